@@ -1,0 +1,41 @@
+#pragma once
+
+#include "display/scene/DisplayObject.h"
+#include "display/texture/Texture.h"
+
+#include <vector>
+
+namespace display {
+
+class Image;
+
+/// Many still pictures as one display object, each with a transform of its own.
+class QuadBatch : public DisplayObject {
+public:
+    /// `color` multiplies the picture.
+    void addQuad(const Texture& texture, const Matrix& transform, const Color& color = {});
+    /// Adds a plain image as it stands: its texture, transform, colour and alpha.
+    void addImage(const Image& image);
+    /// Covers (0, 0, width, height) with copies of the texture, cutting the last column and row.
+    void addTiled(const Texture& texture, double width, double height, const Matrix& transform = {},
+                  const Color& color = {});
+    void clear();
+
+    [[nodiscard]] std::size_t numQuads() const { return _quads.size(); }
+
+protected:
+    [[nodiscard]] Rect contentBounds() const override { return _bounds; }
+    void draw(Painter& painter, const DrawState& state) override;
+
+private:
+    struct Quad {
+        Texture texture;
+        Matrix transform;
+        Color color;
+    };
+
+    std::vector<Quad> _quads;
+    Rect _bounds;
+};
+
+} // namespace display

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "display/texture/Texture.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace display {
+
+/// One texture with named regions. Everything drawn from one atlas can share a draw call.
+class TextureAtlas {
+public:
+    explicit TextureAtlas(Texture texture);
+
+    /// Reads `<TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth frameHeight]/>...`, in pixels
+    /// of the picture. Throws `base::Error` when the list is malformed.
+    [[nodiscard]] static TextureAtlas fromXml(Texture texture, std::string_view xml);
+
+    /// Names a region, in units; see `Texture::region`.
+    void addRegion(std::string name, const Rect& area, const std::optional<Rect>& frame = std::nullopt);
+
+    /// An empty texture when there is no such region.
+    [[nodiscard]] Texture getTexture(std::string_view name) const;
+    /// The names that start with `prefix`, sorted.
+    [[nodiscard]] std::vector<std::string> getNames(std::string_view prefix = {}) const;
+    [[nodiscard]] const Texture& texture() const { return _texture; }
+
+private:
+    Texture _texture;
+    std::map<std::string, Texture, std::less<>> _regions;
+};
+
+} // namespace display
