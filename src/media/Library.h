@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/Service.h"
+#include "display/scene/Image.h"
+#include "display/scene/MovieClip.h"
+#include "platform/Scheduler.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+class JsonReader;
+}
+
+namespace media {
+
+/// The resource library: pictures, clips and sounds by symbol name, as assets/library/manifest.json lists them.
+///
+/// Pictures come at their size in stage points. One is decoded when it is first asked for, and leaves the GPU a while
+/// after its last use. A missing or damaged symbol is logged once and shows as nothing.
+class Library : public base::Service<Library> {
+public:
+    /// Reads the lists, but no picture. Throws `data::DataError` for a malformed list.
+    Library();
+
+    [[nodiscard]] bool hasResource(std::string_view name) const { return _symbols.contains(name); }
+
+    [[nodiscard]] display::Texture getTexture(std::string_view name);
+    /// Never null. The picture's pivot is the symbol's origin.
+    [[nodiscard]] std::unique_ptr<display::Image> getBitmap(std::string_view name);
+    /// Null when there is no such clip.
+    [[nodiscard]] std::unique_ptr<display::MovieClip> getAnimatedSymbol(std::string_view name);
+    /// Where the recording lies, so that a worker can read it.
+    [[nodiscard]] std::optional<std::filesystem::path> getSound(std::string_view name);
+
+    /// Frees the pictures that nothing shows. It also happens by itself from time to time.
+    void releaseUnused();
+
+    /// The symbols that were asked for in vain so far, for the content checks.
+    [[nodiscard]] const std::set<std::string>& missingSymbols() const { return _missing; }
+
+private:
+    enum class Kind { Picture, Clip, Sound };
+
+    struct Symbol {
+        Kind kind = Kind::Picture;
+        std::filesystem::path file;
+        /// Pixels per point.
+        double scale = 1;
+        display::Point origin;
+        /// In pixels.
+        display::Point frameSize;
+        int frameCount = 1;
+        display::Texture texture;
+    };
+
+    [[nodiscard]] static Symbol readSymbol(const data::JsonReader& entry);
+    [[nodiscard]] Symbol* find(std::string_view name, Kind kind);
+    [[nodiscard]] const Symbol* load(std::string_view name, Kind kind);
+    void noteMissing(std::string_view name, std::string_view reason);
+
+    std::map<std::string, Symbol, std::less<>> _symbols;
+    std::set<std::string> _missing;
+    platform::Timer _sweep;
+};
+
+/// A picture of the library, ready for `addChild`.
+[[nodiscard]] inline std::unique_ptr<display::Image> picture(std::string_view name) {
+    return Library::getInstance().getBitmap(name);
+}
+
+/// The same, scaled evenly to the largest size that fits the box, and centred in it.
+[[nodiscard]] std::unique_ptr<display::Image> pictureIn(std::string_view name, const display::Rect& box);
+
+} // namespace media

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/Service.h"
+#include "display/texture/TextureAtlas.h"
+
+#include <future>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace media {
+
+enum class Atlas { Ui, Game, Achievements, SettingA, SettingB };
+
+struct BestTexture {
+    /// Empty when no size of the picture exists.
+    display::Texture texture;
+    /// "-ld", "-sd" or "".
+    std::string suffix;
+};
+
+/// The texture atlases in the size that suits the screen, and the bitmap fonts. A texture measures full-size pixels
+/// whichever file served it. Only one terrain setting is held at a time.
+///
+/// Decoding a picture takes far longer than a frame, so whoever knows early what they will load can `prefetch` it.
+class TexturesAsset : public base::Service<TexturesAsset> {
+public:
+    /// Starts decoding the best size of a picture, such as "assets/atlas1", on a worker.
+    void prefetch(std::string_view pathPrefix);
+    /// The same for all that `onRendererInited` loads.
+    void prefetchStartUp();
+    /// False while loading would have to wait for a worker.
+    [[nodiscard]] bool prefetched() const;
+
+    /// Builds the atlases and the bitmap fonts, and makes setting A current. Throws `base::Error`.
+    void onRendererInited();
+    /// Throws `base::Error` for a file that is no picture.
+    [[nodiscard]] BestTexture loadBestTexture(std::string_view pathPrefix);
+
+    /// Makes `SettingA` or `SettingB` current and drops the other. When it throws, the former setting stays.
+    void loadSetting(Atlas setting);
+    [[nodiscard]] std::optional<Atlas> currentSetting() const { return _setting; }
+
+    /// An empty texture when the atlas has no such region, which is noted. Throws when the atlas is not loaded.
+    [[nodiscard]] display::Texture getTexture(std::string_view name, Atlas atlas);
+    /// Null when it is not loaded.
+    [[nodiscard]] const display::TextureAtlas* getAtlas(Atlas atlas) const;
+    [[nodiscard]] std::optional<display::Point> getPivot(std::string_view name, Atlas setting) const;
+
+    /// The regions that were asked for in vain so far, for the content checks.
+    [[nodiscard]] const std::set<std::string>& missingRegions() const { return _missingRegions; }
+
+private:
+    [[nodiscard]] BestTexture requireTexture(Atlas atlas);
+    void loadRegionAtlas(Atlas atlas);
+    void registerBitmapFonts();
+
+    std::map<Atlas, display::TextureAtlas> _atlases;
+    std::optional<Atlas> _setting;
+    std::map<std::string, display::Point, std::less<>> _pivots;
+    std::map<std::string, std::future<platform::Bitmap>> _decoding;
+    std::set<std::string> _missingRegions;
+};
+
+/// A region of the interface atlas or of the battlefield atlas.
+[[nodiscard]] display::Texture uiTexture(std::string_view name);
+[[nodiscard]] display::Texture gameTexture(std::string_view name);
+
+/// The icon of an achievement code (10 x group + tier), 96 units square.
+[[nodiscard]] display::Texture achievementTexture(int code);
+
+} // namespace media
