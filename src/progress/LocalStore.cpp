@@ -1,0 +1,139 @@
+#include "progress/LocalStore.h"
+
+#include "base/Amf3.h"
+#include "base/Digest.h"
+#include "base/Error.h"
+#include "base/Files.h"
+#include "base/Log.h"
+
+#include <utility>
+
+namespace progress {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file is this mark, the MD5 digest of the rest in hexadecimal, and one AMF3 value.
+constexpr std::string_view MARK = "ROADHOLD";
+constexpr std::size_t DIGEST_SIZE = 32;
+constexpr std::size_t MAX_STORE_SIZE = 4U << 20U;
+
+} // namespace
+
+LocalStore::LocalStore(fs::path file) : _file(std::move(file)), _backup(_file.string() + ".bak") {
+    removeLeftovers();
+    _fileIsCurrent = load(_file);
+    if (!_fileIsCurrent)
+        load(_backup);
+    _writer = std::thread([this] { writeLoop(); });
+}
+
+LocalStore::~LocalStore() {
+    {
+        const std::lock_guard lock(_mutex);
+        _closing = true;
+    }
+    _changed.notify_all();
+    _writer.join();
+}
+
+void LocalStore::flush(const base::Value& value) {
+    base::Bytes bytes = pack(value);
+    {
+        const std::lock_guard lock(_mutex);
+        _pending = std::move(bytes);
+    }
+    _changed.notify_all();
+}
+
+void LocalStore::waitForFlush() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_pending && !_writing; });
+}
+
+base::Bytes LocalStore::pack(const base::Value& value) {
+    const base::Bytes content = base::amf3::encode(value);
+    base::ByteWriter file;
+    file.writeBytes(base::asBytes(MARK));
+    file.writeBytes(base::asBytes(base::md5(content)));
+    file.writeBytes(content);
+    return file.take();
+}
+
+base::Value LocalStore::unpack(base::ByteView bytes) {
+    base::ByteReader file(bytes);
+    const std::string_view mark = base::asText(file.readBytes(MARK.size()));
+    const std::string_view digest = base::asText(file.readBytes(DIGEST_SIZE));
+    const base::ByteView content = file.readBytes(file.remaining());
+    if (mark != MARK || digest != base::md5(content))
+        throw base::Error("the checksum does not match");
+    return base::amf3::decode(content, {.bytes = MAX_STORE_SIZE});
+}
+
+bool LocalStore::load(const fs::path& path) {
+    try {
+        auto bytes = base::readFile(path, MAX_STORE_SIZE);
+        if (!bytes)
+            return false;
+        _opened = unpack(*bytes);
+        _lastGood = std::move(*bytes);
+        return true;
+    } catch (const base::Error& error) {
+        base::log::warning("{} is unreadable and is set aside: {}", path.string(), error.what());
+        setAside(path);
+        return false;
+    }
+}
+
+void LocalStore::setAside(const fs::path& path) {
+    std::error_code failure;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number)
+        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+    fs::rename(path, aside, failure);
+    if (failure)
+        _wouldOverwriteUnreadable = true;
+}
+
+/// A run that was killed while saving leaves its temporary file behind.
+void LocalStore::removeLeftovers() const {
+    std::error_code ignored;
+    for (const fs::path& path : fs::directory_iterator(_file.parent_path(), ignored))
+        if (path.stem() == _file.filename() || path.stem() == _backup.filename())
+            if (path.extension().string().starts_with(".tmp-"))
+                fs::remove(path, ignored);
+}
+
+void LocalStore::writeLoop() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return _pending || _closing; });
+        if (!_pending)
+            return;
+        base::Bytes bytes = *std::exchange(_pending, std::nullopt);
+        _writing = true;
+        lock.unlock();
+        write(std::move(bytes));
+        lock.lock();
+        _writing = false;
+        _changed.notify_all();
+    }
+}
+
+void LocalStore::write(base::Bytes bytes) {
+    if (_fileIsCurrent && bytes == _lastGood)
+        return;
+    try {
+        if (_wouldOverwriteUnreadable)
+            throw base::Error("an unreadable store could not be set aside");
+        if (_fileIsCurrent)
+            base::writeFileAtomically(_backup, _lastGood);
+        base::writeFileAtomically(_file, bytes);
+        _lastGood = std::move(bytes);
+        _fileIsCurrent = true;
+    } catch (const base::Error& error) {
+        base::log::error("save flush error: {}", error.what());
+    }
+}
+
+} // namespace progress

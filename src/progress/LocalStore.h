@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace progress {
+
+/// One value kept in one file, built so that nothing loses it.
+///
+/// The file carries a checksum and is replaced all or nothing. The copy that it replaces stays beside it as
+/// "NAME.bak" and is used when the file turns out unreadable; an unreadable file is set aside as "NAME.damaged-N",
+/// never overwritten. A thread does the writing, so that syncing the disk never stalls a frame.
+class LocalStore {
+public:
+    explicit LocalStore(std::filesystem::path file);
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+    /// Finishes the last flush.
+    ~LocalStore();
+
+    /// What the store held when it was opened: null for a new one.
+    [[nodiscard]] const base::Value& opened() const { return _opened; }
+
+    /// Starts writing the value. A failure is logged, and the next flush writes everything again.
+    void flush(const base::Value& value);
+    /// Returns once every flush so far has reached the disk or failed.
+    void waitForFlush();
+
+    /// The file's format. `unpack` throws `base::Error` for anything but an undamaged file.
+    [[nodiscard]] static base::Bytes pack(const base::Value& value);
+    [[nodiscard]] static base::Value unpack(base::ByteView bytes);
+
+private:
+    bool load(const std::filesystem::path& path);
+    void setAside(const std::filesystem::path& path);
+    void removeLeftovers() const;
+    void writeLoop();
+    void write(base::Bytes bytes);
+
+    std::filesystem::path _file;
+    std::filesystem::path _backup;
+    base::Value _opened;
+
+    // The writer's own, once it runs.
+    base::Bytes _lastGood;
+    bool _fileIsCurrent = false;
+    bool _wouldOverwriteUnreadable = false;
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<base::Bytes> _pending;
+    bool _writing = false;
+    bool _closing = false;
+    std::thread _writer;
+};
+
+} // namespace progress

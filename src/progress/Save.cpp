@@ -1,0 +1,71 @@
+#include "progress/Save.h"
+
+#include "base/Error.h"
+
+namespace progress {
+namespace {
+
+std::string slotKey(int slot) {
+    return fmt::format("slot{}", slot);
+}
+
+} // namespace
+
+Save::Save(const std::filesystem::path& folder, const SlotFormat& format, data::Locale systemLocale)
+    : _format(format), _systemLocale(systemLocale), _store(folder / "gamesave"),
+      _slots(SLOT_COUNT, format.newSlot()), _preferences{systemLocale} {
+    read(_store.opened());
+    if (_store.opened().isNull())
+        apply();
+}
+
+Save::~Save() {
+    apply();
+}
+
+void Save::read(const base::Value& stored) {
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        getslotInfo(slot) = _format.read(stored[slotKey(slot)]);
+    const auto* locale = stored["locale"].getIf<std::string>();
+    _preferences = {.locale = data::findLocale(locale ? *locale : "").value_or(_systemLocale),
+                    .sfx = stored["sfx"].toNumber(1) != 0,
+                    .music = stored["music"].toNumber(1) != 0};
+}
+
+SlotData& Save::getslotInfo(int slot) {
+    if (slot < 0 || slot >= SLOT_COUNT)
+        throw base::Error("Invalid Slot number {}", slot);
+    return _slots[static_cast<std::size_t>(slot)];
+}
+
+void Save::setslotInfo(int slot, SlotData record) {
+    getslotInfo(slot) = std::move(record);
+    apply();
+}
+
+void Save::reset(int slot) {
+    setslotInfo(slot, _format.newSlot());
+}
+
+void Save::reset() {
+    read({});
+    apply();
+}
+
+void Save::apply() {
+    base::Object stored;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        stored.set(slotKey(slot), _format.write(getslotInfo(slot)));
+    stored.set("locale", std::string(data::localeCode(_preferences.locale)));
+    stored.set("sfx", _preferences.sfx ? 1 : 0);
+    stored.set("music", _preferences.music ? 1 : 0);
+    stored.set("ver", VERSION);
+    _store.flush(std::move(stored));
+}
+
+void Save::applyAndWait() {
+    apply();
+    _store.waitForFlush();
+}
+
+} // namespace progress
