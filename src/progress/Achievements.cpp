@@ -106,7 +106,7 @@ std::optional<std::string> Achievements::describe(int code) {
         return std::nullopt;
     std::string pattern = data::Resources::getText(fmt::format("ACHGROUP{}", code / 10));
     const int number = base::toInt(std::floor(threshold / takeDivisor(pattern) + 0.5));
-    // The Russian rule suits English patterns too, and its three forms let a pattern name each difficulty.
+    // The Russian rule gives the right English forms too, as no threshold but 1 ends in 1.
     return data::Text::withCount(std::move(pattern), number, "ru");
 }
 

@@ -85,7 +85,7 @@ private:
         const unsigned lastBits = value >= 1U << 21U ? 8 : 7;
         const std::size_t high = value >> lastBits;
         for (const unsigned shift : {14U, 7U, 0U})
-            if (high >> shift != 0)
+            if (lastBits == 8 || high >> shift != 0)
                 _output.writeByte(static_cast<std::uint8_t>(high >> shift | 0x80U));
         _output.writeByte(static_cast<std::uint8_t>(value & ((1U << lastBits) - 1)));
     }

@@ -41,6 +41,8 @@ public:
     ~HttpClient();
 
     Transfer& send(HttpRequest request);
+    /// A transfer that sends nothing and fails at the next `poll`, for a request that cannot be made.
+    Transfer& refuse();
     /// Call between frames.
     void poll();
     [[nodiscard]] bool isBusy() const;

@@ -1,0 +1,79 @@
+#include "base/Compression.h"
+#include "base/Digest.h"
+#include "base/Error.h"
+#include "base/Files.h"
+#include "base/Math.h"
+#include "base/Profiler.h"
+#include "base/Random.h"
+#include "base/Utf8.h"
+#include "support/headless/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+TEST(Random, RepeatsItsKnownSequence) {
+    for (const int seed : {1, -1}) {
+        Random random(seed);
+        for (const int expected : {534011718, 237820880, 1002897798, 1657007234, 1412011072})
+            EXPECT_EQ(random.nextInt(), expected);
+    }
+
+    Random random(1);
+    EXPECT_THROW(random.nextMax(-1), std::invalid_argument);
+    EXPECT_EQ(random.nextMax(0), 0);
+    random.nextMinMax(INT32_MIN, INT32_MAX);
+    EXPECT_EQ(random.nextInt(), 1657007234) << "a refusal draws nothing, the whole range twice";
+}
+
+TEST(Math, CutsAnyNumberSafely) {
+    EXPECT_EQ(toInt(-2.9), -2);
+    EXPECT_EQ(toInt(NOT_A_NUMBER), 0);
+    EXPECT_EQ(toInt(1e300), INT32_MAX);
+    EXPECT_EQ(toInt(-INFINITE), INT32_MIN);
+}
+
+TEST(Compression, RoundTripsWithinItsLimitOnly) {
+    const Bytes plain(100'000, 'x');
+    for (const Compression format : {Compression::Zlib, Compression::RawDeflate}) {
+        const Bytes packed = compress(plain, format);
+        EXPECT_EQ(uncompress(packed, format, plain.size()), plain);
+        EXPECT_THROW((void)uncompress(packed, format, plain.size() - 1), Error);
+        EXPECT_THROW((void)uncompress(ByteView(packed).first(packed.size() - 2), format, plain.size()), Error);
+        EXPECT_TRUE(uncompress(compress({}, format), format, 0).empty());
+    }
+}
+
+TEST(Digest, MatchesTheStandard) {
+    EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+    const support::TemporaryDirectory folder;
+    writeFileAtomically(folder.path() / "a/b", asBytes("content"));
+    EXPECT_THROW(writeFileAtomically(folder.path() / "a", asBytes("over a folder")), Error);
+
+    EXPECT_EQ(asText(*readFile(folder.path() / "a/b")), "content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_THROW((void)readFile(folder.path() / "a/b", 3), Error);
+}
+
+TEST(Utf8, CountsCharactersAndSurvivesBadBytes) {
+    EXPECT_EQ(utf8::toUpper("ёж и éa—1"), "ЁЖ И ÉA—1");
+    EXPECT_EQ(utf8::prefix("привет", 2), "пр");
+    EXPECT_EQ(utf8::encode(utf8::decode("a€𝄞")), "a€𝄞");
+    EXPECT_EQ(utf8::decode("\xD0z\x80\xC0\x80"), U"\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(Profiler, AveragesItsLastDurations) {
+    Profiler profiler(3);
+    for (const int milliseconds : {10, 20, 30, 40}) {
+        profiler.start({});
+        profiler.stop(Profiler::Clock::time_point(std::chrono::milliseconds(milliseconds)));
+    }
+    EXPECT_DOUBLE_EQ(profiler.averange(), 30);
+}
+
+} // namespace
+} // namespace base

@@ -1,0 +1,105 @@
+#include "services/archive/AssetDownload.h"
+
+#include "ServicesFixture.h"
+#include "base/Files.h"
+#include "data/AssetManager.h"
+#include "support/headless/TemporaryDirectory.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+struct Entry {
+    std::string name;
+    std::string content;
+    mode_t kind = S_IFREG;
+};
+
+class AssetDownloadTest : public ServicesFixture {
+protected:
+    std::string zip(const std::vector<Entry>& entries) {
+        const fs::path file = root.path() / "made.zip";
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, content, kind] : entries) {
+            zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+            const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, name.c_str(), source, 0));
+            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (kind | 0644U) << 16U);
+        }
+        zip_close(archive);
+        std::string bytes(base::asText(*base::readFile(file)));
+        fs::remove(file);
+        return bytes;
+    }
+
+    /// Starts the game with a package that names this address, and gives every file outside the package afterwards.
+    std::vector<std::string> startWith(const std::string& path) {
+        base::writeFileAtomically(assets.packagePath("assets/external.json"),
+                                  base::asBytes(R"({"url": ")" + server.url(path) + R"("})"));
+        const AssetDownload download(assets, http, {.entries = 8, .bytes = 1000});
+        settle();
+        while (!download.synced())
+            std::this_thread::yield();
+
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root.path()))
+            if (const std::string name = fs::relative(entry, root.path()); !entry.is_directory())
+                if (!name.starts_with("package/"))
+                    files.push_back(name);
+        return files;
+    }
+
+    support::TemporaryDirectory root;
+    data::AssetManager assets{root.path() / "package", root.path() / "storage"};
+};
+
+TEST_F(AssetDownloadTest, InstallsOnceAndAgainWhenOutOfDate) {
+    server.put("1.zip", zip({{"sound/", "", S_IFDIR}, {"sound/a.mp3", "one"}}));
+    server.put("2.zip", zip({{"b.png", "two"}}));
+    assets.copyTo("gamesave", base::asBytes("precious"));
+
+    EXPECT_THAT(startWith("/store/1.zip"),
+                UnorderedElementsAre("storage/gamesave", "storage/assets/sound/a.mp3", "storage/assets/external.json"));
+    startWith("/store/1.zip");
+    EXPECT_EQ(server.requests().size(), 1U);
+
+    assets.copyTo("assets/external.json", base::asBytes("{damaged"));
+    startWith("/store/1.zip");
+    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_THAT(startWith("/store/2.zip"),
+                UnorderedElementsAre("storage/gamesave", "storage/assets/b.png", "storage/assets/external.json"));
+}
+
+TEST_F(AssetDownloadTest, NoEntryLeavesItsFolder) {
+    server.put("hostile.zip", zip({{"../gamesave", "x"},
+                                   {"a/../../../escaped", "x"},
+                                   {root.path() / "absolute", "x"},
+                                   {"link", "..", S_IFLNK},
+                                   {"good", "x"}}));
+    EXPECT_THAT(startWith("/store/hostile.zip"),
+                UnorderedElementsAre("storage/assets/good", "storage/assets/external.json"));
+}
+
+TEST_F(AssetDownloadTest, AFailureLeavesNoFiles) {
+    const std::string good = zip({{"a", "first"}, {"b", "second"}});
+    std::string flipped = good;
+    flipped[flipped.find("second")] ^= 1;
+    server.put("garbage", "not an archive");
+    server.put("empty", "");
+    server.put("short", good.substr(0, good.size() / 2));
+    server.put("flipped", flipped);
+    server.put("bomb", zip({{"a", "first"}, {"b", std::string(100'000, '0')}}));
+
+    for (const std::string name : {"garbage", "empty", "short", "flipped", "bomb"})
+        EXPECT_THAT(startWith("/store/" + name), IsEmpty()) << name;
+    for (const std::string fault : support::LoopbackServer::FAULTS)
+        EXPECT_THAT(startWith("/" + fault + "/a.zip"), IsEmpty()) << fault;
+}
+
+} // namespace
+} // namespace services
