@@ -1,8 +1,8 @@
 """The 88 achievement badges. A group has its own enamel and subject; a tier its own frame, metal and scene."""
 
 from .figure import Figure, disc, path, poly, spokes_data
-from .motifs import heraldry, launchers, recon, small_arms, tokens, vehicles
-from .paints import BRONZE, GOLD, GREEN, IRON, OLIVE, OXBLOOD, PLATINUM, RED, SAND, SILVER, STEEL, Paint, glowing
+from .motifs import heraldry, launchers, people, recon, small_arms, tokens, vehicles
+from .paints import BRONZE, GOLD, GREEN, IRON, OLIVE, PLATINUM, RED, SAND, SILVER, STEEL, Paint, glowing
 from .picture import Picture, layers
 from .unit_icons import EQUIPMENT
 
@@ -16,7 +16,7 @@ def _enamel(light: str, dark: str) -> Paint:
 
 
 def _frame(tier: int, enamel: Paint) -> Figure:
-    """An iron disc, a bronze shield, a silver hexagon, a gold sunburst, and a jewelled platinum star."""
+    """An iron disc, a bronze shield, a silver hexagon, a gold sunburst, and a jewelled platinum plaque."""
     if tier == 1:
         return disc(0, 0, 28, IRON) + disc(0, 0, 24, enamel)
     if tier == 2:
@@ -26,9 +26,9 @@ def _frame(tier: int, enamel: Paint) -> Figure:
         return path(spokes_data([31] * 6), SILVER) + path(spokes_data([26] * 6), enamel)
     if tier == 4:
         return path(spokes_data([30.5, 25.5] * 14), GOLD) + disc(0, 0, 22.5, enamel)
-    rays = path(spokes_data([40, 22, 30, 22] * 4), PLATINUM).at(turn=45)
-    gems = poly("0,-31 4.5,-26 0,-21 -4.5,-26", RED).around(4)
-    return rays + disc(0, 0, 27, PLATINUM) + disc(0, 0, 23, enamel) + gems
+    plaque = "M-22 -28h15l7 -3l7 3h15l6 6v15l3 7l-3 7v15l-6 6h-15l-7 3l-7 -3h-15l-6 -6v-15l-3 -7l3 -7v-15z"
+    gems = poly("0,-5.5 4.5,0 0,5.5 -4.5,0", RED).at(0, -35).at(turn=45).around(4)
+    return path(plaque, PLATINUM) + path(plaque, enamel).at(scale=0.86) + gems
 
 
 def _over(back: Figure, front: Figure, scale: float = 0.7) -> Figure:
@@ -50,9 +50,9 @@ def _equipment(*codes: int) -> tuple[Figure, ...]:
 _KILLS = (
     tokens.TARGET,
     _over(tokens.CROSSHAIR.at(scale=1.1), tokens.BLAST, 0.55),
-    tokens.DOG_TAGS,
+    people.DOG_TAGS,
     heraldry.crossed(small_arms.RIFLE),
-    layers(heraldry.crossed(small_arms.RIFLE), tokens.shield(OXBLOOD).at(scale=0.72), tokens.BOLT.at(scale=0.46)),
+    layers(heraldry.crossed(small_arms.RIFLE), tokens.TARGET.at(scale=0.7), tokens.CROWN.at(0, -22, 0.5)),
 )
 _FORCED_WAVES = (
     tokens.fast_forward(2),
@@ -85,7 +85,7 @@ _STRIKE_KILLS = (
 )
 _SALES = (
     tokens.PRICE_TAG,
-    _pair(tokens.HELMET, tokens.PRICE_TAG),
+    _pair(people.HELMET, tokens.PRICE_TAG),
     _over(tokens.CYCLE, tokens.COIN, 0.6),
     _pair(tokens.CRATE, tokens.PRICE_TAG),
     tokens.PARACHUTE,
@@ -112,11 +112,11 @@ _MASS_KILLS = (
     tokens.MUSHROOM_CLOUD.at(scale=1.08),
 )
 _INFANTRY_KILLS = (
-    tokens.HELMET.repainted({OLIVE: STEEL, SAND: RED}),
-    tokens.MERCENARY,
-    _pair(tokens.MERCENARY, tokens.CROSSHAIR),
-    _group(tokens.MERCENARY, 0.7, (-18, -6), (18, -6), (0, 8)),
-    layers(tokens.BLAST.at(scale=1.2), tokens.MERCENARY.at(scale=0.8)),
+    people.HELMET.repainted({OLIVE: STEEL, SAND: RED}),
+    people.MERCENARY,
+    _pair(people.MERCENARY, tokens.CROSSHAIR),
+    _group(people.MERCENARY, 0.7, (-18, -6), (18, -6), (0, 8)),
+    layers(heraldry.crossed(small_arms.SNIPER_RIFLE), people.MERCENARY.at(0, 2, 0.92)),
 )
 _VEHICLE_KILLS = tuple(
     vehicle.at(0, -2, 1.12)
@@ -129,7 +129,7 @@ _TANK_KILLS = (
     vehicles.HEAVY_TANK.at(scale=1.1),
     layers(tokens.FLAME.at(0, -13, 0.85), vehicles.HEAVY_TANK.at(0, 10, 1, -8)),
 )
-_PLAY_TIME = (tokens.STOPWATCH, tokens.HOURGLASS, tokens.CLOCK, _pair(tokens.SUN, tokens.CLOCK), tokens.MOON)
+_PLAY_TIME = (tokens.STOPWATCH, tokens.HOURGLASS, tokens.CLOCK, _pair(tokens.SUN, tokens.CLOCK), tokens.CALENDAR)
 _CAMPAIGNS = (
     heraldry.EMBLEM.repainted({GOLD: BRONZE}),
     layers(heraldry.crossed(small_arms.RIFLE), heraldry.EMBLEM.repainted({GOLD: SILVER}).at(scale=0.9)),

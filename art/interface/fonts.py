@@ -73,6 +73,6 @@ def _element(parent: ElementTree.Element, tag: str, **attributes: object) -> Ele
 
 ATLAS_FONTS = (
     BitmapFont("domyouji-bmp", PLAY_BOLD, 32, ASCII, gap=5),
-    BitmapFont("eurostile-bmp", PLAY_BOLD, 32, DIGITS, outline=3, gap=5),
+    BitmapFont("eurostile-bmp", PLAY_BOLD, 32, DIGITS, outline=2, gap=5),
 )
 TOOLTIP_FONTS = tuple(BitmapFont("tahoma-bmp", PT_SANS, size, TEXT) for size in (12, 15, 31))

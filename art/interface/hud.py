@@ -4,13 +4,14 @@ from pipeline.atlas import PIXELS_PER_POINT
 
 from .figure import Figure, arc_data, box, box_data, disc, line, mark, oval_data, path, poly, ring, rod, stack
 from .motifs import launchers, tokens, vehicles
-from .paints import AMBER, BLUE, BRONZE, ETCHING, GLASS, GOLD, GREEN, HAIRLINE, INK, IRON, OXBLOOD, RED
-from .paints import SILVER, SLATE, STEEL, WELL, Paint, glowing, shaded
+from .paints import AMBER, BLUE, BRONZE, ETCHING, GLASS, GOLD, GREEN, HAIRLINE, INK, IRON, OXBLOOD, RED, SILVER, \
+    SLATE, STEEL, WELL, Paint, glowing, shaded
 from .picture import Picture, layers
 from .unit_icons import EQUIPMENT, unit_icon
 
 MAP_WIDGET_DENSITY = 3
 SHEEN = shaded("#ffffff22", "#ffffff06")
+DIAL = shaded(AMBER.middle)
 SMOKED_GLASS = shaded("#10171f99")
 
 
@@ -32,7 +33,7 @@ def _label_plate() -> Figure:
 
 
 def _label_face(paint: Paint) -> Figure:
-    return mark("M-14.3 -18.400h28.600l4.1 4.100v29.600l-4.1 4.100h-28.600l-4.1 -4.100v-29.600z", paint)
+    return mark("M-14.3 -18.4h28.6l4.1 4.1v29.6l-4.1 4.1h-28.6l-4.1 -4.1v-29.6z", paint)
 
 
 def _empty_marker() -> Figure:
@@ -41,7 +42,7 @@ def _empty_marker() -> Figure:
 
 
 def _rank(insignia: Figure, metal: Paint, cloth: Paint = WELL) -> Picture:
-    tab = "M-7.5 -8.500h15v12l-7.5 5l-7.5 -5z"
+    tab = "M-7.5 -8.5h15v12l-7.5 5l-7.5 -5z"
     return Picture(path(tab, metal) + path(tab, cloth).at(scale=0.84) + insignia.at(0, -0.8), 18, 20)
 
 
@@ -52,7 +53,7 @@ def _wave_marker() -> Figure:
 
 def _map_widgets() -> dict[str, Picture]:
     empty_cell = disc(0, 0, 13, SMOKED_GLASS).flat() + line(oval_data(0, 0, 13), 0.9, HAIRLINE)
-    label_sheen = mark("M-14.3 -18.400h28.600l4.1 4.100v6q-18 2 -36.8 10v-16z", SHEEN)
+    label_sheen = mark("M-14.3 -18.4h28.6l4.1 4.1v6q-18 2 -36.8 10v-16z", SHEEN)
     price_tag = box_data(-12.5, -7, 25, 14, 3)
     return {
         "menu-item-background": Picture(_button(22.3, SLATE), 48, 48),
@@ -63,7 +64,7 @@ def _map_widgets() -> dict[str, Picture]:
         "label-background": Picture(_label_plate(), 44, 52),
         "label-background-inner": Picture(_label_face(BLUE) + label_sheen, 44, 52),
         "black-rect": Picture(mark(price_tag, WELL) + line(price_tag, 0.8, HAIRLINE), 26, 15),
-    } | {f"L{code}": Picture(unit_icon(code).sized(32), 40, 36) for code in EQUIPMENT}
+    } | {f"L{code}": Picture(unit_icon(code).sized(32), 44, 36) for code in EQUIPMENT}
 
 
 def _ranks() -> dict[str, Picture]:
@@ -81,10 +82,10 @@ def _panels() -> dict[str, Picture]:
     counters = tokens.COIN.sized(16).at(14, 13) + tokens.HEART.sized(16).at(14, 33) + line("M6 23H76", 0.7, ETCHING)
     sockets = stack(disc(x, 36, 30.5, WELL).flat() + line(oval_data(x, 36, 30.5), 0.7, ETCHING) for x in (36, 101))
     return {
-        "panelinfo-money": glass_panel("M-2 -2H83.500V36L74 45.500H-2z", "M83 36L74 45", 84, 46, counters),
-        "panelinfo-waves": glass_panel("M86 0.500H10L0.5 10V30H86z", "M10 1L1 10", 84, 28),
+        "panelinfo-money": glass_panel("M-2 -2H83.5V36L74 45.5H-2z", "M83 36L74 45", 84, 46, counters),
+        "panelinfo-waves": glass_panel("M86 0.5H10L0.5 10V30H86z", "M10 1L1 10", 84, 28),
         "waves": Picture(tokens.BANNER.sized(16), 18, 18),
-        "panel-helpers": glass_panel("M-2 0.500H124L139.5 16V74H-2z", "M124 1L139 16", 140, 72, sockets),
+        "panel-helpers": glass_panel("M-2 0.5H124L139.5 16V74H-2z", "M124 1L139 16", 140, 72, sockets),
     }
 
 
@@ -112,22 +113,23 @@ def _tooltip_background() -> Picture:
     return Picture(mark(outline, shaded("#121a23ee")) + line(outline, 0.8, HAIRLINE), side, side)
 
 
+def _swatch(paint: Paint, width: int, height: int, margin: int = 0) -> tuple[Picture, float]:
+    """A plain rectangle, measured in pixels. A clear margin keeps its edges smooth when the game turns it."""
+    rectangle = box(-width / 2, -height / 2, width, height, paint, 0).flat()
+    return Picture(rectangle, width + 2 * margin, height + 2 * margin), 1
+
+
 def regions() -> dict[str, tuple[Picture, float]]:
     """Each free-standing region with its pixels per point."""
-    panels = _ranks() | _buttons() | {"achievement-background": _tooltip_background()}
-    return {name: (picture, MAP_WIDGET_DENSITY) for name, picture in _map_widgets().items()} | {
-        name: (picture, PIXELS_PER_POINT) for name, picture in panels.items()
-    }
+    controls = _ranks() | _buttons() | {"achievement-background": _tooltip_background()}
+    return (
+        {name: (picture, MAP_WIDGET_DENSITY) for name, picture in _map_widgets().items()}
+        | {name: (picture, PIXELS_PER_POINT) for name, picture in controls.items()}
+        | {"button-helper-timer": _swatch(DIAL, 18, 22, margin=6), "dovrel-progress": _swatch(DIAL, 6, 6, margin=2)}
+    )
 
 
 def edge_to_edge_regions() -> dict[str, tuple[Picture, float]]:
-    """Regions that are stretched, laid side by side or set against the screen's edge."""
-
-    def swatch(paint: Paint, width: int, height: int) -> tuple[Picture, float]:
-        return Picture(box(-width / 2, -height / 2, width, height, paint, 0).flat(), width, height), 1
-
-    return {name: (picture, PIXELS_PER_POINT) for name, picture in _panels().items()} | {
-        "label-healthbar": swatch(GREEN, 12, 6),
-        "button-helper-timer": swatch(AMBER, 13, 22),
-        "dovrel-progress": swatch(AMBER, 4, 6),
-    }
+    """Regions that are stretched or set against the screen's edge."""
+    panels = {name: (picture, PIXELS_PER_POINT) for name, picture in _panels().items()}
+    return panels | {"label-healthbar": _swatch(GREEN, 12, 6)}

@@ -1,9 +1,9 @@
 """The large badges: screen and dialog logos, the encyclopedia's tiles, the medal and the application icon."""
 
-from .figure import Figure, arc_data, box, disc, line, mark, oval_data, path, poly, ring, spokes_data
-from .motifs import heraldry, launchers, recon, small_arms, tokens, vehicles
-from .paints import AMBER, BLUE, CHARCOAL, ETCHING, GOLD, GUNMETAL, HAIRLINE, INK, IRON, OXBLOOD, RED, SHADE, SILVER
-from .paints import SLATE, STEEL, WELL, Paint, glowing
+from .figure import Figure, arc_data, box, disc, line, oval_data, path, poly, ring, spokes_data, stack
+from .motifs import heraldry, launchers, people, recon, small_arms, tokens, vehicles
+from .paints import AMBER, BLUE, CHARCOAL, ETCHING, GOLD, GUNMETAL, HAIRLINE, IRON, OXBLOOD, SAND, SHADE, SILVER, \
+    SLATE, STEEL, glowing, shaded
 from .picture import Picture, layers
 
 TILE = 176
@@ -28,10 +28,10 @@ def _defeat() -> Figure:
     """A shield split down the middle, over crossed rifles."""
     crack = "L4 17L-4 7L5 -4L-4 -14L2 -22z"
     left = path(f"M-1 -30q-12 6 -24 6v20q0 23 24 35{crack}", IRON)
-    left += path(f"M-1 -24.500q-9 4 -19.5 4.700v16q0 18 19.5 29{crack}", OXBLOOD)
+    left += path(f"M-1 -24.5q-9 4 -19.5 4.7v16q0 18 19.5 29{crack}", OXBLOOD)
     right = path(f"M-1 -30q13 6 26 6v20q0 23 -26 35{crack}", IRON)
-    right += path(f"M0 -25q10 4.5 20.5 5.200v16q0 18 -20.5 29{crack}", OXBLOOD)
-    rifles = heraldry.crossed(small_arms.RIFLE.at(scale=1.6), 24)
+    right += path(f"M0 -25q10 4.5 20.5 5.2v16q0 18 -20.5 29{crack}", OXBLOOD)
+    rifles = heraldry.crossed(small_arms.RIFLE.at(0, -2, 1.55), 21)
     return layers(rifles, left.at(-4, 0, 1.15, -6), right.at(5, 2, 1.15, 7))
 
 
@@ -47,13 +47,19 @@ def _tile(glow: str, *figures: Figure) -> Picture:
     return Picture(layers(halo + dial + line(arc_data(79, 32, 58), 2, AMBER).around(4), *figures), TILE, TILE)
 
 
+def _parapet() -> Figure:
+    bag = box(-13, -7, 26, 14, SAND, 6) + line("M-8 1q8 2.5 16 0M-9.5 -3l1.5 2M9.5 -3l-1.5 2", 0.6, SHADE)
+    return stack(bag.at(x, y) for y, row in ((56, (-37.5, -12.5, 12.5, 37.5)), (44, range(-50, 51, 25))) for x in row)
+
+
 def medal() -> Picture:
     """Drawn in light metal, to be engraved."""
-    ribbon = poly("-30,-72 30,-72 30,-38 7,-22 -7,-22 -30,-38", GUNMETAL)
+    ribbon = poly("-30,-72 30,-72 30,-38 7,-22 -7,-22 -30,-38", CHARCOAL)
     stripes = poly("-6,-72 6,-72 6,-22 -6,-22", STEEL) + poly("18,-72 24,-72 24,-34 18,-30", STEEL).mirrored()
-    body = path(spokes_data([50, 43] * 16), STEEL) + disc(0, 0, 38, IRON)
+    body = path(spokes_data([50, 43] * 16), STEEL) + disc(0, 0, 38, CHARCOAL) + ring(34.5, 33, STEEL).flat()
+    star = tokens.star(STEEL, shaded("#0b101688")).at(0, 25)
     clasp = box(-34, -78, 68, 9, STEEL, 2) + ring(8, 4, STEEL).at(0, -21)
-    return Picture(layers(ribbon + stripes, clasp, body.at(0, 28), tokens.star(STEEL).at(0, 25, 1.05)), 110, 160)
+    return Picture(layers(ribbon + stripes, clasp, body.at(0, 28), star), 110, 160)
 
 
 def application_icon() -> Picture:
@@ -69,16 +75,17 @@ def symbols() -> dict[str, Picture]:
         "screen_logo_encyclopedia": _screen_logo(tokens.BOOK.at(scale=0.94)),
         "logo_towers": _tile(
             "#3f7fb5",
-            small_arms.SCOPED_RIFLE.at(0, -8, 1.75, -36).flipped(),
-            launchers.ROCKET_LAUNCHER.at(0, -8, 1.75, -36),
-            tokens.SOLDIER.at(0, -2, 1.35),
-            tokens.SANDBAGS.at(-27, 41, 0.95).mirrored(),
+            launchers.ROCKET_LAUNCHER.at(-31, -2, 1.35, -108),
+            recon.QUADCOPTER.at(51, -26, 0.56, 12),
+            people.SOLDIER.at(0, -12, 1.6),
+            small_arms.RIFLE.at(8, 25, 1.45, -14),
+            _parapet(),
         ),
         "logo_enemies": _tile(
             "#b5382a",
-            vehicles.HEAVY_TANK.at(0, -10, 2.05).flipped(),
-            tokens.MERCENARY.at(35, 38, 0.72).mirrored(),
-            tokens.MERCENARY.at(0, 39, 0.92),
+            vehicles.ONCOMING_TANK.at(0, -8, 2),
+            people.MERCENARY.at(31, 43, 0.66).mirrored(),
+            people.MERCENARY.at(0, 44, 0.8),
         ),
         "logo_misc": _tile(
             "#b58a2e",

@@ -2,7 +2,7 @@
 
 import math
 
-from .figure import Figure, box, box_data, line, mark, oval, path, poly, rod, stack
+from .figure import Figure, box, line, mark, oval, path, poly, stack
 from .hud import glass_panel
 from .motifs import tokens
 from .paints import AMBER, CYAN, ETCHING, GOLD, GREEN, HAIRLINE, STEEL, Paint, glowing, shaded
@@ -21,14 +21,16 @@ def _backdrop(width: float, height: float, paint: Paint) -> Figure:
 
 def _flag(letters: str, cloth: Paint) -> Picture:
     """A swallow-tailed pennant with the language's name: languages are not countries, and ours are invented."""
-    pennant = path("M-16 -10.300H18L13.5 -0.300L18 9.700H-16z", cloth)
-    piping = line("M-14 -8.300H15M-14 7.700H15", 0.6, GOLD)
+    pennant = path("M-16 -10.3H18L13.5 -0.3L18 9.7H-16z", cloth)
+    piping = line("M-14 -8.3H15M-14 7.7H15", 0.6, GOLD)
     return Picture(pennant + piping + box(-18, -11, 2.6, 21.6, GOLD, 1.3), 38, 24, Caption(letters, -1.2, 4.2, 13.5))
 
 
 def _locked_tile() -> Picture:
     half = LEVEL_TILE / 2
-    hatching = stack(line(f"M{x} {half}l{LEVEL_TILE} {-LEVEL_TILE}", 5, shaded("#ffffff08")) for x in range(-225, 76, 15))
+    hatching = stack(
+        line(f"M{x} {half}l{LEVEL_TILE} {-LEVEL_TILE}", 5, shaded("#ffffff08")) for x in range(-225, 76, 15)
+    )
     brackets = line("M-22 -32h-10v10", 1.2, HAIRLINE).around(4)
     veil = _backdrop(LEVEL_TILE, LEVEL_TILE, glowing("#2a3744e0", "#10171fe8"))
     lock = tokens.PADLOCK.repainted({GOLD: shaded("#b9c6d2", "#7d8fa0", "#526373")}).sized(44)
@@ -36,7 +38,7 @@ def _locked_tile() -> Picture:
 
 
 def _save_panel() -> Picture:
-    outline = "M0.5 0.500H247.500V239.500H0.500z"
+    outline = "M0.5 0.5H247.5V239.5H0.5z"
     return glass_panel(outline, "M1 16V1H16M232 239H247V224", 248, 240)
 
 
@@ -47,7 +49,7 @@ def _shine() -> Picture:
 
 
 def _cloud_transfer(arrow: Figure) -> Picture:
-    return Picture(layers(tokens.CLOUD.at(0, -8), arrow.at(0, 10, 0.64)).sized(25), 26, 26)
+    return Picture(layers(tokens.CLOUD.at(0, -4), arrow.at(0, 12, 0.6)).sized(24), 26, 26)
 
 
 def _sign_in_button() -> Picture:
@@ -58,11 +60,13 @@ def _sign_in_button() -> Picture:
 
 def star() -> Picture:
     """Drawn in light metal, to be engraved."""
-    return Picture(tokens.star(shaded("#ffffff", "#e4eaef")).sized(102).at(0, -0.5), 100, 100)
+    return Picture(tokens.star(shaded("#ffffff", "#e4eaef"), tokens.FACET).sized(101).at(0, -0.5), 100, 100)
 
 
 def grid_pattern() -> Picture:
-    return Picture(box(-1, -1, 2, 1, shaded("#ffffff07"), 0).flat() + box(0, 0, 1, 1, shaded("#00000014"), 0).flat(), 2, 2)
+    scan_line = box(-1, -1, 2, 1, shaded("#ffffff07"), 0)
+    dot = box(0, 0, 1, 1, shaded("#00000014"), 0)
+    return Picture((scan_line + dot).flat(), 2, 2)
 
 
 def arrow_frames() -> list[Picture]:
@@ -75,7 +79,7 @@ def arrow_frames() -> list[Picture]:
 
 
 def symbols() -> dict[str, Picture]:
-    top_band = _backdrop(LEVEL_TILE, 24, shaded("#0b1016e0", "#0b1016b0")) + line("M-75 11.600h150", 0.8, HAIRLINE)
+    top_band = _backdrop(LEVEL_TILE, 24, shaded("#0b1016e0", "#0b1016b0")) + line("M-75 11.6h150", 0.8, HAIRLINE)
     return {
         "Flag_EN": _flag("EN", shaded("#4f8fd6", "#2b62a8", "#1c4278")),
         "Flag_RU": _flag("РУ", shaded("#e0604a", "#b03426", "#7c2119")),
@@ -91,6 +95,6 @@ def symbols() -> dict[str, Picture]:
         "upload_arrow": _cloud_transfer(tokens.arrow(GREEN)),
         "download_arrow": _cloud_transfer(tokens.arrow(CYAN).at(turn=180)),
         "facebook_button": _sign_in_button(),
-        "panel_manage_game": glass_panel("M126 -2H0.500V26L10 35.500H126z", "M1 26L10 35", 124, 36),
+        "panel_manage_game": glass_panel("M126 -2H0.5V26L10 35.5H126z", "M1 26L10 35", 124, 36),
         "speed": Picture(tokens.fast_forward(2, STEEL).sized(28), 24, 20),
     }

@@ -2,6 +2,7 @@
 
 import io
 from dataclasses import dataclass
+from itertools import groupby
 
 import numpy as np
 from PIL import Image
@@ -61,10 +62,12 @@ class Picture:
             f'<filter id="shadow" filterUnits="userSpaceOnUse" {area}>{SHADOW}</filter>',
             *(_gradient(name, paint) for paint, name in paints.items()),
         ]
-        for index, shape in enumerate(shapes):
-            if index == 0 or not shape.data:
-                elements.append(_outlines(shapes[index:]))
-            elements.append(_body(shape, f"c{index}", paints[shape.paint]))
+        for is_break, run_of_shapes in groupby(shapes, lambda shape: not shape.data):
+            if not is_break:
+                layer = tuple(run_of_shapes)
+                elements.append(_outlines(layer))
+                for shape in layer:
+                    elements.append(_body(shape, f"c{len(elements)}", paints[shape.paint]))
         if self.caption:
             elements.append(_lettering(self.caption))
         return "\n".join([*elements, "</svg>"]).encode()
@@ -103,14 +106,12 @@ def _stroke(shape: Shape, colour: str, width: float, extra: str = "") -> str:
 
 
 def _outlines(shapes: tuple[Shape, ...]) -> str:
-    """The dark rim and the shadow of all shapes up to the next break."""
-    strokes = []
-    for index, shape in enumerate(shapes):
-        if index and not shape.data:
-            break
-        if shape.raised:
-            width = shape.width + 2 * OUTLINE / shape.scale
-            strokes.append(_stroke(shape, INK.middle, width, f'transform="{shape.transform}"'))
+    """The dark rim and the shadow that the shapes of one layer share."""
+    strokes = (
+        _stroke(shape, INK.middle, shape.width + 2 * OUTLINE / shape.scale, f'transform="{shape.transform}"')
+        for shape in shapes
+        if shape.raised
+    )
     return f'<g filter="url(#shadow)">{"".join(strokes)}</g>'
 
 

@@ -1,13 +1,13 @@
 """The skill tree's pictures: the strip of skill icons, the logos of the six nets and the cost badges."""
 
-from .figure import Figure, arc_data, box, line, oval, oval_data, path, poly, rod, spokes_data, stack
-from .motifs import launchers, recon, small_arms, tokens, vehicles
+from .figure import Figure, box, disc, line, oval, oval_data, path, poly, ring, rod, spokes_data
+from .motifs import launchers, people, recon, small_arms, tokens, vehicles
 from .motifs.heraldry import EMBLEM
 from .paints import AMBER, BLUE, CYAN, GOLD, GREEN, GUNMETAL, INK, IRON, OXBLOOD, RED, SLATE, STEEL
 from .picture import Picture, layers
 
 CELL = 40
-MOTIF = 30
+MOTIF = 31
 
 
 def _with_corner(main: Figure, corner: Figure) -> Figure:
@@ -21,17 +21,17 @@ def _in_cycle(motif: Figure) -> Figure:
 
 def _against_each_target(effect: Figure) -> tuple[Figure, Figure]:
     """A recon skill's two cells: against machines, then against men."""
-    tank = layers(effect.at(0, -9, 0.74), vehicles.TANK.at(0, 18, 0.7))
-    return tank, _with_corner(effect, tokens.MERCENARY.at(0, -3, 1.1))
+    tank = layers(effect.at(-5, -6, 0.84), vehicles.TANK.at(7, 18, 0.68))
+    return tank, _with_corner(effect, people.MERCENARY.at(0, -3, 1.1))
 
 
 _RANGE = layers(
-    stack(rod(arc_data(radius, 0, 90), 4, STEEL) for radius in (20, 36, 52)).at(-26, 26),
-    tokens.arrow().at(-2, 2, 0.82, 45),
+    ring(31, 27, CYAN) + ring(15, 12, GUNMETAL),
+    rod("M0 0L11 -11", 6, AMBER) + poly("20,-20 16,-1 1,-16", AMBER) + disc(0, 0, 6, STEEL),
 )
 _PIERCING = layers(
-    poly("-4,-30 9,-30 9,30 -4,30", GUNMETAL).at(turn=-20) + tokens.BLAST.at(7, -2, 0.66),
-    launchers.SHELL.at(0, 0, 0.95, -20),
+    poly("-19,-30 -3,-30 -3,-18 6,-11 -8,-12 -19,-7", STEEL) + poly("-19,30 -3,30 -3,18 6,11 -8,12 -19,7", STEEL),
+    line("M-31 -3h20M-27 3h16", 2.4, AMBER) + launchers.SHELL.repainted({STEEL: GOLD}).at(11, 0, 0.76),
 )
 _BLAST_RADIUS = layers(
     rod(oval_data(0, 15, 30, 13), 3, CYAN) + oval(0, 15, 17, 6.5, OXBLOOD), tokens.BLAST.at(0, -6, 0.8)
@@ -42,10 +42,10 @@ _WEAK_SPOT = tokens.shield(OXBLOOD) + path("M6 -28l-13 21l9 4l-8 32l20 -37l-9 -4
 _MOTIFS = (
     tokens.chevrons(3),
     _with_corner(tokens.HEART, tokens.arrow(GREEN)),
-    _with_corner(tokens.SOLDIER, tokens.STOPWATCH),
+    _with_corner(people.SOLDIER, tokens.STOPWATCH),
     _RANGE,
     _PIERCING,
-    tokens.VEST,
+    people.VEST,
     _in_cycle(small_arms.MAGAZINE),
     layers(tokens.shield(), tokens.HEART.at(0, -1, 0.5)),
     layers(tokens.BLAST.at(7, -7, 0.82), small_arms.CARTRIDGE.at(-8, 8, 0.9, 45)),
@@ -84,7 +84,7 @@ def skill_cells() -> list[Picture]:
 
 
 def symbols() -> dict[str, Picture]:
-    roundel = path(oval_data(0, 0, 18.5), GOLD) + path(oval_data(0, 0, 16.8), BLUE)
+    roundel = disc(0, 0, 18.5, GOLD) + disc(0, 0, 16.8, BLUE)
     logos = {
         f"weaponlogo{net}": Picture(layers(roundel, motif.sized(27)), CELL, CELL)
         for net, motif in enumerate(_NET_MOTIFS, start=1)
@@ -96,7 +96,7 @@ def _cost_badge(cost: int) -> Figure:
     numerals = {
         1: "M-1.3 -1.4l1.7 -1.4v5.8",
         2: "M-1.8 -1.6q0.4 -1.3 1.8 -1.3q3 0.4 1 3l-2.8 2.7h3.8",
-        3: "M-1.7 -2.8h3.3l-1.9 2.2q2.3 0 2.2 1.800q-0.4 2.4 -3.7 1.2",
+        3: "M-1.7 -2.8h3.3l-1.9 2.2q2.3 0 2.2 1.8q-0.4 2.4 -3.7 1.2",
     }
-    plump_star = path(spokes_data([7.6, 5] * 5), GOLD).at(0, 0.2)
+    plump_star = path(spokes_data([7.2, 4.9] * 5), GOLD).at(0, 0.1)
     return plump_star + line(numerals[cost], 1.4, INK).at(0, 0.2)

@@ -60,16 +60,14 @@ def achievement_atlas(job: Job) -> None:
     write_contact_sheet(job.sheet_path("achievements"), {"full": badges, "points": images.scaled(badges, 1 / DENSITY)})
 
 
-@target("symbols", outputs=["library/interface", "library/interface.json"], needs=["achievements"])
+@target("symbols", outputs=["library/interface", "library/interface.json"])
 def library_symbols(job: Job) -> None:
     """Draws the resource library's set of menu and dialog symbols."""
-    icons = {f"L{code}": Picture(unit_icon(code).sized(36), 46, 40) for code in EQUIPMENT}
+    icons = {f"L{code}": Picture(unit_icon(code).sized(35), 46, 40) for code in EQUIPMENT}
     plain = _render_named(job, "symbols", menus.symbols() | skills.symbols() | logos.symbols() | icons)
     plain |= {"star": engraved(menus.star().render(DENSITY)), "medal": engraved(logos.medal().render(DENSITY))}
     cells = _render(job, "skills", skills.skill_cells())
     centred = _render_named(job, "logos", logos.centred_symbols())
-    badges = images.load(ASSETS / "achievements.png")
-    badge_rows = (0, 0, badges.width, achievements.TIERS * achievements.CELL * DENSITY)
 
     library = LibrarySet("interface")
     for name, image in plain.items():
@@ -77,7 +75,6 @@ def library_symbols(job: Job) -> None:
     for name, image in centred.items():
         library.add_picture(name, image, DENSITY, origin=(image.width / DENSITY / 2, image.height / DENSITY / 2))
     library.add_picture("upgrades", images.grid(cells, len(cells)), DENSITY)
-    library.add_picture("AtlasAchievements", badges.crop(badge_rows), DENSITY)
     library.add_picture("bg2x2", menus.grid_pattern().render(1), 1)
     library.add_clip("arrow", _render(job, "arrow", menus.arrow_frames()), DENSITY, origin=menus.ARROW_TIP)
     library.write()

@@ -1,8 +1,8 @@
 """Wings, wreaths and roads, for badges and logos."""
 
 from ..figure import Figure, arc_data, line, mark, path, polar, rod, stack
-from ..paints import AMBER, CHARCOAL, GOLD, SAND, STEEL, WHITE, Paint
-from .tokens import shield
+from ..paints import AMBER, CHARCOAL, GOLD, OLIVE, STEEL, WHITE, Paint
+from .tokens import shield, star
 
 _LEAF = "M0 0q-5 -6 0 -14q5 8 0 14z"
 
@@ -33,9 +33,9 @@ def crossed(weapon: Figure, slant: float = 38) -> Figure:
 # The game's own emblem: a road that runs into the distance, barred by a chevron.
 EMBLEM = (
     shield(rim=GOLD)
-    + mark("M-20 -3l9 -9l6 5l8 -8l10 9l7 -3v6q0 18.4 -20 28q-20 -9.6 -20 -28z", SAND)
-    + mark("M-2 -8h4l11 24.500q-5 5 -13 8.300q-8 -3.3 -13 -8.300z", CHARCOAL)
-    + line("M0 -6v1.500M0 13v3M0 19.500v2.5", 1.4, WHITE)
-    + path("M0 -4l17 9l-2.5 6l-14.5 -7.500l-14.5 7.500l-2.5 -6z", AMBER)
-    + path("M0 -21l1.3 3h3l-2.4 2l0.9 3l-2.8 -1.800l-2.8 1.800l0.9 -3l-2.4 -2h3z", STEEL).at(-9, 2)
+    + mark("M-20 -3l9 -9l6 5l8 -8l10 9l7 -3v6q0 18.4 -20 28q-20 -9.6 -20 -28z", OLIVE)
+    + mark("M-2 -8h4l11 24.5q-5 5 -13 8.3q-8 -3.3 -13 -8.3z", CHARCOAL)
+    + line("M0 -6v1.5M0 13v3M0 19.5v2.5", 1.4, WHITE)
+    + path("M0 -4l17 9l-2.5 6l-14.5 -7.5l-14.5 7.5l-2.5 -6z", AMBER)
+    + star(STEEL).at(0, -18, 0.14)
 )

@@ -7,7 +7,9 @@ BEAM = shaded("#ff5a3c")
 
 
 def lens(radius: float) -> Figure:
-    return disc(0, 0, radius, STEEL) + disc(0, 0, radius * 0.72, CYAN) + line(arc_data(radius * 0.45, 290, 350), 2, WHITE)
+    return (
+        disc(0, 0, radius, STEEL) + disc(0, 0, radius * 0.72, CYAN) + line(arc_data(radius * 0.45, 290, 350), 2, WHITE)
+    )
 
 
 def signal(count: int) -> Figure:

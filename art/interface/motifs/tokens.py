@@ -1,18 +1,19 @@
 """Everyday signs and objects."""
 
-from ..figure import Figure, arc_data, box, box_data, disc, line, mark, oval, oval_data, path, polar, poly, ring, rod
-from ..figure import spokes_data, stack
-from ..paints import AMBER, BLUE, CHARCOAL, CYAN, FIRE, GLINT, GOLD, GREEN, GUNMETAL, INK, OLIVE, PAPER, RED, SAND
-from ..paints import SHADE, SKIN, STEEL, WHITE, WOOD, Paint, shaded
+from ..figure import Figure, arc_data, box, disc, line, mark, oval, oval_data, path, polar, poly, ring, rod, \
+    spokes_data, stack
+from ..paints import AMBER, BLUE, CHARCOAL, CYAN, FIRE, GLINT, GOLD, GREEN, GUNMETAL, INK, OLIVE, PAPER, RED, SAND, \
+    SHADE, STEEL, WHITE, WOOD, Paint, shaded
 
 SHIELD_DATA = "M0 -30q12 6 25 6v20q0 23 -25 35q-25 -12 -25 -35v-20q13 0 25 -6z"
-FACET = shaded("#0b101640")
+FACET = shaded("#0b101650")
+GOLD_FACET = shaded("#a8500050")
 
 
-def star(paint: Paint = GOLD) -> Figure:
+def star(paint: Paint = GOLD, facet: Paint = GOLD_FACET) -> Figure:
     """Five points, each with a lit and a shaded facet."""
-    x, y = polar(14.5, 36)
-    return (path(spokes_data([32, 14.5] * 5), paint) + mark(f"M0 0V-32L{x} {y}z", FACET).around(5)).at(0, 3)
+    x, y = polar(15.5, 36)
+    return (path(spokes_data([32, 15.5] * 5), paint) + mark(f"M0 0V-32L{x} {y}z", facet).around(5)).at(0, 3)
 
 
 def chevrons(count: int, paint: Paint = AMBER) -> Figure:
@@ -111,7 +112,14 @@ HOURGLASS = (
     + box(-22, 23, 44, 7, STEEL, 2)
 )
 SUN = poly("0,-32 6,-19 -6,-19", AMBER).around(10) + disc(0, 0, 17, FIRE)
-MOON = path("M4 -28a28 28 0 1 0 23 37a22 22 0 0 1 -23 -37z", PAPER) + star().at(17, -12, 0.34)
+CLOUD = path("M-17 17a13 13 0 0 1 -2 -26a18 18 0 0 1 35 -2a14 14 0 0 1 1 28z", STEEL)
+CALENDAR = (
+    box(-26, -23, 52, 50, PAPER, 4)
+    + path("M-26 -9v-10q0 -4 4 -4h44q4 0 4 4v10z", RED)
+    + rod("M13 -29v11", 4.5, STEEL).mirrored()
+    + line("M-15 -1v20M-5 -1v20M5 -1v20M15 -1v20", 3.4, CHARCOAL)
+    + line("M-20 16L20 2", 3.4, RED)
+)
 
 MEDICAL_KIT = rod("M-10 -16v-8h20v8", 4, GUNMETAL) + box(-28, -17, 56, 42, STEEL, 5) + plus().at(0, 4, 0.58)
 PLASTER = (box(-32, -11, 64, 22, SAND, 11) + box(-11, -11, 22, 22, PAPER) + plus().at(scale=0.3)).at(turn=-40)
@@ -125,32 +133,6 @@ SYRINGE = (
 PULSE = line("M-24 -2h12l5 -11l9 22l5 -11h16", 4, WHITE)
 WRENCH = path("M-5 -31v13h10v-13a15 15 0 0 1 1 28v29a6 6 0 0 1 -12 0v-29a15 15 0 0 1 1 -28z", STEEL).at(turn=40)
 
-VEST = (
-    path("M-20 -28h10q2 9 10 9t10 -9h10q0 17 7 22v32q-27 7 -54 0v-32q7 -5 7 -22z", OLIVE)
-    + poly("-13,-12 13,-12 16,6 -16,6", STEEL)
-    + stack(box(x, 10, 12, 13, SAND, 2) for x in (-20, -6, 8))
-)
-HELMET = (
-    path("M-27 10q-1 -33 27 -33q25 0 26 24l5 5l-24 1l-6 10h-24z", OLIVE)
-    + path("M-26 -2q25 -7 51 -6l1 6q-27 -1 -53 6z", SAND)
-    + box(7, -14, 19, 11, CYAN, 4)
-)
-SOLDIER = (
-    path("M-28 31q0 -17 17 -20h22q17 3 17 20z", OLIVE)
-    + path("M-13 -9h26v10q-2 14 -13 15q-11 -1 -13 -15z", SKIN)
-    + path("M-20 1q-2 -30 20 -30t20 30l-6 1l-1 -9h-26l-1 9z", OLIVE)
-    + box(-13, -6, 26, 7.5, CHARCOAL, 3)
-    + line("M-9 -3h5", 1.6, CYAN)
-)
-MERCENARY = SOLDIER.repainted({OLIVE: GUNMETAL, CHARCOAL: RED, SKIN: CHARCOAL, CYAN: WHITE}) + path(
-    "M14 12q14 3 15 16l-13 -2z", RED
-).mirrored()
-DOG_TAGS = rod("M-4 -14q-14 -18 4 -17t4 17", 2, GUNMETAL) + stack(
-    (path(box_data(-11, -4, 22, 38, 8) + oval_data(0, 2, 2.2), paint) + line("M-5 12h10M-5 18h10M-5 24h6", 2, SHADE)).at(
-        x, -12, turn=turn
-    )
-    for x, turn, paint in ((-4, 24, GUNMETAL), (3, -14, STEEL))
-)
 PARACHUTE = (
     rod("M-27 -6L0 20L27 -6M-9 -6L0 20L9 -6", 1.5, STEEL)
     + path("M-29 -5q3 -25 29 -25t29 25q-10 -7 -19 0q-10 -7 -20 0q-9 -7 -19 0z", PAPER)
@@ -159,12 +141,9 @@ PARACHUTE = (
 )
 
 SANDBAGS = stack(
-    box(x - 10.5, y - 6.5, 21, 13, SAND, 5.5)
-    for x, y in ((-20, 14), (0, 14), (20, 14), (-10, 3), (10, 3), (0, -8))
+    box(x - 10.5, y - 6.5, 21, 13, SAND, 5.5) for x, y in ((-20, 14), (0, 14), (20, 14), (-10, 3), (10, 3), (0, -8))
 )
-TENT = (
-    poly("-32,22 -14,-18 14,-18 32,22", OLIVE) + poly("-14,-18 4,22 -32,22", SAND) + mark("M-14 -4l8 26h-16z", INK)
-)
+TENT = poly("-32,22 -14,-18 14,-18 32,22", OLIVE) + poly("-14,-18 4,22 -32,22", SAND) + mark("M-14 -4l8 26h-16z", INK)
 WATCHTOWER = (
     rod("M-11 0L-17 30M11 0L17 30M-12 6L15 26M12 6L-15 26", 3.2, WOOD)
     + box(-14, -20, 28, 14, CHARCOAL)
@@ -201,13 +180,16 @@ TROPHY = (
     + box(-17, 20, 34, 10, WOOD, 2)
     + star(PAPER).at(0, -14, 0.3)
 )
-CLOUD = path("M-17 17a13 13 0 0 1 -2 -26a18 18 0 0 1 35 -2a14 14 0 0 1 1 28z", STEEL)
 
 MAP = (
     poly("-31,-20 -11,-26 -11,20 -31,26", PAPER)
     + poly("-11,-26 10,-20 10,26 -11,20", SAND)
     + poly("10,-20 31,-26 31,20 10,26", PAPER)
-    + line("M-25 16q4 -16 14 -10t14 2t15 -2", 3, WOOD)
+    + mark("M-31 -20l20 -6l9 2.6q-2 11 -12 10t-17 9zM31 8v12l-21 6l-9 -2.6q8 -12 16 -9t14 -6.4z", shaded("#7f9a4880"))
+    + line("M-4 -23q6 12 -1 21t-3 22", 2.2, shaded("#4f9cc4a0"))
+    + line("M-31 -7l20 -6l21 6l21 -6M-31 7l20 -6l21 6l21 -6M-21 -23v46M20 -23v46", 0.4, FACET)
+    + line("M-25 16q4 -16 14 -10t14 2t14 -2", 3, CHARCOAL)
+    + line("M-25 16q4 -16 14 -10t14 2t14 -2", 0.7, PAPER)
     + path("M17 6q-11 -14 -11 -22a11 11 0 0 1 22 0q0 8 -11 22z" + oval_data(17, -16, 4), RED)
 )
 _PAGE = path("M0 -17q13 -9 28 -5v38q-15 -4 -28 5z", PAPER) + line(

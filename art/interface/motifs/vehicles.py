@@ -135,3 +135,37 @@ HEAVY_TANK = (
     + line("M-17 0v10M-3 0v10M11 0v10", 1.3, SHADE)
     + path("M27 0h5q-2 11 3 20h-8z", GUNMETAL)
 )
+
+_TRACK_FRONT = box(19, 3, 12, 23, CHARCOAL, 2.5) + stack(line(f"M20.5 {y}h9", 1, GUNMETAL) for y in range(9, 25, 3))
+_HULL_FITTINGS = (
+    poly("17,1 31,1 33,7 17,7", RED)
+    + box(12, 1.5, 6, 4.5, CHARCOAL)
+    + disc(15, 3.7, 1.5, AMBER)
+    + rod("M11 14v4", 1.8, STEEL)
+    + stack(disc(x, 10, 0.6, STEEL).flat() for x in (2.5, 7.5, 12.5, 17))
+)
+_TURRET_CHEEK = (
+    stack(rod(f"M19 {y}l5 -3", 2, GUNMETAL) for y in (-12, -9, -6))
+    + poly("0,-18 13,-18 21,-10 19,-3 0,-3", GUNMETAL)
+    + poly("7,-14 15,-14 19,-9.5 17.5,-5 7,-5", CHARCOAL)
+    + mark("M10 -14h2.5l3 9h-2.5z", RED)
+)
+
+# Detailed enough to be shown large.
+ONCOMING_TANK = (
+    rod("M-15 -16l-2 -15", 0.7, STEEL)
+    + box(3, -22.5, 10, 6, CHARCOAL, 1.5)
+    + line("M5.5 -20h1.5M9 -20h1.5", 1.2, AMBER)
+    + rod("M8 -23v-3m-3 0l10 -1.5", 1.3, GUNMETAL)
+    + box(-12, -21.5, 6, 5, CHARCOAL)
+    + box(-11, -20.5, 4, 2, RED, 0.5)
+    + _TRACK_FRONT.mirrored()
+    + poly("-20,9 20,9 17,21 -17,21", CHARCOAL)
+    + poly("-24,-3 24,-3 28,2 20,12 -20,12 -28,2", GUNMETAL)
+    + box(-5, -1, 10, 3.5, CHARCOAL)
+    + line("M-3 0.7h6", 1, AMBER)
+    + (_HULL_FITTINGS + _TURRET_CHEEK).mirrored()
+    + box(-6.5, -16.5, 13, 12.5, CHARCOAL, 2.5)
+    + disc(0, -11, 5.2, STEEL)
+    + disc(0, -11.3, 3.3, INK).flat()
+)
