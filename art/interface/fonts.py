@@ -15,7 +15,7 @@ PT_SANS = "/usr/share/fonts/truetype/paratype/PTS55F.ttf"
 DIGITS = " +,-./0123456789:"
 ASCII = "".join(map(chr, range(0x20, 0x7F)))
 CYRILLIC = "".join(map(chr, range(0x410, 0x450))) + "Ёё"
-TEXT = ASCII + CYRILLIC + "\u00a0«»°±·×–—‘’“”„•…№−"
+TEXT = ASCII + CYRILLIC + "\u00a0«»©°±·×–—‘’“”„•…№−"
 
 OUTLINE_COLOUR = (11, 16, 22)
 
