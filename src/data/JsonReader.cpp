@@ -95,6 +95,10 @@ std::optional<JsonReader> JsonReader::find(std::string_view key) const {
     return JsonReader(_document, *member, pathOf(key));
 }
 
+const std::string& JsonReader::fileName() const {
+    return _document->fileName;
+}
+
 bool JsonReader::isNull() const {
     return _value->is_null();
 }

@@ -37,6 +37,7 @@ public:
     [[nodiscard]] std::optional<JsonReader> find(std::string_view key) const;
     [[nodiscard]] bool has(std::string_view key) const { return find(key).has_value(); }
 
+    [[nodiscard]] const std::string& fileName() const;
     [[nodiscard]] bool isNull() const;
     [[nodiscard]] bool isObject() const;
 

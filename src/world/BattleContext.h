@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "data/GlobalConstants.h"
 #include "data/tables/Tables.h"
 
 #include <functional>
@@ -9,16 +10,13 @@
 
 namespace world {
 
-/// The numbers are those of the saves and the level files.
-enum class Difficulty { Easy = 1, Normal = 2, Hard = 3 };
-
 using UnitCodes = std::set<std::string, std::less<>>;
 
 /// All that a battle knows of the program around it. The same context and the same orders give the same battle.
 struct BattleContext {
     const data::Tables& tables;
     data::BoughtSkills skills;
-    Difficulty difficulty = Difficulty::Normal;
+    int difficulty = data::DIFFICULTY_NORMAL;
     /// Enemy kinds that the player has met; any other is announced once and joins them.
     UnitCodes knownEnemies;
     /// A test level announces no enemies.

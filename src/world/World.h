@@ -41,7 +41,7 @@ public:
     // Context
     [[nodiscard]] const data::Tables& tables() const { return _context.tables; }
     [[nodiscard]] const data::BoughtSkills& skills() const { return _context.skills; }
-    [[nodiscard]] Difficulty difficulty() const { return _context.difficulty; }
+    [[nodiscard]] int difficulty() const { return _context.difficulty; }
     [[nodiscard]] const UnitCodes& knownEnemies() const { return _context.knownEnemies; }
     [[nodiscard]] base::Random& random() { return _context.random; }
 

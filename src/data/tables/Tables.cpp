@@ -17,8 +17,9 @@ constexpr const char* PROJECTILES_FILE = "projectiles.json";
 constexpr const char* LOCATIONS_FILE = "locations.json";
 constexpr const char* SKILLS_FILE = "globalskills.json";
 
-/// The strikes name their weapons in code, so no row of the units table vouches for them.
+/// The strikes name their units and weapons in code, so no other row vouches for them.
 constexpr std::array STRIKE_WEAPONS{"B8V7", "X29", "M101A1", "MLRS"};
+constexpr std::array STRIKE_UNITS{"UsaSu25", "UsaSu25R", "UsaM101A1"};
 
 template <typename Row>
 const Row& rowOf(const Tables::ByCode<Row>& table, std::string_view code, std::string_view file) {
@@ -44,6 +45,8 @@ Tables::Tables(const TableTexts& texts)
       _units(readUnits(JsonReader::parse(texts.units, UNITS_FILE), _weapons)),
       _locations(readLocations(JsonReader::parse(texts.locations, LOCATIONS_FILE), _units)),
       _skills(readSkills(JsonReader::parse(texts.globalSkills, SKILLS_FILE))) {
+    for (const char* code : STRIKE_UNITS)
+        rowOf(_units, code, UNITS_FILE);
     for (const char* code : STRIKE_WEAPONS)
         if (getWeaponInfo(code).kind == WeaponKind::Detector)
             throw DataError(fmt::format("{}: {}.CLASS: a strike cannot use a detector", WEAPONS_FILE, code));

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] Position3D getPoint(double distance) const override;
     [[nodiscard]] const Point3D& lastPoint() const { return _pieces.empty() ? _startPoint : _pieces.back().end; }
 
+    [[nodiscard]] const std::vector<Polyline>& approximatedSegments() const { return _pieces; }
+
     /// The lane at a sideways offset, positive to the left.
     [[nodiscard]] Path getEquidistantPath(double offset) const;
     /// This path turned about the vertical by `heading`, then moved by `offset`.

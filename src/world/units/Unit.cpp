@@ -13,19 +13,10 @@ namespace {
 constexpr double SLIDE_SHARE = 0.55;
 constexpr double SLOWEST_SPIN_SHARE = 0.5;
 
-double hitPointFactor(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy: return 0.65;
-    case Difficulty::Hard: return 1.2;
-    case Difficulty::Normal: break;
-    }
-    return 1;
-}
-
 } // namespace
 
 Unit::Unit(World& world, const data::UnitInfo& info, const Position3D& position, Side side, const UnitTraits& traits)
-    : Target(position), _health(side == Side::Defender ? info.hp : std::trunc(info.hp * hitPointFactor(world.difficulty()))),
+    : Target(position), _health(side == Side::Defender ? info.hp : std::trunc(info.hp * data::hitPointFactor(world.difficulty()))),
       _visibility(info.visibility), _armor(info.armor), _world(world), _info(info), _side(side), _net(info.net),
       _moveShot(info.moveShot), _traits(traits), _maxHealth(_health) {
     setDefaultSpeed(info.speed);

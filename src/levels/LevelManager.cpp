@@ -1,0 +1,153 @@
+#include "levels/LevelManager.h"
+
+#include "base/Files.h"
+#include "data/AssetManager.h"
+#include "data/GlobalVars.h"
+#include "data/JsonReader.h"
+#include "data/Resources.h"
+#include "levels/Level0.h"
+#include "levels/SurvivalLevels.h"
+
+#include <algorithm>
+
+namespace levels {
+
+namespace {
+
+using Texts = std::map<data::Locale, std::string>;
+using SurvivalMaker = std::unique_ptr<Level> (*)(LevelDescription, LevelPaths, const data::Tables&);
+
+template <typename Survival>
+std::unique_ptr<Level> make(LevelDescription description, LevelPaths paths, const data::Tables& tables) {
+    return std::make_unique<Survival>(std::move(description), std::move(paths), tables);
+}
+
+constexpr data::Word<SurvivalMaker> CHALLENGES[] = {{LevelViper::MODE, make<LevelViper>},
+                                                    {LevelMagnet::MODE, make<LevelMagnet>}};
+
+/// An id becomes a folder of the package and of private storage.
+std::string readId(const data::JsonReader& value) {
+    std::string id = value.text();
+    if (id.empty() || id == "." || id.find_first_of("/\\") != std::string::npos || !base::isContainedPath(id))
+        value.expected("the name of a folder beside the list");
+    return id;
+}
+
+std::string readChallenge(const data::JsonReader& value) {
+    static_cast<void>(value.choice(CHALLENGES));
+    return value.text();
+}
+
+Texts readTexts(const data::JsonReader& level, std::string_view key) {
+    Texts texts;
+    if (const auto all = level.find("texts"))
+        for (const data::Locale locale : data::AVAILABLE_LOCALES)
+            if (const auto own = all->find(data::localeCode(locale)); own && own->flagOr(key, false))
+                texts[locale] = (*own)[key].text();
+    return texts;
+}
+
+std::string localised(const Texts& texts, std::string_view fallbackKey) {
+    const auto text = texts.find(data::GlobalVars::getInstance().locale);
+    return text == texts.end() ? data::Resources::getText(fallbackKey) : text->second;
+}
+
+} // namespace
+
+LevelManager::LevelManager(const data::AssetManager& assets, const data::Tables& tables, PathCache pathCache)
+    : _assets(assets), _tables(tables), _pathCache(pathCache), _story(readList(Category::Levels)),
+      _challenges(readList(Category::Challenge)) {}
+
+data::JsonReader LevelManager::readJson(const std::string& key) const {
+    return data::JsonReader::parse(base::asText(_assets.require(key)), key);
+}
+
+std::vector<LevelManager::Entry> LevelManager::readList(Category category) const {
+    const std::string folder = resolvePath(category);
+    std::vector<Entry> entries;
+    for (const data::JsonReader& item : readJson(folder + "leveldescriptor.json")["levels"].items()) {
+        Entry& entry = entries.emplace_back(Entry{.id = readId(item["id"])});
+        if (category == Category::Challenge)
+            entry.challenge = readChallenge(item["challenge"]);
+        const data::JsonReader level = readJson(folder + entry.id + "/data.json");
+        entry.names = readTexts(level, "name");
+        entry.descriptions = readTexts(level, "desc");
+    }
+    return entries;
+}
+
+const std::vector<LevelManager::Entry>& LevelManager::getLevelPool(Category category) const {
+    return category == Category::Challenge ? _challenges : _story;
+}
+
+std::string LevelManager::resolvePath(Category category) {
+    return category == Category::Challenge ? "assets/levels-addon/" : "assets/levels/";
+}
+
+const LevelManager::Entry* LevelManager::findEntry(int number, Category category) const {
+    const auto& pool = getLevelPool(category);
+    return number >= 0 && number < std::ssize(pool) ? &pool[number] : nullptr;
+}
+
+std::optional<int> LevelManager::getNumByID(std::string_view id, Category category) const {
+    const auto& pool = getLevelPool(category);
+    const auto entry = std::ranges::find(pool, id, &Entry::id);
+    return entry == pool.end() ? std::nullopt : std::optional(static_cast<int>(entry - pool.begin()));
+}
+
+std::string LevelManager::getMissionName(int number, Category category) const {
+    const Entry* const entry = findEntry(number, category);
+    return entry ? localised(entry->names, "NAMELESS") : "";
+}
+
+std::string LevelManager::getMissionDesc(int number, Category category) const {
+    const Entry* const entry = findEntry(number, category);
+    return entry ? localised(entry->descriptions, "DESCLESS") : "";
+}
+
+std::string LevelManager::getMode(int challengeNumber) const {
+    const Entry* const entry = findEntry(challengeNumber, Category::Challenge);
+    return entry ? entry->challenge : "";
+}
+
+std::optional<Preview> LevelManager::getPreview(int number, Category category) const {
+    return previewOf(number, category, "preview.jpg", "preview2.jpg");
+}
+
+std::optional<Preview> LevelManager::getPreviewLarge(int number, Category category) const {
+    return previewOf(number, category, "preview2.jpg", "preview4.jpg");
+}
+
+std::optional<Preview> LevelManager::previewOf(int number, Category category, std::string_view standardFile,
+                                               std::string_view highFile) const {
+    const Entry* const entry = findEntry(number, category);
+    if (!entry)
+        return std::nullopt;
+    const bool high = data::GlobalVars::getInstance().resolution == data::Resolution::High;
+    return Preview{fmt::format("{}{}/{}", resolvePath(category), entry->id, high ? highFile : standardFile),
+                   high ? data::SCALE_HD : data::SCALE_SD};
+}
+
+std::unique_ptr<Level> LevelManager::getLevel(int number, Category category) const {
+    const Entry* const entry = findEntry(number, category);
+    if (!entry)
+        throw base::Error("{}leveldescriptor.json: levels: there is no level {}", resolvePath(category), number);
+    const std::string folder = resolvePath(category) + entry->id;
+    LevelDescription description = readLevel(readJson(folder + "/data.json"), _tables);
+    LevelPaths paths =
+        _pathCache == PathCache::On ? LevelPaths::loadOrBake(description, _assets, folder) : LevelPaths::bake(description);
+
+    std::unique_ptr<Level> level;
+    if (category == Category::Challenge) {
+        const auto* const kind = std::ranges::find(CHALLENGES, entry->challenge, &data::Word<SurvivalMaker>::first);
+        level = kind->second(std::move(description), std::move(paths), _tables);
+    } else if (number == 0) {
+        level = std::make_unique<Level0>(std::move(description), std::move(paths));
+    } else {
+        level = std::make_unique<Level>(std::move(description), std::move(paths));
+    }
+    level->LEVELCODE = entry->id;
+    return level;
+}
+
+} // namespace levels
