@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GlobalConstants.h"
+#include "levels/Category.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@ namespace progress {
 
 /// The request to start a level, which travels from a briefing to the launcher and serves again for a restart.
 struct initialGamestate {
-    enum class Type { Levels, Challenge };
+    using Type = levels::Category;
 
     /// From 0, within the story levels or the survival levels.
     int levelnumber = 0;
