@@ -32,7 +32,8 @@ class Atlas:
     serve all three.
     """
 
-    def __init__(self, sprites: Mapping[Hashable, Sprite], snap: bool = False):
+    def __init__(self, sprites: Mapping[Hashable, Sprite], snap: bool = False, extension: str = "png"):
+        self._extension = extension
         self._sprites = dict(sprites)
         self._snap = snap
         contents = {key: (each.image.size, each.edge, each.image.tobytes()) for key, each in sprites.items()}
@@ -55,10 +56,14 @@ class Atlas:
         return sheet
 
     def write_textures(self, prefix: str, palette: bool = False) -> None:
-        """Writes assets/PREFIX.png, PREFIX-sd.png and PREFIX-ld.png."""
+        """Writes assets/PREFIX.png, PREFIX-sd.png and PREFIX-ld.png, or the atlas's other kind of file."""
 
         def write(suffix: str) -> None:
-            images.write_png(self.texture(SCALE_BY_SUFFIX[suffix]), ASSETS / f"{prefix}{suffix}.png", palette)
+            texture, path = self.texture(SCALE_BY_SUFFIX[suffix]), ASSETS / f"{prefix}{suffix}.{self._extension}"
+            if self._extension == "webp":
+                images.write_webp(texture, path)
+            else:
+                images.write_png(texture, path, palette)
 
         with ThreadPoolExecutor() as pool:
             list(pool.map(write, SCALE_BY_SUFFIX))
@@ -66,7 +71,7 @@ class Atlas:
     def write_region_lists(self, prefix: str) -> None:
         """Writes assets/PREFIX.xml and, for a snapped atlas, the lists of the reduced sizes."""
         for suffix in SCALE_BY_SUFFIX if self._snap else [""]:
-            root = ElementTree.Element("TextureAtlas", imagePath=f"{Path(prefix).name}{suffix}.png")
+            root = ElementTree.Element("TextureAtlas", imagePath=f"{Path(prefix).name}{suffix}.{self._extension}")
             for name in sorted(self._sprites):
                 ElementTree.SubElement(root, "SubTexture", self._attributes(name, SCALE_BY_SUFFIX[suffix]))
             write_xml(root, ASSETS / f"{prefix}{suffix}.xml")

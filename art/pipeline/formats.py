@@ -18,9 +18,9 @@ class Animation:
     scale: float = PIXELS_PER_POINT
 
 
-def texture_files(prefix: str) -> list[str]:
+def texture_files(prefix: str, extension: str = "png") -> list[str]:
     """The three textures of an atlas, for a target's outputs."""
-    return [f"{prefix}{suffix}.png" for suffix in SCALE_BY_SUFFIX]
+    return [f"{prefix}{suffix}.{extension}" for suffix in SCALE_BY_SUFFIX]
 
 
 def write_region_atlas(prefix: str, sprites: Mapping[str, Sprite], palette: bool = False) -> Atlas:
@@ -31,10 +31,10 @@ def write_region_atlas(prefix: str, sprites: Mapping[str, Sprite], palette: bool
     return atlas
 
 
-def write_setting_atlas(prefix: str, sprites: Mapping[str, Sprite], palette: bool = False) -> Atlas:
-    """A terrain setting: one region list for all sizes, and the pivot file."""
-    atlas = Atlas(sprites)
-    atlas.write_textures(prefix, palette)
+def write_setting_atlas(prefix: str, sprites: Mapping[str, Sprite]) -> Atlas:
+    """A terrain setting: one region list for all sizes, and the pivot file. As PNG it would be four times the size."""
+    atlas = Atlas(sprites, extension="webp")
+    atlas.write_textures(prefix)
     atlas.write_region_lists(prefix)
     pivots = {name: _pivot_in_frame(sprites[name]) for name in sorted(sprites)}
     (ASSETS / f"{prefix}.json").write_text(json.dumps({"pivots": pivots, "grid": []}, indent=1) + "\n")

@@ -5,6 +5,7 @@ from pathlib import Path
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 from .job import run
 
@@ -65,6 +66,15 @@ def write_png(image: Image.Image, path: Path, palette: bool = False) -> None:
     path.write_bytes(data)
     if image.width * image.height <= OPTIPNG_MAX_PIXELS:
         run("optipng", "-quiet", "-o1", "-nx", "-strip", "all", path)
+
+
+def write_webp(image: Image.Image, path: Path, quality: int = 93) -> None:
+    """Lossy colour with exact alpha. Colours run on under the clear pixels, so that edges gain no dark fringe."""
+    pixels = np.array(image.convert("RGBA"))
+    nearest = ndimage.distance_transform_edt(pixels[..., 3] == 0, return_distances=False, return_indices=True)
+    pixels[..., :3] = pixels[nearest[0], nearest[1], :3]
+    path.parent.mkdir(parents=True, exist_ok=True)
+    Image.fromarray(pixels).save(path, "WEBP", quality=quality, exact=True)
 
 
 def write_jpeg(image: Image.Image, path: Path, quality: int = 88) -> None:

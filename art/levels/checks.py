@@ -1,0 +1,73 @@
+"""What every map must satisfy. Each check yields its complaints."""
+from itertools import combinations
+
+import numpy as np
+from PIL import Image
+from scipy import spatial
+
+from levels import screen
+from levels.layout import MARKER_SPACING
+from levels.site import OPAQUE
+from terrain.road_pieces import choose_pieces
+
+LABEL_MARGIN = 34  # stage points: a location's label, which is drawn 10 above it
+BASE_MARGIN = 38
+ROAD_CLEARANCE = 4.6  # world units from a location to the outermost lane
+FARTHEST_FROM_ROAD = 14
+LOCATION_SPACING = 9
+
+
+def layout_faults(layout):
+    yield from _piece_faults(layout)
+    road = spatial.cKDTree(np.concatenate([each.samples() for each in layout.roads]))
+    for number, location in enumerate(layout.locations):
+        distance = road.query(location.position)[0]
+        if reason := screen.obstruction(location.position, LABEL_MARGIN, location.height):
+            yield f"location {number} is {reason}"
+        if not max(layout.lanes.values()) + ROAD_CLEARANCE <= distance <= FARTHEST_FROM_ROAD:
+            yield f"location {number} is {distance:.1f} from the road"
+        if any(np.linalg.norm(marker - location.position) < MARKER_SPACING for marker, _ in layout.markers):
+            yield f"location {number} touches a wave marker"
+    for (first, one), (second, other) in combinations(enumerate(layout.locations), 2):
+        if np.linalg.norm(one.position - other.position) < LOCATION_SPACING:
+            yield f"the labels of locations {first} and {second} overlap"
+    for position, _ in layout.bases():
+        if reason := screen.obstruction(position, BASE_MARGIN):
+            yield f"the base is {reason}"
+
+
+def _piece_faults(layout):
+    """The game guesses pieces from neighbouring cells; its guess must be the roads that were meant."""
+    seen = set()
+    for (x, y), piece in choose_pieces(set(layout.arms)):
+        centre = (x + piece.centre[0], y + piece.centre[1])
+        cells = {(x + dx, y + dy) for dx, dy in piece.cells()}
+        meant = layout.arms[centre]
+        if cells & seen or not (meant <= set(piece.arms) if piece.straight else meant == set(piece.arms)):
+            yield f"no piece fits the road at cell {centre}: keep turns and junctions 3 cells apart"
+        seen |= cells
+
+
+def scenery_faults(layout, level, sprites):
+    """Looks at the finished level file, as the game will draw it."""
+    raised = Image.new("RGBA", screen.MAP_SIZE)
+    for entry in level["buildings"] + [each for each in level["decorations"] if each["layer"]]:
+        sprite = sprites[entry["name"]]
+        solid = sprite.image.getchannel("A").point(lambda alpha: 255 * (alpha > OPAQUE))
+        raised.paste("white", (entry["x"] - sprite.pivot[0], entry["y"] - sprite.pivot[1]), solid)
+    hidden = np.asarray(raised.getchannel("A")) > 0
+
+    def any_hidden(pixels):
+        x, y = pixels[((pixels >= 0) & (pixels < screen.MAP_SIZE)).all(axis=1)].astype(int).T
+        return hidden[y, x].any()
+
+    for road in layout.roads:
+        samples = road.samples()
+        left = np.gradient(samples, axis=0) @ ((0, 1), (-1, 0))
+        left /= np.linalg.norm(left, axis=1, keepdims=True)
+        for lane, offset in layout.lanes.items():
+            if any_hidden(screen.to_pixels(samples + left * offset)):
+                yield f"scenery hides lane {road.name}_{lane}"
+    for number, location in enumerate(layout.locations):
+        if any_hidden(screen.to_pixels([location.position], location.height)):
+            yield f"scenery hides location {number}"

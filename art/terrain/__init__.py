@@ -1,0 +1,1 @@
+"""The two terrain settings: ground textures, road pieces and scenery."""

@@ -1,0 +1,2 @@
+"""Importing this package fills the catalogue."""
+from terrain.models import boundaries, farm, highland, industry, military, plants, rocks, valley, wreckage
