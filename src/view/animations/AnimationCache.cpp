@@ -1,0 +1,62 @@
+#include "view/animations/AnimationCache.h"
+
+#include "base/Error.h"
+#include "base/WorkerPool.h"
+#include "data/AssetManager.h"
+#include "media/pictures/TexturesAsset.h"
+#include "view/animations/DescriptionCache.h"
+
+namespace view {
+
+AnimationCache::~AnimationCache() {
+    // The jobs use the asset manager, which may be the next to go.
+    for (const QueuedAtlas& atlas : _queue)
+        atlas.description.wait();
+}
+
+void AnimationCache::init() {
+    const auto& assets = data::AssetManager::getInstance();
+    for (const std::string_view prefix : ATLAS_PREFIXES) {
+        media::TexturesAsset::getInstance().prefetch(prefix);
+        const auto read = [&assets, prefix] { return loadAtlasDescription(assets, std::string(prefix)); };
+        _queue.push_back({prefix, base::WorkerPool::run(read)});
+    }
+}
+
+bool AnimationCache::ready() const {
+    return _queue.empty() ||
+           (base::isReady(_queue.front().description) && media::TexturesAsset::getInstance().prefetched());
+}
+
+bool AnimationCache::loadNext() {
+    if (_queue.empty())
+        return false;
+    QueuedAtlas atlas = std::move(_queue.front());
+    _queue.pop_front();
+    const AtlasDescription description = atlas.description.get();
+    loading.emit(atlas.prefix);
+
+    const display::Texture texture = media::TexturesAsset::getInstance().loadBestTexture(atlas.prefix).texture;
+    if (!texture)
+        throw base::Error("The texture of the animation atlas {} is missing", atlas.prefix);
+    add(description, texture);
+    return true;
+}
+
+void AnimationCache::add(const AtlasDescription& description, const display::Texture& atlas) {
+    for (const AnimationDescription& animation : description)
+        _animations.insert_or_assign(animation.name, AnimationInfo(animation, atlas));
+}
+
+const AnimationInfo* AnimationCache::getAnimationInfo(std::string_view name) const {
+    const auto found = _animations.find(name);
+    return found == _animations.end() ? nullptr : &found->second;
+}
+
+const AnimationInfo& AnimationCache::require(std::string_view name) const {
+    if (const AnimationInfo* animation = getAnimationInfo(name))
+        return *animation;
+    throw base::Error("No animation atlas has the animation \"{}\"", name);
+}
+
+} // namespace view
