@@ -1,0 +1,1 @@
+"""Explosions, shots, flashes, smoke and markers. Lengths are stage points unless they say otherwise."""

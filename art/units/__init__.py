@@ -1,0 +1,1 @@
+"""The units of both armies: their models, their sprites and their portraits."""

@@ -1,0 +1,33 @@
+"""The animation atlases and the game atlas."""
+from effects import clips as effects
+from pipeline import contact
+from pipeline.formats import texture_files, write_animation_atlas, write_region_atlas
+from pipeline.target import target
+from units import clips, review
+
+SOURCES = ["kit", "units", "effects"]
+
+
+@target("atlas1", outputs=[*texture_files("atlas1"), "atlas1.json"], sources=SOURCES)
+def ground_atlas(job):
+    """Renders the ground units. They share one texture with their bars and markers, and so one draw call."""
+    animations = clips.ground_clips(job) | effects.unit_signs()
+    review.write_ground_sheets(job, animations)
+    job.log(f"{write_animation_atlas('atlas1', animations, palette=True).size} pixels")
+
+
+@target("atlas2", outputs=[*texture_files("atlas2"), "atlas2.json"], sources=SOURCES)
+def air_atlas(job):
+    """Renders the aircraft, explosions, shots and strike markers."""
+    animations = effects.explosions(job) | clips.aircraft_clips(job) | effects.gunfire()
+    review.write_frames_sheet(job, "effects", animations | effects.unit_signs())
+    job.log(f"{write_animation_atlas('atlas2', animations, palette=True).size} pixels")
+
+
+@target("game", outputs=[*texture_files("game"), "game*.xml"], sources=SOURCES)
+def game_atlas(job):
+    """Draws the ground markers and the particle puffs."""
+    regions = effects.game_regions()
+    pictures = {name: region.image for name, region in regions.items()}
+    contact.write_contact_sheet(job.sheet_path("game"), pictures, background=contact.SAND)
+    write_region_atlas("game", regions)
