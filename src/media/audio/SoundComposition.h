@@ -10,7 +10,7 @@ namespace media {
 class SoundComposition final : public SoundItem {
 public:
     /// There must be at least one loop.
-    explicit SoundComposition(std::vector<platform::Sound> loops);
+    SoundComposition(std::vector<platform::Sound> loops, std::string soundName);
 
 private:
     [[nodiscard]] std::unique_ptr<platform::SoundChannel> openChannel(platform::PlayOptions options) override;

@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "display/texture/TextureAtlas.h"
 
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
@@ -60,7 +61,7 @@ private:
     std::map<Atlas, display::TextureAtlas> _atlases;
     std::optional<Atlas> _setting;
     std::map<std::string, display::Point, std::less<>> _pivots;
-    std::map<std::string, std::future<platform::Bitmap>> _decoding;
+    std::map<std::filesystem::path, std::future<platform::Bitmap>> _decoding;
     std::set<std::string> _missingRegions;
 };
 

@@ -36,8 +36,6 @@ public:
     void Update(const std::string& label) { _caption->setText(label); }
 
 private:
-    void addHighlight(const display::Rect& box);
-
     media::SmartTextField* _caption = nullptr;
 };
 

@@ -17,6 +17,8 @@ public:
     void setSymbol(Symbol symbol);
 
 private:
+    void redraw();
+
     Symbol _symbol;
 };
 

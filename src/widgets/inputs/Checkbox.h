@@ -20,9 +20,10 @@ public:
 
 private:
     DisplayObject& addLabel(std::string_view key, double x);
-    void showState(double seconds);
+    void showState();
 
     bool _value;
+    Container* _parts;
     DisplayObject* _knob = nullptr;
     DisplayObject* _onLabel = nullptr;
     DisplayObject* _offLabel = nullptr;
