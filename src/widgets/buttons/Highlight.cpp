@@ -14,8 +14,8 @@ void addHighlight(display::Container& button, const display::Rect& area) {
     light.setTouchable(false);
 
     button.setUseHandCursor(true);
-    button.on(display::Pointer::RollOver, [&light](auto&) { light.tween(LIGHT_UP_SECONDS).alpha(1); });
-    button.on(display::Pointer::RollOut, [&light](auto&) { light.tween(DIM_SECONDS).alpha(0); });
+    button.on(display::Pointer::RollOver, [&light](display::PointerEvent&) { light.tween(LIGHT_UP_SECONDS).alpha(1); });
+    button.on(display::Pointer::RollOut, [&light](display::PointerEvent&) { light.tween(DIM_SECONDS).alpha(0); });
 }
 
 } // namespace widgets
