@@ -2,15 +2,13 @@
 
 #include "data/tables/Tables.h"
 #include "levels/MapDescription.h"
+#include "levels/ZeroPoint.h"
 #include "world/paths/Path.h"
 #include "world/waves/Wave.h"
 
 #include <map>
 
 namespace levels {
-
-/// The world point on which the battlefield's projection is centred.
-inline constexpr world::Point3D ZERO_POINT{-5.72, 7.848, 0};
 
 enum class Setting { A, B };
 

@@ -2,7 +2,7 @@
 
 #include "base/Math.h"
 #include "display/geometry/Geometry.h"
-#include "world/geom/Point3D.h"
+#include "levels/ZeroPoint.h"
 
 namespace view {
 
@@ -17,7 +17,7 @@ public:
     static constexpr double CAMERA_ANGLE = base::toRadians(35);
     /// The world point that lands in the middle of the design stage. It puts the world's origin in the middle of the
     /// map.
-    static constexpr world::Point3D PIVOT{-5.72, 7.848, 0};
+    static constexpr world::Point3D PIVOT = levels::ZERO_POINT;
 
     /// Map pixels for one world unit eastward.
     [[nodiscard]] static double scale();

@@ -14,8 +14,9 @@ namespace levels {
 struct LevelDescription;
 }
 namespace world {
+class Unit;
 class World;
-}
+} // namespace world
 
 namespace view {
 
@@ -61,6 +62,10 @@ public:
 
 private:
     struct Parts;
+
+    template <typename Subject, typename Listener>
+    void follow(base::Signal<Subject>& signal, Listener listener);
+    void showKill(const world::Unit& victim);
 
     world::World& _world;
     display::Ref<Layers> _layers;
