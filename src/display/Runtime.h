@@ -44,7 +44,7 @@ public:
     /// The window was closed or the process was asked to end. The loop ends after the listeners have run.
     base::Signal<> quitRequested;
     base::Signal<bool> focusChanged;
-    /// An exception escaped from a listener, timer or tween. The loop goes on.
+    /// An exception escaped from a listener, timer or tween. The loop goes on, provided that somebody listens.
     base::Signal<const std::exception&> uncaughtException;
 
 private:

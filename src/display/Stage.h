@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
+#include "display/render/RenderStats.h"
 #include "display/scene/Tree.h"
 #include "display/text/Fonts.h"
 #include "display/tween/Tweener.h"
@@ -10,14 +11,6 @@ namespace display {
 
 class InputRouter;
 class Renderer;
-
-/// What drawing one frame took.
-struct RenderStats {
-    int drawCalls = 0;
-    int triangles = 0;
-    /// Glows, faded groups and cached bitmaps that had to be made again.
-    int layersRedrawn = 0;
-};
 
 /// The screen: the GPU tree (the battlefield) beneath the vector tree (menus and dialogs), both in stage units. The
 /// stage is fitted into the window with bars. The pointer goes to the vector tree first and then, unless a listener
@@ -63,6 +56,8 @@ public:
     /// Draws the stage and reads the window's pixels back.
     [[nodiscard]] platform::Bitmap capture();
     [[nodiscard]] const RenderStats& renderStats() const { return _renderStats; }
+    /// Removes everything from both trees and destroys it at once.
+    void clear();
     /// Keeps a removed object until `destroyRemoved`, since its code may still be running.
     void destroyLater(std::unique_ptr<DisplayObject> object);
     void destroyRemoved();

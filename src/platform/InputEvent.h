@@ -12,7 +12,7 @@ enum class PointerAction {
     Up,
     /// The mouse left the window.
     Leave,
-    /// The press ends without a click: a second finger began a pinch, or the window lost the focus.
+    /// The press ends without a click: it became a pinch, or the window lost the focus.
     Cancel,
 };
 

@@ -37,6 +37,9 @@ struct PointerEvent {
     double zoom = 1;
     /// True for a finger, which cannot hover.
     bool touch = false;
+    /// True for an `Up` or `Release` that must not count as a tap: the press became a pinch, the window lost the focus,
+    /// or the tree was stopped.
+    bool cancelled = false;
     Ref<DisplayObject> target;
     bool stopped = false;
     bool stoppedImmediately = false;

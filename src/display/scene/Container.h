@@ -76,9 +76,8 @@ public:
     [[nodiscard]] std::vector<T*> findAll() const {
         std::vector<T*> found;
         visit([&](DisplayObject& object) {
-            if (auto* match = dynamic_cast<T*>(&object)) {
+            if (auto* match = dynamic_cast<T*>(&object))
                 found.push_back(match);
-            }
         });
         return found;
     }
@@ -92,15 +91,19 @@ protected:
     [[nodiscard]] DisplayObject* hitContent(Point point) override;
 
 private:
-    void enterTree(Tree& tree) override;
-    void leaveTree() override;
+    friend class Stage;
+
+    void setTree(Tree* tree) override;
+    void announce(bool onStage) override;
     void retire() override;
     [[nodiscard]] Rect paintBounds() const override;
 
     void insert(std::unique_ptr<DisplayObject> child, std::size_t index);
     std::unique_ptr<DisplayObject> extract(DisplayObject& child);
     void visit(const std::function<void(DisplayObject&)>& visitor) const;
-    [[nodiscard]] std::vector<Ref<DisplayObject>> snapshot() const;
+    /// Takes a child out of the list without any notice. Null when it is not a child.
+    std::unique_ptr<DisplayObject> unlink(DisplayObject& child);
+    void destroyChildren();
 
     std::vector<std::unique_ptr<DisplayObject>> _children;
 };

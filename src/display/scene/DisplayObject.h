@@ -142,7 +142,14 @@ public:
     /// The same for a listener that may end first, such as one on a root.
     template <class Listener>
     [[nodiscard]] base::Connection connect(Pointer type, Listener listener, ListenerOptions options = {}) {
-        return pointerSignal(type, options).connect(std::move(listener));
+        return pointerSignal(type, options).connect([listener = std::move(listener)](PointerEvent& event) mutable {
+            if (event.stoppedImmediately)
+                return;
+            if constexpr (std::is_invocable_v<Listener&, PointerEvent&>)
+                listener(event);
+            else
+                listener();
+        });
     }
 
     // Notices
@@ -208,9 +215,8 @@ protected:
     /// Sets a member that `draw` depends on. True when that changed it.
     template <class Value>
     bool change(Value& member, const Value& value) {
-        if (member == value) {
+        if (member == value)
             return false;
-        }
         member = value;
         invalidate();
         return true;
@@ -218,18 +224,21 @@ protected:
 
 private:
     friend class Container;
-    friend class InputRouter;
+    friend class PointerTrack;
     friend class Painter;
     friend class Tree;
 
-    virtual void enterTree(Tree& tree);
-    virtual void leaveTree();
+    virtual void setTree(Tree* tree) { _tree = tree; }
+    /// Sends the notice of being added to or removed from the stage, unless that was the last one sent.
+    virtual void announce(bool onStage);
     /// Cuts every tie by which the object could still be called.
     virtual void retire();
     /// The extent of every pixel that the content may touch, the glows of children included.
     [[nodiscard]] virtual Rect paintBounds() const { return contentBounds(); }
 
     [[nodiscard]] bool shown() const { return _visible && _alpha > 0; }
+    /// `paintBounds` as the scroll rectangle cuts it and the object's own glow widens it.
+    [[nodiscard]] Rect outerPaintBounds() const;
     [[nodiscard]] Matrix stageTransform() const;
     void invalidatePlacement();
     void followFrames();
@@ -252,7 +261,7 @@ private:
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _changed = true;
-    bool _leaving = false;
+    bool _announced = false;
     bool _retired = false;
     // Most objects of a busy scene are plain pictures, so the rest is allocated on first use.
     std::unique_ptr<ObjectEffects> _effects;

@@ -11,6 +11,8 @@ struct GradientStop {
     /// From 0 to 1, rising.
     double position = 0;
     Color color;
+
+    friend bool operator==(const GradientStop&, const GradientStop&) = default;
 };
 
 /// What a shape is filled or stroked with: a colour, a gradient or a pattern. `0xFF8800`, `{0xFF8800, 0.5}` and a

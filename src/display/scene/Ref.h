@@ -11,9 +11,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(T* object) : _object(object) {
-        if (object) {
+        if (object)
             _alive = object->lifeToken();
-        }
     }
     Ref(T& object) : Ref(&object) {}
 

@@ -9,7 +9,10 @@ namespace display {
 /// are not stopped.
 class Tree final : public Container {
 public:
-    Tree() { _tree = this; }
+    Tree() {
+        _tree = this;
+        _announced = true;
+    }
 
     void start() { _running = true; }
     void stop() { _running = false; }

@@ -23,10 +23,9 @@ public:
 
     /// Registers a TrueType or OpenType file. Throws `base::Error` when it is neither.
     void addTypeface(const std::string& family, base::Bytes file, bool bold = false);
-    /// Registers a glyph sheet with its description in the AngelCode XML form, whose numbers are pixels of the sheet
-    /// divided by `descriptionScale`. With an empty `family` the description's face name is used.
-    void addBitmapFont(const std::string& family, const Texture& sheet, std::string_view xml,
-                       double descriptionScale = 1);
+    /// Registers a glyph sheet with its description in the AngelCode XML form, whose numbers are units of the sheet.
+    /// With an empty `family` the description's face name is used.
+    void addBitmapFont(const std::string& family, const Texture& sheet, std::string_view xml);
 
     [[nodiscard]] bool has(std::string_view family) const;
     /// Null only while no font that could serve is registered.

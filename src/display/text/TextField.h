@@ -45,7 +45,7 @@ public:
     [[nodiscard]] double textWidth() const;
     [[nodiscard]] double textHeight() const;
     [[nodiscard]] int numLines() const;
-    /// True when the text is wider or taller than a fixed side of its box.
+    /// True when the text is wider or taller than a fixed side of its box, or a word had to be cut.
     [[nodiscard]] bool overflows() const;
     /// The characters that neither the font nor a fallback has.
     [[nodiscard]] std::u32string missingGlyphs() const;

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Texture region(const Rect& area, const std::optional<Rect>& frame = std::nullopt) const;
 
     explicit operator bool() const { return _page != nullptr; }
+    /// True when no other texture shares these pixels.
+    [[nodiscard]] bool unique() const { return _page.use_count() == 1; }
     /// The untrimmed size.
     [[nodiscard]] double width() const { return _size.x; }
     [[nodiscard]] double height() const { return _size.y; }
@@ -51,6 +53,10 @@ public:
     [[nodiscard]] const Rect& content() const { return _content; }
     /// Where the stored pixels lie on the page, from 0 to 1.
     [[nodiscard]] const Rect& uv() const { return _uv; }
+    /// Only such a texture can be repeated by the GPU.
+    [[nodiscard]] bool isWholePage() const {
+        return _uv == Rect{0, 0, 1, 1} && _content == Rect{0, 0, _size.x, _size.y};
+    }
     [[nodiscard]] TexturePage* page() const { return _page.get(); }
 
     friend bool operator==(const Texture&, const Texture&) = default;

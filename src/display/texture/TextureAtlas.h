@@ -14,9 +14,11 @@ class TextureAtlas {
 public:
     explicit TextureAtlas(Texture texture);
 
-    /// Reads `<TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth frameHeight]/>...`, in pixels
-    /// of the picture. Throws `base::Error` when the list is malformed.
-    [[nodiscard]] static TextureAtlas fromXml(Texture texture, std::string_view xml);
+    /// Reads `<TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth frameHeight]/>...`, whose
+    /// numbers are `listScale` to a unit: by default the picture's own pixels. Throws `base::Error` when the list is
+    /// malformed.
+    [[nodiscard]] static TextureAtlas fromXml(Texture texture, std::string_view xml,
+                                              std::optional<double> listScale = std::nullopt);
 
     /// Names a region, in units; see `Texture::region`.
     void addRegion(std::string name, const Rect& area, const std::optional<Rect>& frame = std::nullopt);

@@ -21,6 +21,8 @@ public:
     /// Nothing is decoded yet. A file that turns out not to be mp3 gives no channel.
     explicit Sound(base::Bytes mp3, Kind kind = Kind::Effect);
 
+    /// Decodes an effect ahead of its first playing. A worker may call it while no other thread uses the sound.
+    void decode() const;
     /// In seconds; 0 for a file that is not mp3.
     [[nodiscard]] double duration() const;
 

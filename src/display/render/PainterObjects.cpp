@@ -1,0 +1,130 @@
+#include "display/render/GlowPass.h"
+#include "display/render/Gpu.h"
+#include "display/render/Painter.h"
+#include "display/scene/ObjectExtras.h"
+
+#include <algorithm>
+
+// The side of Painter that knows display objects: their effects and their layers.
+
+namespace display {
+namespace {
+
+/// A layer is dear to redraw, so it may be stretched a long way while its scale is animated.
+constexpr double LAYER_STRETCH_TOLERANCE = 2;
+
+void applyColorEffects(const ObjectEffects& effects, ColorTransform& color) {
+    color.add(effects.brightness, effects.brightness, effects.brightness);
+    if (effects.tint) {
+        const Color tint{*effects.tint};
+        color.add(tint.red(), tint.green(), tint.blue());
+        color.multiply(0, 0, 0, 1);
+    }
+    color.additive = color.additive || effects.blendMode == BlendMode::Add;
+}
+
+} // namespace
+
+void Painter::drawObject(DisplayObject& object, const DrawState& parent) {
+    const bool changed = std::exchange(object._changed, false);
+    if (!object.shown()) {
+        if (object._effects)
+            object._effects->layer.reset();
+        return;
+    }
+    DrawState state = parent.within(object.transform());
+    state.color.alpha *= static_cast<float>(object._alpha);
+    if (object._effects)
+        drawWithEffects(object, state, changed);
+    else
+        object.draw(*this, state);
+}
+
+void Painter::drawWithEffects(DisplayObject& object, DrawState state, bool changed) {
+    ObjectEffects& effects = *object._effects;
+    applyColorEffects(effects, state.color);
+    if (!effects.cache && glowReach(effects.glow) == 0 && !(effects.groupOpacity && state.color.alpha < 1)) {
+        effects.layer.reset();
+        drawClipped(object, state);
+        return;
+    }
+    const bool fresh = !effects.layer;
+    if (fresh)
+        effects.layer = std::make_unique<Layer>();
+    if (fresh || changed) {
+        effects.layer->area = object.outerPaintBounds();
+        effects.layer->stale = true;
+    }
+    drawThroughLayer(object, *effects.layer, state);
+}
+
+void Painter::drawClipped(DisplayObject& object, DrawState state) {
+    if (const auto& window = object._effects->scrollRect)
+        state.clip = state.clip.cutTo(state.toPixels.boundsOf(*window));
+    if (!state.clip.empty())
+        object.draw(*this, state);
+}
+
+void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawState& state) {
+    if (layer.area.empty())
+        layer.picture.reset();
+    if (state.clip.cutTo(state.toPixels.boundsOf(layer.area)).empty())
+        return;
+    const double scale = layerScale(object, layer, state.toPixels);
+    if (layer.stale || !layer.picture || !layer.picture->alive() || layer.toPicture.a != scale)
+        redrawLayer(object, layer, scale, state.toPixels);
+
+    DrawState placed = state.within(layer.toPicture.inverted().value_or(Matrix{}));
+    const bool oneToOne = isPlainShift(placed.toPixels);
+    if (oneToOne)
+        placed.toPixels = Matrix::translation(std::round(placed.toPixels.tx), std::round(placed.toPixels.ty));
+    const Point size = layer.picture->size();
+    drawQuad(layer.picture->page(), {0, 0, size.x, size.y}, {0, 0, 1, 1}, placed,
+             oneToOne ? Sampling::Nearest : Sampling::Smooth);
+}
+
+double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& toPixels) const {
+    // The picture needs a little room beyond its area for anti-aliased and snapped edges.
+    constexpr int SPARE_PIXELS = 8;
+    const double largest = (_gpu.maxTargetSize() - SPARE_PIXELS) / std::max(layer.area.width, layer.area.height);
+    if (const auto& cache = object._effects->cache; cache && cache->resolution > 0)
+        return std::min(cache->resolution, largest);
+    const double scale = layer.scale.follow(toPixels.largestScale(), LAYER_STRETCH_TOLERANCE);
+    if (!layer.scale.settled())
+        object.invalidatePlacement();
+    return std::min(scale, largest);
+}
+
+void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
+    const ObjectEffects& effects = *object._effects;
+    const bool opaque = effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
+    Rect pixels = Matrix::scaling(scale, scale).boundsOf(layer.area);
+    if (!opaque) {
+        // The content keeps its place within a pixel, so that nothing shifts when a glow or a fade begins.
+        const Point fraction{toPixels.tx - std::floor(toPixels.tx), toPixels.ty - std::floor(toPixels.ty)};
+        pixels = pixels.translated(fraction).inflated(1, 1);
+        pixels = Rect::fromEdges(std::floor(pixels.x), std::floor(pixels.y), std::ceil(pixels.right()),
+                                 std::ceil(pixels.bottom()))
+                     .translated(fraction * -1);
+    }
+    const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
+                       std::max(static_cast<int>(std::lround(pixels.height)), 1)};
+    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != Point(box.right, box.bottom))
+        layer.picture.emplace(box.right, box.bottom);
+    layer.picture->page().setOpaque(opaque);
+    layer.toPicture = {scale, 0, 0, scale, -pixels.x, -pixels.y};
+    layer.stale = false;
+
+    if (!_nested)
+        _nested = std::make_unique<Painter>(_gpu, _glyphs);
+    _nested->_list.begin(layer.picture->size(), box);
+    _nested->drawClipped(object, {layer.toPicture, {}, box});
+    _gpu.drawTo(*layer.picture);
+    _gpu.clear({BLACK, 0});
+    _nested->_list.submit(_gpu);
+    if (glowReach(effects.glow) > 0)
+        addGlow(_gpu, *layer.picture, effects.glow, scale);
+    ++_gpu.stats().layersRedrawn;
+}
+
+} // namespace display

@@ -1,0 +1,99 @@
+#include "display/texture/TexturePage.h"
+
+#include "base/Log.h"
+#include "display/render/DrawTypes.h"
+#include "platform/Window.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace display {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "Texels are packed as words");
+
+/// Large pictures are converted in strips, so that no second copy of them is ever held.
+constexpr int STRIP_ROWS = 64;
+
+/// From 0xAARRGGBB to the bytes red, green, blue, alpha, premultiplied.
+std::uint32_t toTexel(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    const auto scaled = [&](int shift) {
+        const std::uint32_t product = (argb >> shift & 0xFF) * alpha + 128;
+        return (product + (product >> 8)) >> 8;
+    };
+    return alpha << 24 | scaled(0) << 16 | scaled(8) << 8 | scaled(16);
+}
+
+} // namespace
+
+TexturePage::TexturePage(const platform::Bitmap& picture, Texture::Loader loader, bool mipmaps)
+    : _width(picture.width()), _height(picture.height()), _loader(std::move(loader)), _mipmapsAllowed(mipmaps) {
+    if (platform::Window::contextId() != 0)
+        upload(picture);
+}
+
+TexturePage::TexturePage(int width, int height) : _width(width), _height(height) {}
+
+unsigned TexturePage::glName() {
+    if (resident())
+        return _texture.name();
+    try {
+        if (_loader)
+            upload(_loader());
+    } catch (const std::exception& error) {
+        base::log::error("Texture restoration failed: {}", error.what());
+    }
+    if (!resident())
+        allocate();
+    return _texture.name();
+}
+
+int TexturePage::levelFor(double texelsPerPixel) {
+    // Bilinear filtering is sound down to half size, and both sharper and cheaper than blending two levels.
+    constexpr double BILINEAR_LIMIT = 2.1;
+    int level = 0;
+    for (; _mipmapsAllowed && texelsPerPixel > BILINEAR_LIMIT && level < MAX_MIPMAP_LEVEL; texelsPerPixel /= 2)
+        ++level;
+    if (level > 0 && !(_mipmapsMade && resident())) {
+        glBindTexture(GL_TEXTURE_2D, glName());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _mipmapsMade = true;
+    }
+    return level;
+}
+
+void TexturePage::write(int x, int y, const platform::Bitmap& picture) {
+    glBindTexture(GL_TEXTURE_2D, glName());
+    copyIn(x, y, picture);
+}
+
+void TexturePage::allocate() {
+    _texture = GlObject(GlObject::Kind::Texture);
+    _mipmapsMade = false;
+    glBindTexture(GL_TEXTURE_2D, _texture.name());
+    // Samplers decide the filter. This one only keeps the driver from reserving memory for reduced copies.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void TexturePage::upload(const platform::Bitmap& picture) {
+    allocate();
+    _opaque = copyIn(0, 0, picture);
+}
+
+bool TexturePage::copyIn(int x, int y, const platform::Bitmap& picture) {
+    std::vector<std::uint32_t> strip;
+    const auto width = static_cast<std::size_t>(picture.width());
+    for (int top = 0; top < picture.height(); top += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, picture.height() - top);
+        strip.resize(width * rows);
+        std::ranges::transform(picture.pixels().subspan(width * top, strip.size()), strip.begin(), toTexel);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, picture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    return std::ranges::all_of(picture.pixels(), [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
+
+} // namespace display

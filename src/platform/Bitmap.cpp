@@ -1,0 +1,72 @@
+#include "platform/Bitmap.h"
+
+#include "base/Error.h"
+#include "platform/SdlHandles.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <limits>
+
+namespace platform {
+namespace {
+
+constexpr int MAX_SIDE_PIXELS = 16384;
+constexpr int BYTES_PER_PIXEL = 4;
+
+SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
+    // Starting the codecs is not safe on two threads at once, so it is not left to the first decoding.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    if (file.empty() || file.size() > std::numeric_limits<int>::max())
+        throw base::Error("A picture file cannot have {} bytes", file.size());
+    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    const bool png = IMG_isPNG(stream.get()) != 0;
+    if (!png && IMG_isJPG(stream.get()) == 0)
+        throw base::Error("The picture is neither PNG nor JPEG");
+
+    SdlHandle<SDL_Surface> surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (!surface)
+        throw base::Error("The picture is damaged: {}", SDL_GetError());
+    if (surface->w > MAX_SIDE_PIXELS || surface->h > MAX_SIDE_PIXELS)
+        throw base::Error("The picture is too large: {} x {}", surface->w, surface->h);
+    return surface;
+}
+
+} // namespace
+
+SdlHandle<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
+    // SDL has no read-only surface, but none of our uses writes to it.
+    auto* pixels = const_cast<std::uint32_t*>(bitmap.pixels().data());
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, bitmap.width(), bitmap.height(), 32, bitmap.width() * BYTES_PER_PIXEL, SDL_PIXELFORMAT_ARGB8888));
+}
+
+Bitmap::Bitmap(int width, int height, std::uint32_t argb)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(indexOf(0, _height), argb) {}
+
+Bitmap Bitmap::decode(base::ByteView file) {
+    const SdlHandle<SDL_Surface> surface(
+        SDL_ConvertSurfaceFormat(loadSurface(file).get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface)
+        throw base::Error("The picture cannot be converted: {}", SDL_GetError());
+
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
+        std::memcpy(&bitmap._pixels[bitmap.indexOf(0, y)], row, static_cast<std::size_t>(surface->w) * BYTES_PER_PIXEL);
+    return bitmap;
+}
+
+base::Bytes Bitmap::encodePng() const {
+    // Room for pixels that do not compress at all, with their row markers and chunk headers.
+    constexpr std::size_t HEADER_BYTES = 1024;
+    base::Bytes file(_pixels.size() * (BYTES_PER_PIXEL + 2) + HEADER_BYTES);
+    const SdlHandle<SDL_RWops> stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+    if (IMG_SavePNG_RW(surfaceOver(*this).get(), stream.get(), 0) != 0)
+        throw base::Error("The picture cannot be encoded: {}", SDL_GetError());
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return file;
+}
+
+} // namespace platform
