@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display/scene/Container.h"
+#include "display/text/TextField.h"
+
+namespace world {
+class World;
+}
+
+namespace game {
+
+/// Money and lives in the top left corner; the wave counter, or a survival level's clock, in the bottom right one.
+class PanelInfo : public display::Container {
+public:
+    explicit PanelInfo(bool withTimer);
+
+    /// Shows this world's figures from now on.
+    void follow(world::World& world);
+
+private:
+    void addMoneyBlock();
+    void addWaveBlock();
+    void addTimerBlock();
+    /// Counts from the sum on the screen to the new one.
+    void countTo(int cache);
+    void updateTimer(int seconds);
+    void showCache(int cache);
+
+    display::TextField* _money = nullptr;
+    display::TextField* _lives = nullptr;
+    display::TextField* _waves = nullptr;
+    display::TextField* _timer = nullptr;
+    int _shownCache = 0;
+    int _shownSeconds = 0;
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/tooltips/Tooltip.h"
+
+#include <array>
+#include <vector>
+
+namespace game {
+
+/// How a recon unit marks enemies.
+struct InteligenceInfo {
+    struct Row {
+        /// A text key: "DRADIUS", "DFREQ", "DTIME", "DVIS", "DARMOR" or "DVULN", in this order.
+        std::string_view title;
+        /// Always finite.
+        double value = 0;
+    };
+
+    struct Section {
+        /// "DLIVE" or "DTECH".
+        std::string_view title;
+        /// None when the unit has no detector of this class.
+        std::vector<Row> rows;
+    };
+
+    std::string unitname;
+    /// Against infantry, then against vehicles.
+    std::array<Section, 2> sections;
+};
+
+/// The card of a recon unit, which shows what its marks do in place of a weapon's figures.
+class InteligenceTooltip : public Tooltip {
+public:
+    InteligenceTooltip(std::string name, int locationCode);
+
+    /// Corrected values are those of the battle, with the bought skills, cut to two decimals. Uncorrected ones are the
+    /// table's, and a value that the table lacks has no row.
+    [[nodiscard]] static InteligenceInfo getInfo(int locationCode, bool corrected = true);
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "display/scene/Container.h"
+
+namespace game {
+
+/// The tooltips of an item code, shown beside the widget that stands for it.
+///
+/// A finger has asked on purpose and gets the full card at once. A mouse may only be passing: it gets the unit's name
+/// first, and the full card when it stays.
+class ItemHint : public display::Container {
+public:
+    /// Adds the hint to a layer of the map, at one size on the screen and wholly on it. It adds nothing in a test
+    /// level.
+    [[nodiscard]] static display::Ref<ItemHint> show(display::Container& layer, int locationCode,
+                                                     const display::DisplayObject& beside);
+
+private:
+    display::DisplayObject& addCard(std::unique_ptr<display::DisplayObject> card, display::Point anchor, double delay);
+};
+
+} // namespace game
