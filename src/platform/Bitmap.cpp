@@ -16,16 +16,15 @@ constexpr int BYTES_PER_PIXEL = 4;
 
 SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
     // Starting the codecs is not safe on two threads at once, so it is not left to the first decoding.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 
     if (file.empty() || file.size() > std::numeric_limits<int>::max())
         throw base::Error("A picture file cannot have {} bytes", file.size());
     const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const bool png = IMG_isPNG(stream.get()) != 0;
-    if (!png && IMG_isJPG(stream.get()) == 0)
-        throw base::Error("The picture is neither PNG nor JPEG");
+    if (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0 && IMG_isWEBP(stream.get()) == 0)
+        throw base::Error("The picture is not PNG, JPEG or WebP");
 
-    SdlHandle<SDL_Surface> surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    SdlHandle<SDL_Surface> surface(IMG_Load_RW(stream.get(), 0));
     if (!surface)
         throw base::Error("The picture is damaged: {}", SDL_GetError());
     if (surface->w > MAX_SIDE_PIXELS || surface->h > MAX_SIDE_PIXELS)

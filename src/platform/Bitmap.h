@@ -15,7 +15,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t argb = 0);
 
-    /// Decodes a PNG or JPEG file. Throws `base::Error` when it is neither, is damaged or is absurdly large.
+    /// Decodes a PNG, JPEG or WebP file. Throws `base::Error` when it is none, is damaged or is absurdly large.
     [[nodiscard]] static Bitmap decode(base::ByteView file);
     [[nodiscard]] base::Bytes encodePng() const;
 
