@@ -2,8 +2,7 @@
 
 #include "base/Connection.h"
 #include "display/scene/Container.h"
-
-#include <vector>
+#include "levels/Level.h"
 
 namespace game {
 class Game;
@@ -11,35 +10,34 @@ class Game;
 
 namespace dialogs {
 
-/// The steps of the tutorial. Each puts up a screen or a hint, and some change what the player may use. Nothing of it
-/// is saved, and whatever it still shows goes when it is destroyed.
+/// Answers the cues of the first level with the tutorial's screens and hints. Other levels send none.
+///
+/// Build it before the battle's first frame and drop it just before the battle. Nothing of it is saved, and whatever
+/// it still shows goes with it.
 class Tutorial {
 public:
-    Tutorial(game::Game& game, display::Container& overlay) : _game(game), _overlay(overlay) {}
+    /// `overlay` is the container of the vector tree that holds the battle's layers and its dialogs.
+    Tutorial(game::Game& game, levels::Level& level, display::Container& overlay);
     Tutorial(const Tutorial&) = delete;
     Tutorial& operator=(const Tutorial&) = delete;
     ~Tutorial();
 
-    /// Locks upgrades and strikes, and leads through the opening screens to the first deployment and the play button.
-    void welcome();
-    void forcewavePresentation();
-    void build2tower();
-    void build3tower();
-    void reconPresentation();
-    void helper2Presentation();
-    void helper1Presentation();
-    void healthPresentation();
-
 private:
-    template <class Screen>
-    Screen& show(display::Container& parent, std::unique_ptr<Screen> screen);
+    /// Leads through the opening screens to the first deployment and the play button.
+    void welcome();
     void showOpening(std::size_t page);
     void askForFirstUnit();
+    void askForUnit(std::size_t location, std::string_view hintKey, bool fromBelow);
+    void forcewavePresentation();
+    void follow(levels::TutorialCue cue);
+
+    template <class Screen, class... Args>
+    Screen& show(display::Container& parent, Args&&... args);
 
     game::Game& _game;
     display::Container& _overlay;
     std::vector<display::Ref<display::DisplayObject>> _shown;
-    base::Connection _layersShown;
+    base::Connections _connections;
 };
 
 } // namespace dialogs
