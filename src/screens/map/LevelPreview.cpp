@@ -1,0 +1,28 @@
+#include "screens/map/LevelPreview.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "base/WorkerPool.h"
+#include "data/AssetManager.h"
+#include "media/pictures/PictureFile.h"
+
+namespace screens {
+
+LevelPreview::LevelPreview(const std::string& assetKey, double width, double height)
+    : _size{width, height}, _file(data::AssetManager::getInstance().locate(assetKey).value_or(assetKey)),
+      _decoding(base::WorkerPool::run(media::PictureFile{_file})),
+      _frames(enterFrame().connect([this] { showWhenDecoded(); })) {}
+
+void LevelPreview::showWhenDecoded() {
+    if (!base::isReady(_decoding))
+        return;
+    _frames.disconnect();
+    try {
+        setTexture(display::Texture::load(_decoding.get(), media::PictureFile{_file}));
+        setSize(_size.x, _size.y);
+    } catch (const base::Error& error) {
+        base::log::warning("A level has no preview: {}", error.what());
+    }
+}
+
+} // namespace screens
