@@ -75,6 +75,12 @@ std::string replacePlaceholders(std::string_view text) {
     return result;
 }
 
+std::string replaceFirst(std::string text, std::string_view mark, std::string_view replacement) {
+    if (const std::size_t place = text.find(mark); place != std::string::npos)
+        text.replace(place, mark.size(), replacement);
+    return text;
+}
+
 std::string zeroPad(int number, int width) {
     return fmt::format("{:0>{}}", number, std::max(width, 0));
 }

@@ -16,6 +16,9 @@ namespace data::Text {
 /// Replaces each "{KEY}" by that key's text, and each backslash followed by "n" by a line break.
 [[nodiscard]] std::string replacePlaceholders(std::string_view text);
 
+/// Unchanged when the mark does not occur.
+[[nodiscard]] std::string replaceFirst(std::string text, std::string_view mark, std::string_view replacement);
+
 [[nodiscard]] std::string zeroPad(int number, int width);
 
 } // namespace data::Text

@@ -40,7 +40,7 @@ public:
     template <class T = display::DisplayObject>
     [[nodiscard]] T* find(std::string_view name) {
         return dynamic_cast<T*>(
-            findIf([&](display::DisplayObject& object) { return object.name() == name && dynamic_cast<T*>(&object); }));
+            findIf([&](display::DisplayObject& object) { return object.name() == name && display::isA<T>(object); }));
     }
     /// The same, but throws when there is none.
     template <class T = display::DisplayObject>

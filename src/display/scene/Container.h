@@ -8,6 +8,14 @@
 
 namespace display {
 
+template <class T>
+[[nodiscard]] bool isA(const DisplayObject& object) {
+    if constexpr (std::is_same_v<T, DisplayObject>)
+        return true;
+    else
+        return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// A display object that owns others and draws them in order, the last on top. Screens, widgets and views derive
 /// from it.
 class Container : public DisplayObject {
@@ -67,8 +75,8 @@ public:
     /// The descendant of this name and type, or null. A child is preferred to anything deeper.
     template <class T = DisplayObject>
     [[nodiscard]] T* findByName(std::string_view name) const {
-        return dynamic_cast<T*>(
-            findIf([&](DisplayObject& object) { return object.name() == name && dynamic_cast<T*>(&object); }));
+        const auto matches = [&](DisplayObject& object) { return object.name() == name && isA<T>(object); };
+        return static_cast<T*>(findIf(matches));
     }
     [[nodiscard]] DisplayObject* findIf(const std::function<bool(DisplayObject&)>& matches) const;
     /// Every descendant of a type, in drawing order.

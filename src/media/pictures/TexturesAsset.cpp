@@ -41,23 +41,19 @@ struct TextureFile {
 
 std::optional<TextureFile> findBestFile(std::string_view pathPrefix) {
     for (const ArtSize& size : usableSizes())
-        if (auto path = AssetManager::getInstance().locate(fmt::format("{}{}.png", pathPrefix, size.suffix)))
-            return TextureFile{std::move(*path), size};
+        for (const char* format : {"png", "webp"})
+            if (auto path = AssetManager::getInstance().locate(fmt::format("{}{}.{}", pathPrefix, size.suffix, format)))
+                return TextureFile{std::move(*path), size};
     return std::nullopt;
 }
 
 std::string prefixOf(Atlas atlas) {
     switch (atlas) {
-    case Atlas::Ui:
-        return "assets/ui";
-    case Atlas::Game:
-        return "assets/game";
-    case Atlas::Achievements:
-        return "assets/achievements";
-    case Atlas::SettingA:
-        return "assets/setting-a/setting-a";
-    case Atlas::SettingB:
-        return "assets/setting-b/setting-b";
+    case Atlas::Ui: return "assets/ui";
+    case Atlas::Game: return "assets/game";
+    case Atlas::Achievements: return "assets/achievements";
+    case Atlas::SettingA: return "assets/setting-a/setting-a";
+    case Atlas::SettingB: return "assets/setting-b/setting-b";
     }
     throw base::Error("Unknown atlas");
 }
@@ -148,7 +144,7 @@ std::optional<display::Point> TexturesAsset::getPivot(std::string_view name, Atl
 BestTexture TexturesAsset::requireTexture(Atlas atlas) {
     BestTexture best = loadBestTexture(prefixOf(atlas));
     if (!best.texture)
-        throw base::Error("{}.png is missing", prefixOf(atlas));
+        throw base::Error("The picture of the atlas {} is missing", prefixOf(atlas));
     return best;
 }
 
@@ -161,7 +157,7 @@ void TexturesAsset::registerBitmapFonts() {
     auto& fonts = display::Fonts::getInstance();
     for (const std::string family : {"domyouji-bmp", "eurostile-bmp"}) {
         const Texture sheet = getTexture(family, Atlas::Ui);
-        fonts.addBitmapFont(family, sheet, readText("assets/fonts/" + family + ".fnt"), sheet.scale());
+        fonts.addBitmapFont(family, sheet, readText("assets/fonts/" + family + ".fnt"));
     }
 
     const std::string prefix = fmt::format("assets/fonts/tahoma-bmp-{}", usableSizes().front().tooltipFontPixels);

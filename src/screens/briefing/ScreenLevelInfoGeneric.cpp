@@ -1,6 +1,5 @@
 #include "screens/briefing/ScreenLevelInfoGeneric.h"
 
-
 #include "data/Text.h"
 #include "display/Stage.h"
 #include "media/pictures/GraphicTools.h"
@@ -45,7 +44,8 @@ ScreenLevelInfoGeneric::ScreenLevelInfoGeneric(ScreenLevels& map, int level, lev
       _typewriter(LevelManager::getInstance().getMissionDesc(level, category)) {
     const auto& catalogue = LevelManager::getInstance();
     addChild(media::GraphicTools::getPanel(_previewArea.inflated(1, 1)));
-    auto& preview = add<LevelPreview>(catalogue.getPreviewLarge(level, category), previewSize.x, previewSize.y);
+    auto& preview =
+        add<LevelPreview>(catalogue.getPreviewLarge(level, category).value().key, previewSize.x, previewSize.y);
     preview.setName("minimap");
     preview.setPosition(_previewArea.topLeft());
     addTexts(catalogue.getMissionName(level, category));
@@ -83,7 +83,8 @@ void ScreenLevelInfoGeneric::addTexts(const std::string& missionName) {
 
     display::TextFormat format = media::FontsAsset::getStyle("description");
     format.leading = TEXT_LEADING;
-    _description = &add<SmartTextField>(_typewriter.shown(), format).fitInto(page.inflated(-TEXT_PADDING, -TEXT_PADDING));
+    _description =
+        &add<SmartTextField>(_typewriter.shown(), format).fitInto(page.inflated(-TEXT_PADDING, -TEXT_PADDING));
     _description->setName("description");
 }
 

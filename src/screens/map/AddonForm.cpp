@@ -38,7 +38,8 @@ std::string recordTimeOf(int level) {
 }
 
 AddonPanelLevel::AddonPanelLevel(int levelnumber)
-    : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1, Category::Challenge), PICTURE) {
+    : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1, Category::Challenge).value().key,
+                PICTURE) {
     setName("addonpreview" + std::to_string(levelnumber));
     const double middle = PICTURE.center().x;
 

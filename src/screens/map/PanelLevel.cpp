@@ -26,7 +26,7 @@ constexpr double STAR_PITCH = 21;
 } // namespace
 
 PanelLevel::PanelLevel(int levelnumber)
-    : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1), PICTURE),
+    : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1).value().key, PICTURE),
       _stars(GameState::getInstance().getLevelStars(levelnumber)) {
     setName("lvlpreview" + std::to_string(levelnumber));
 
@@ -59,8 +59,9 @@ void PanelLevel::showResult(int stars) {
 
 void PanelLevel::addName() {
     // White letters need a dark ground on sunlit sand.
-    const auto shade = display::Paint::linear({0, NAME_SHADE.y}, {0, NAME_SHADE.bottom()},
-                                              {{0, {display::BLACK, 0}}, {0.5, {display::BLACK, 0.6}}, {1, {display::BLACK, 0.85}}});
+    const auto shade =
+        display::Paint::linear({0, NAME_SHADE.y}, {0, NAME_SHADE.bottom()},
+                               {{0, {display::BLACK, 0}}, {0.5, {display::BLACK, 0.6}}, {1, {display::BLACK, 0.85}}});
     content().add<display::Shape>(NAME_SHADE, shade);
     add<SmartTextField>(tileCaption(LevelManager::getInstance().getMissionName(levelnumber() - 1)), "caption")
         .fitInto(NAME, display::VerticalAlign::Bottom);
