@@ -18,8 +18,6 @@ public:
 private:
     void addTexts();
     void addButtons();
-
-    bool _answered = false;
 };
 
 } // namespace dialogs

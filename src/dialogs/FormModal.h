@@ -6,10 +6,6 @@
 
 #include <string_view>
 
-namespace widgets {
-class MainBackground;
-}
-
 namespace dialogs {
 
 /// Dims the screen behind a dialog or a tutorial screen.
@@ -51,7 +47,11 @@ protected:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 
-    [[nodiscard]] widgets::MainBackground& modalframe() const { return *_modalframe; }
+    /// The middle of the screen, on whole points.
+    [[nodiscard]] static display::Rect centred(display::Point size);
+
+    /// Its size is a box, not a scale.
+    [[nodiscard]] Container& modalframe() const { return *_modalframe; }
     /// Null for a dialog without one.
     [[nodiscard]] DisplayObject* logo() const { return _logo; }
 
@@ -63,11 +63,11 @@ protected:
 
 private:
     void addLogo(const Logo& logo);
-    [[nodiscard]] bool isLastDialog() const;
 
     game::BattleHold _hold;
     bool _accompanyMusic;
-    widgets::MainBackground* _modalframe = nullptr;
+    bool _shown = false;
+    Container* _modalframe = nullptr;
     DisplayObject* _logo = nullptr;
     display::Ref<DisplayObject> _flare;
 };

@@ -17,6 +17,7 @@ private:
     void addPortrait(std::size_t index);
     void choose(std::size_t index);
     void openFirstCard(std::size_t index);
+    void reshapeFrame(const display::Rect& target);
     void swapCard(std::size_t index);
 
     std::vector<int> _towers;
@@ -24,6 +25,8 @@ private:
     std::size_t _current = 0;
     DisplayObject* _header = nullptr;
     DisplayObject* _ok = nullptr;
+    display::Ref<DisplayObject> _hint;
+    display::Point _cardPlace;
     /// Null until the first tap.
     DisplayObject* _card = nullptr;
     /// Null until the first card has arrived.

@@ -5,6 +5,7 @@
 #include "base/Math.h"
 #include "data/AssetManager.h"
 #include "data/JsonReader.h"
+#include "media/clips/Composition.h"
 #include "media/pictures/PictureFile.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ Library::Library() : _sweep(platform::Scheduler::getInstance().every(SWEEP_SECON
 
 Library::Symbol Library::readSymbol(const JsonReader& entry) {
     static constexpr data::Word<Kind> KINDS[] = {
-        {"picture", Kind::Picture}, {"clip", Kind::Clip}, {"sound", Kind::Sound}};
+        {"picture", Kind::Picture}, {"clip", Kind::Clip}, {"composition", Kind::Composition}, {"sound", Kind::Sound}};
 
     Symbol symbol;
     symbol.kind = entry["type"].choice(KINDS);
@@ -88,6 +89,28 @@ std::unique_ptr<display::Image> Library::getBitmap(std::string_view name) {
 }
 
 std::unique_ptr<display::MovieClip> Library::getAnimatedSymbol(std::string_view name) {
+    return is(name, Kind::Composition) ? getComposition(name) : getFlipBook(name);
+}
+
+std::unique_ptr<display::MovieClip> Library::getComposition(std::string_view name) {
+    const auto piece = [this](const std::string& symbol) -> std::unique_ptr<display::DisplayObject> {
+        if (auto flipBook = is(symbol, Kind::Clip) ? getFlipBook(symbol) : nullptr)
+            return flipBook;
+        return getBitmap(symbol);
+    };
+    try {
+        const std::filesystem::path& file = find(name, Kind::Composition)->file;
+        const auto bytes = base::readFile(file);
+        if (!bytes)
+            throw base::Error("its file is missing");
+        return Composition(JsonReader::parse(base::asText(*bytes), file.filename().string())).build(piece);
+    } catch (const base::Error& error) {
+        noteMissing(name, error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<display::MovieClip> Library::getFlipBook(std::string_view name) {
     const Symbol* symbol = load(name, Kind::Clip);
     if (!symbol)
         return nullptr;
@@ -113,6 +136,11 @@ void Library::releaseUnused() {
     for (auto& [name, symbol] : _symbols)
         if (symbol.texture.unique())
             symbol.texture = {};
+}
+
+bool Library::is(std::string_view name, Kind kind) const {
+    const auto entry = _symbols.find(name);
+    return entry != _symbols.end() && entry->second.kind == kind;
 }
 
 Library::Symbol* Library::find(std::string_view name, Kind kind) {

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] display::Texture getTexture(std::string_view name);
     /// Never null. The picture's pivot is the symbol's origin.
     [[nodiscard]] std::unique_ptr<display::Image> getBitmap(std::string_view name);
-    /// Null when there is no such clip.
+    /// A flip book or a `Composition`; null when there is no such clip.
     [[nodiscard]] std::unique_ptr<display::MovieClip> getAnimatedSymbol(std::string_view name);
     /// Where the recording lies, so that a worker can read it.
     [[nodiscard]] std::optional<std::filesystem::path> getSound(std::string_view name);
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const std::set<std::string>& missingSymbols() const { return _missing; }
 
 private:
-    enum class Kind { Picture, Clip, Sound };
+    enum class Kind { Picture, Clip, Composition, Sound };
 
     struct Symbol {
         Kind kind = Kind::Picture;
@@ -62,6 +62,9 @@ private:
     [[nodiscard]] static Symbol readSymbol(const data::JsonReader& entry);
     [[nodiscard]] Symbol* find(std::string_view name, Kind kind);
     [[nodiscard]] const Symbol* load(std::string_view name, Kind kind);
+    [[nodiscard]] bool is(std::string_view name, Kind kind) const;
+    [[nodiscard]] std::unique_ptr<display::MovieClip> getFlipBook(std::string_view name);
+    [[nodiscard]] std::unique_ptr<display::MovieClip> getComposition(std::string_view name);
     void noteMissing(std::string_view name, std::string_view reason);
 
     std::map<std::string, Symbol, std::less<>> _symbols;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/gameover/FormGameOver.h"
+#include "progress/LevelStatistics.h"
 
 #include <string>
 #include <vector>
@@ -14,14 +15,17 @@ protected:
     /// `time` holds the parts of the clock, the largest first. `triumph` brings the logo and the victory music.
     FormResults(const std::string& title, const std::vector<int>& time, bool triumph);
 
-    /// What is added here fades in with the statistics.
-    [[nodiscard]] Container& content() const { return _content; }
+    /// Stores the time of a survival run if it beats the record, and says how the two compared.
+    static progress::AddonTimeInfo settleRecord();
+
+    /// The room between the title and the statistics, with its origin in the middle.
+    [[nodiscard]] Container& showcase() const { return *_showcase; }
 
 private:
     void addButtons(const display::Rect& table);
     void zoomFrameIn(std::function<void()> finished);
 
-    Container& _content;
+    Container* _showcase = nullptr;
 };
 
 } // namespace dialogs

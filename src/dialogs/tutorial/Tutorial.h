@@ -10,6 +10,8 @@ class Game;
 
 namespace dialogs {
 
+struct DeployHint;
+
 /// Answers the cues of the first level with the tutorial's screens and hints. Other levels send none.
 ///
 /// Build it before the battle's first frame and drop it just before the battle. Nothing of it is saved, and whatever
@@ -24,10 +26,9 @@ public:
 
 private:
     /// Leads through the opening screens to the first deployment and the play button.
-    void welcome();
     void showOpening(std::size_t page);
     void askForFirstUnit();
-    void askForUnit(std::size_t location, std::string_view hintKey, bool fromBelow);
+    void askForUnit(const DeployHint& hint);
     void forcewavePresentation();
     void follow(levels::TutorialCue cue);
 
@@ -37,7 +38,7 @@ private:
     game::Game& _game;
     display::Container& _overlay;
     std::vector<display::Ref<display::DisplayObject>> _shown;
-    base::Connections _connections;
+    base::Connection _cues;
 };
 
 } // namespace dialogs
