@@ -6,7 +6,7 @@ from PIL import Image
 from scipy import spatial
 
 from levels import screen
-from levels.layout import MARKER_SPACING
+from levels.layout import MARKER_SPACING, left_of
 from levels.site import OPAQUE
 from terrain.road_pieces import choose_pieces
 
@@ -63,10 +63,8 @@ def scenery_faults(layout, level, sprites):
 
     for road in layout.roads:
         samples = road.samples()
-        left = np.gradient(samples, axis=0) @ ((0, 1), (-1, 0))
-        left /= np.linalg.norm(left, axis=1, keepdims=True)
         for lane, offset in layout.lanes.items():
-            if any_hidden(screen.to_pixels(samples + left * offset)):
+            if any_hidden(screen.to_pixels(samples + left_of(samples) * offset)):
                 yield f"scenery hides lane {road.name}_{lane}"
     for number, location in enumerate(layout.locations):
         if any_hidden(screen.to_pixels([location.position], location.height)):

@@ -12,13 +12,14 @@ from pipeline import images
 from pipeline.sprite import Edge, Sprite
 from terrain import noise
 
-TEXEL = 3.2  # map pixels
 BORDER = 48  # texels beyond the map, where things stand that reach into it
-WASH_SHAPE = (480, 712)
+WASH_SHAPE = (448, 664)
+TEXEL = screen.MAP_SIZE[1] / WASH_SHAPE[0]  # map pixels
 SHAPE = tuple(side + 2 * BORDER for side in WASH_SHAPE)
 TEXEL_SIZE = np.abs(TEXEL / screen.SCALE)  # world units, x and y
 POINTS = screen.to_world((np.dstack(np.indices(SHAPE)[::-1]) - BORDER + 0.5) * TEXEL).astype(np.float32)
 THINNEST_WASH = 0.45
+RELIEF_CONTRAST = np.array((0.18, 0.21, 0.22), np.float32)  # slopes in shade still get warm light from the ground
 
 
 def texel(point):
@@ -39,6 +40,10 @@ def distance_to(*lines):
     for line in lines:
         mask[texel(resampled(line, 0.1))] = True
     return ndimage.gaussian_filter(distance_from(mask), 0.8)
+
+
+def distance_around(point):
+    return np.linalg.norm(POINTS - point, axis=-1)
 
 
 def curved(points):
@@ -63,7 +68,9 @@ class Wash:
 
     def noise(self, size, roughness=0.5, stretch=(1, 1)):
         """Blobs of about that many world units."""
-        return noise.clouds(self._rng, SHAPE, size / TEXEL_SIZE[0], roughness, np.multiply(stretch, (1, screen.SQUEEZE)))
+        return noise.clouds(
+            self._rng, SHAPE, size / TEXEL_SIZE[0], roughness, np.multiply(stretch, (1, screen.SQUEEZE))
+        )
 
     def inside(self, distance, softness=1.0):
         """1 where a signed distance is negative, with a frayed edge."""
@@ -81,7 +88,7 @@ class Wash:
 
     def sprite(self):
         light = noise.sunlight(self.height / TEXEL_SIZE[0], "nearest") * noise.step(1, 0.9, self._cover)
-        self.lighten(0.22 * np.tanh(light * 2.2))
+        self._colour *= 1 + np.tanh(light * 2.2)[..., None] * RELIEF_CONTRAST
         change = self._colour.clip(0, 1) - self._ground_colour
         needed = np.maximum(change / (1 - self._ground_colour), -change / self._ground_colour).max(axis=-1)
         cover = np.maximum(self._cover, needed)[..., None]

@@ -39,14 +39,20 @@ class Road:
         """Evenly spaced points along it."""
         points = [self.start]
         for sector in self.sectors:
-            points += list(bezier([points[-1], *sector], np.linspace(0, 1, 24)[1:, None]) if len(sector) > 1 else sector)
+            points += list(
+                bezier([points[-1], *sector], np.linspace(0, 1, 24)[1:, None]) if len(sector) > 1 else sector
+            )
         return resampled(points, SAMPLE_STEP)
 
     def marker(self, others=()):
         """The first point at which a wave's marker is in full view and clear of others, and the way back from there."""
         samples = self.samples()
-        index = next(i for i in range(1, len(samples)) if not screen.obstruction(samples[i], MARKER_MARGIN)
-                     and all(math.dist(samples[i], other) > MARKER_SPACING for other, _ in others))
+        index = next(
+            i
+            for i in range(1, len(samples))
+            if not screen.obstruction(samples[i], MARKER_MARGIN)
+            and all(math.dist(samples[i], other) > MARKER_SPACING for other, _ in others)
+        )
         return samples[index], unit(samples[index - 1] - samples[index])
 
     def arrival(self):
@@ -57,6 +63,12 @@ class Road:
 
 def unit(vector):
     return vector / np.linalg.norm(vector)
+
+
+def left_of(line):
+    """The unit vector to the left at each point of a line."""
+    left = np.gradient(line, axis=0) @ ((0, 1), (-1, 0))
+    return left / np.linalg.norm(left, axis=1, keepdims=True)
 
 
 def resampled(points, pitch):
@@ -81,9 +93,12 @@ class Layout:
         for road in self.roads:
             self.markers.append(road.marker(self.markers))
         self.locations = [Location(self.to_world(cell), 0, 1) for cell in source.locations]
-        self.locations += [Location(self.to_world(cell), KNOLL_HEIGHT, HIGH_GROUND_RANGE) for cell in source.high_locations]
-        self.lanes = {"00": 0} | {f"{side}{tenths:02}": sign * tenths / 10
-                                  for tenths in source.lanes for side, sign in (("L", 1), ("R", -1))}
+        self.locations += [
+            Location(self.to_world(cell), KNOLL_HEIGHT, HIGH_GROUND_RANGE) for cell in source.high_locations
+        ]
+        self.lanes = {"00": 0} | {
+            f"{side}{tenths:02}": sign * tenths / 10 for tenths in source.lanes for side, sign in (("L", 1), ("R", -1))
+        }
 
     def to_world(self, cell):
         return np.asarray(cell) @ self._cell_axes
@@ -97,7 +112,7 @@ class Layout:
         arrivals = defaultdict(list)
         for end, direction in (road.arrival() for road in self.roads):
             arrivals[tuple(end.round(2))].append(direction)
-        return [(np.array(end), np.mean(directions, axis=0)) for end, directions in arrivals.items()]
+        return [(np.array(end), np.mean(directions, axis=0).round(3)) for end, directions in arrivals.items()]
 
     def _beyond_map(self, cell, direction, margin, pitch):
         while (np.abs(self.to_world(cell)) < screen.HALF_MAP + margin).all():

@@ -23,27 +23,47 @@ def layout_keys(layout):
         "setting": source.setting.atlas_id,
         "paths": [_path(road, layout.lanes, *marker) for road, marker in zip(layout.roads, layout.markers)],
         "spawnpaths": _spawn_lists(layout),
-        "locations": [{"active": True, "position": _point(each.position), "height": each.height,
-                       "multiplicator": each.range_factor} for each in layout.locations],
+        "locations": [
+            {
+                "active": True,
+                "position": _point(each.position),
+                "height": each.height,
+                "multiplicator": each.range_factor,
+            }
+            for each in layout.locations
+        ],
         "warningZones": [{"active": True, "position": _point(position)} for position, _ in layout.bases()],
+    }
+
+
+def road_keys(layout):
+    offset_x, offset_y = layout.grid_offset().round(2)
+    return {
+        "name": layout.source.road_style,
+        "rotation": layout.source.turn,
+        "offsetX": offset_x,
+        "offsetY": offset_y,
+        "stepX": CELL_PIXELS,
+        "stepY": CELL_PIXELS,
+        "elements": [{"x": x, "y": y} for x, y in sorted(layout.arms)],
     }
 
 
 def drawing_keys(site):
     source = site.layout.source
-    offset_x, offset_y = site.layout.grid_offset().round(2)
     layers = ((BASE, BASE_REPEATS), (OVERLAY, OVERLAY_REPEATS), (wash_name(source), 1))
     seen = [each for each in site.placed if _reaches_map(each)]
     return {
         "width": screen.MAP_SIZE[0],
         "height": screen.MAP_SIZE[1],
         "ground": [{"name": name, "scaleDivider": repeats} for name, repeats in layers],
-        "roads": {"name": source.road_style, "rotation": source.turn, "offsetX": offset_x, "offsetY": offset_y,
-                  "stepX": CELL_PIXELS, "stepY": CELL_PIXELS,
-                  "elements": [{"x": x, "y": y} for x, y in sorted(site.layout.arms)]},
+        "roads": road_keys(site.layout),
         "buildings": [_entry(each) for each in seen if each.picture.layer is Layer.BUILDING],
-        "decorations": [_entry(each) | {"layer": int(each.picture.layer is Layer.RAISED)}
-                        for each in seen if each.picture.layer is not Layer.BUILDING],
+        "decorations": [
+            _entry(each) | {"layer": int(each.picture.layer is Layer.RAISED)}
+            for each in seen
+            if each.picture.layer is not Layer.BUILDING
+        ],
     }
 
 
@@ -57,8 +77,12 @@ def write_level(source, level):
 
 def write_descriptors(sources):
     for category in {source.category for source in sources}:
-        entries = [{"id": source.id, "open": False, "custom": True} | ({"challenge": source.challenge} if source.challenge else {})
-                   for source in sources if source.category == category]
+        entries = [
+            {"id": source.id, "open": False, "custom": True}
+            | ({"challenge": source.challenge} if source.challenge else {})
+            for source in sources
+            if source.category == category
+        ]
         write_json(ASSETS / category / "leveldescriptor.json", {"levels": entries})
 
 
@@ -74,7 +98,9 @@ def write_json(path, table):
         return compact(value)
 
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text("{\n" + ",\n".join(f'"{key}":{lines(value)}' for key, value in table.items()) + "\n}\n", encoding="utf-8")
+    path.write_text(
+        "{\n" + ",\n".join(f'"{key}":{lines(value)}' for key, value in table.items()) + "\n}\n", encoding="utf-8"
+    )
 
 
 def _spawn_lists(layout):
@@ -92,8 +118,11 @@ def _point(point):
 def _path(road, lanes, spot, backwards):
     return {
         "start": _point(road.start),
-        "sectors": [{"type": "bezier" if len(sector) > 1 else "line"}
-                    | dict(zip(("c1", "c2", "end")[-len(sector):], map(_point, sector))) for sector in road.sectors],
+        "sectors": [
+            {"type": "bezier" if len(sector) > 1 else "line"}
+            | dict(zip(("c1", "c2", "end")[-len(sector) :], map(_point, sector)))
+            for sector in road.sectors
+        ],
         "items": {f"{road.name}_{lane}": offset for lane, offset in lanes.items()},
         # The marker points to where the attackers come from; its angle runs clockwise on the screen.
         "spot": _point(spot) | {"w": round(heading_of(backwards * screen.SCALE)) % 360},

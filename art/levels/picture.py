@@ -20,7 +20,7 @@ def draw_map(level, sprites):
         for top in range(0, picture.height, tile.height):
             for left in range(0, picture.width, tile.width):
                 picture.alpha_composite(tile, (left, top))
-    picture.alpha_composite(_roads(level["roads"], sprites))
+    picture.alpha_composite(draw_roads(level["roads"], sprites))
     flat = [each for each in level["decorations"] if not each["layer"]]
     raised = level["buildings"] + [each for each in level["decorations"] if each["layer"]]
     for batch in (flat, raised):
@@ -43,7 +43,7 @@ def _draw(picture, sprite, x, y):
     picture.alpha_composite(sprite.image, (round(x - sprite.pivot[0]), round(y - sprite.pivot[1])))
 
 
-def _roads(roads, sprites):
+def draw_roads(roads, sprites):
     cells = {(cell["x"], cell["y"]) for cell in roads["elements"]}
     step = np.array((roads["stepX"], roads["stepY"]))
     first, last = np.min(list(cells), axis=0) - 1, np.max(list(cells), axis=0) + 1
@@ -53,5 +53,7 @@ def _roads(roads, sprites):
     cos, sin = math.cos(math.radians(roads["rotation"])), math.sin(math.radians(roads["rotation"]))
     left, top = (roads["offsetX"], roads["offsetY"]) + first * step
     map_to_plane = (cos, sin / screen.SQUEEZE, -left, -sin, cos / screen.SQUEEZE, -top)
-    turned = plane.convert("RGBa").transform(screen.MAP_SIZE, Image.Transform.AFFINE, map_to_plane, Image.Resampling.BILINEAR)
+    turned = plane.convert("RGBa").transform(
+        screen.MAP_SIZE, Image.Transform.AFFINE, map_to_plane, Image.Resampling.BILINEAR
+    )
     return turned.convert("RGBA")

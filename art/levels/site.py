@@ -9,7 +9,7 @@ from PIL import Image
 from levels import land, screen
 from levels.land import POINTS, TEXEL, TEXEL_SIZE, Wash
 from levels.layout import resampled
-from terrain.catalogue import SEGMENT_LENGTH, Layer, Picture
+from terrain.catalogue import SEGMENT_LENGTH, VALLEY, Layer, Picture
 
 OPAQUE = 190  # shadows are fainter than this
 ROAD_HALF_WIDTH = 3.1
@@ -43,17 +43,20 @@ class Site:
     def __init__(self, layout, stock):
         self.layout = layout
         self.palette = stock.setting.palette
-        self.dry = stock.setting.letter == "a"
+        self.dry = stock.setting.letter in VALLEY
         self.grain = -layout.source.turn  # the heading that buildings and fields share with the roads
         self.reseed("land")
         self.wash = Wash(stock.ground_colour(), self.rng)
         self.placed: list[Placed] = []
-        self.road_points = np.concatenate([road.samples() for road in layout.roads])
+        self._road_points = np.concatenate([road.samples() for road in layout.roads])
         self.road_distance = land.distance_to(*(road.samples() for road in layout.roads))
         self.road_half_width = max(ROAD_HALF_WIDTH, max(layout.lanes.values()) + UNIT_HALF_WIDTH)
         self.taken = self.road_distance < self.road_half_width + 0.4
         self._in_view = self.road_distance < self.road_half_width
-        self._in_view |= np.roll(self.road_distance < self.road_half_width - UNIT_HALF_WIDTH, -UNIT_HEIGHT_TEXELS, axis=0)
+        self._in_view |= np.roll(
+            self.road_distance < self.road_half_width - UNIT_HALF_WIDTH, -UNIT_HEIGHT_TEXELS, axis=0
+        )
+        self.water = np.full(land.SHAPE, np.inf, np.float32)  # signed distance from the shore
         self._buildings = np.zeros(land.SHAPE, bool)
         self._scenery = stock.scenery
         self._silhouettes = {}
@@ -69,8 +72,8 @@ class Site:
         """One of the words in a text; a word written twice comes twice as often."""
         return self.rng.choice(choices.split())
 
-    def keep_in_view(self, point, radius):
-        self._in_view |= np.linalg.norm(POINTS - point, axis=-1) < radius
+    def keep_in_view(self, mask):
+        self._in_view |= mask
 
     def blob(self, points, radius):
         """The signed distance from an irregular shape around a point or along a line."""
@@ -85,13 +88,15 @@ class Site:
         return np.add(centre, (right, back) @ axes(self.grain))
 
     def outline(self, centre, size):
-        return [self.at(centre, x * size[0] / 2, y * size[1] / 2) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1), (-1, -1))]
+        return [
+            self.at(centre, x * size[0] / 2, y * size[1] / 2) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1), (-1, -1))
+        ]
 
     def nearest_road(self, point):
         """The nearest point in the middle of a road, and the road's direction there."""
-        index = max(1, np.linalg.norm(self.road_points - point, axis=1).argmin())
-        direction = self.road_points[index] - self.road_points[index - 1]
-        return self.road_points[index], direction / np.linalg.norm(direction)
+        index = max(1, np.linalg.norm(self._road_points - point, axis=1).argmin())
+        direction = self._road_points[index] - self._road_points[index - 1]
+        return self._road_points[index], direction / np.linalg.norm(direction)
 
     def spots(self, weights, per_area):
         """Random points, `per_area` of them on a square unit where the weight is 1."""
@@ -113,14 +118,16 @@ class Site:
     def put_near(self, kind, point, reach=4.0, **options):
         """As `put`, at the nearest spot that has room."""
         start = self.rng.uniform(0, 360)
-        for share in np.linspace(0, 1, round(12 + 3 * reach ** 2)):
+        for share in np.linspace(0, 1, round(12 + 3 * reach**2)):
             start += 137.5
             if placed := self.put(kind, point + axes(start)[0] * reach * math.sqrt(share), **options):
                 return placed
         return None
 
     def scatter(self, kinds, weights, per_area, gap=0.0):
-        return [placed for spot in self.spots(weights, per_area) if (placed := self.put(self.choose(kinds), spot, gap=gap))]
+        return [
+            placed for spot in self.spots(weights, per_area) if (placed := self.put(self.choose(kinds), spot, gap=gap))
+        ]
 
     def string(self, kind, points, missing=0.0):
         """Wall segments along a line, leaving gaps wherever something is in the way."""
@@ -150,7 +157,7 @@ class Site:
         low, high = np.reshape(picture.footprint, (2, 2))
         rows, columns = np.ceil((np.linalg.norm(np.maximum(-low, high)) + 2) / TEXEL_SIZE[::-1]).astype(int)
         row, column = land.texel(point)
-        window = np.s_[max(row - rows, 0):row + rows, max(column - columns, 0):column + columns]
+        window = np.s_[max(row - rows, 0) : row + rows, max(column - columns, 0) : column + columns]
         offsets = (POINTS[window] - point) @ axes(picture.heading).T - (low + high) / 2
         return window, box_distance(offsets, (high - low) / 2)
 

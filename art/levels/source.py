@@ -48,6 +48,7 @@ class MapSource:
     setting: Setting
     turn: int
     road_style: str
+    ground_cast: str | None
     roads: dict[str, list]  # corner cells by name
     lanes: tuple  # tenths of a world unit to either side of the middle
     locations: list
@@ -83,10 +84,12 @@ def _read_map(level_id):
         setting=SETTINGS[table["setting"]],
         turn=table["turn"],
         road_style=table["road_style"],
+        ground_cast=table.get("ground_cast"),
         roads={name: [(int(x), int(y)) for x, y in Line.parse(text).points] for name, text in table["roads"].items()},
         lanes=tuple(table.get("lanes", STANDARD_LANES)),
         locations=Line.parse(table["locations"]).points,
         high_locations=Line.parse(table.get("high_locations", "")).points,
         places=[Line.parse(text) for text in table["places"].splitlines() if text.strip()],
         texts={locale: table[locale] for locale in ("EN", "RU")},
-        challenge=table.get("challenge"))
+        challenge=table.get("challenge"),
+    )

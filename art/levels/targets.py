@@ -12,6 +12,7 @@ from pipeline.target import target
 from terrain.settings import SETTINGS, load_stock
 
 SHEET_ZOOM = 0.27
+TEXTURE_BUDGET_MIB = 36
 
 
 def _refuse(source, faults):
@@ -36,11 +37,19 @@ def build_level(job, layout, stock, battle):
     return wash, images.scaled(picture, SHEET_ZOOM)
 
 
-@target("maps",
-        sources=["kit", "terrain", "levels/*.py", "levels/places", "levels/maps"],
-        outputs=[*(file for setting in SETTINGS.values() for file in
-                   (*texture_files(setting.prefix, "webp"), f"{setting.prefix}.xml", f"{setting.prefix}.json")),
-                 "levels*/leveldescriptor.json", "levels*/*/preview*.jpg"])
+@target(
+    "maps",
+    sources=["kit", "terrain", "levels/*.py", "levels/places", "levels/maps"],
+    outputs=[
+        *(
+            file
+            for setting in SETTINGS.values()
+            for file in (*texture_files(setting.prefix, "webp"), f"{setting.prefix}.xml", f"{setting.prefix}.json")
+        ),
+        "levels*/leveldescriptor.json",
+        "levels*/*/preview*.jpg",
+    ],
+)
 def maps(job):
     """Both terrain atlases, and the level file and previews of every map."""
     layouts = [Layout(source) for source in read_maps()]
@@ -49,18 +58,26 @@ def maps(job):
     for name, setting in SETTINGS.items():
         stock = load_stock(job, setting)
         sprites = stock.sprites()
-        contact.write_contact_sheet(job.sheet_path(name), {key: sprite.image for key, sprite in sprites.items()},
-                                    background=tuple((stock.ground_colour() * 255).astype(int)), width=2400)
+        contact.write_contact_sheet(
+            job.sheet_path(name),
+            {key: sprite.image for key, sprite in sprites.items()},
+            background=tuple((stock.ground_colour() * 255).astype(int)),
+            width=2400,
+        )
         own = [layout for layout in layouts if layout.source.setting is setting]
         built = job.map(name, lambda layout: build_level(job, layout, stock, battles[layout.source.id]), own)
         for layout, (wash, picture) in zip(own, built):
             sprites[level_file.wash_name(layout.source)] = wash
             pictures[layout.source.id] = picture
         width, height = write_setting_atlas(setting.prefix, sprites).size
-        job.log(f"{name}: {width} x {height} pixels, {width * height * 4 / 2 ** 20:.1f} MiB of texture memory")
+        memory = width * height * 4 / 2**20
+        job.log(f"{name}: {width} x {height} pixels, {memory:.1f} MiB of texture memory")
+        if memory > TEXTURE_BUDGET_MIB:
+            raise ValueError(f"the {name} atlas takes more than {TEXTURE_BUDGET_MIB} MiB")
     level_file.write_descriptors([layout.source for layout in layouts])
-    contact.write_contact_sheet(job.sheet_path("maps"), {each.source.id: pictures[each.source.id] for each in layouts},
-                                width=1900)
+    contact.write_contact_sheet(
+        job.sheet_path("maps"), {each.source.id: pictures[each.source.id] for each in layouts}, width=1900
+    )
 
 
 # It does not need "maps": the level files are committed, so tuning a battle takes a moment and no Blender.

@@ -30,6 +30,7 @@ class Layer(Enum):
 class Picture:
     """One variant of a model in one heading. The footprint is (left, front, right, back) before the turn."""
 
+    kind: str
     name: str
     layer: Layer
     heading: float
@@ -52,9 +53,17 @@ class Entry:
         models = [self._model(setting, variant) for variant in range(self.variants)]
         poses = [(number, model, heading) for number, model in enumerate(models, 1) for heading in self.headings]
         renders = sprites([Shot(model, heading) for _, model, heading in poses], floor=self.floor, samples=32)
-        return [Picture(self._name(number, heading), self.layer, heading, self._footprint(model),
-                        Sprite(render.image, render.pivot))
-                for (number, model, heading), render in zip(poses, renders)]
+        return [
+            Picture(
+                self.kind,
+                self._name(number, heading),
+                self.layer,
+                heading,
+                self._footprint(model),
+                Sprite(render.image, render.pivot),
+            )
+            for (number, model, heading), render in zip(poses, renders)
+        ]
 
     def _model(self, setting, variant):
         model = Model()
@@ -97,7 +106,9 @@ def scenery(settings, layer=Layer.RAISED, headings=(0,), variants=1, spread=None
     """
 
     def register(build):
-        ENTRIES.append(Entry(build.__name__.replace("_", "-"), build, settings, layer, headings, variants, spread, floor))
+        ENTRIES.append(
+            Entry(build.__name__.replace("_", "-"), build, settings, layer, headings, variants, spread, floor)
+        )
         return build
 
     return register

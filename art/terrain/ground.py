@@ -4,7 +4,7 @@ import numpy as np
 from terrain.noise import clouds, colour, mix, specks, step, sunlight
 
 BASE_SHAPE = (384, 448)
-OVERLAY_SHAPE = (512, 576)
+OVERLAY_SHAPE = (384, 432)
 
 
 def sand(rng):
@@ -23,7 +23,7 @@ def grass(rng):
     shape = BASE_SHAPE
     tussocks = clouds(rng, shape, 11, 0.8, stretch=(1.25, 1))
     stalks = clouds(rng, shape, 2, stretch=(1, 2.4))
-    turf = mix(colour("#64843c"), colour("#839a48"), step(-1.8, 1.8, clouds(rng, shape, 20, 2) + 0.5 * stalks))
+    turf = mix(colour("#6c8846"), colour("#8a9b53"), step(-1.8, 1.8, clouds(rng, shape, 20, 2) + 0.5 * stalks))
     tone = 1 + 0.4 * sunlight(tussocks * 0.7) + 0.03 * tussocks + 0.06 * stalks
     return turf * tone[..., None]
 

@@ -6,13 +6,13 @@ from kit.projection import TO_SUN
 
 
 def colour(text):
-    return np.array([int(text[i:i + 2], 16) / 255 for i in (1, 3, 5)], np.float32)
+    return np.array([int(text[i : i + 2], 16) / 255 for i in (1, 3, 5)], np.float32)
 
 
 def clouds(rng, shape, size, roughness=0.0, stretch=(1, 1)):
     """Tileable noise of deviation 1 with blobs about `size` pixels across; roughness adds ever finer detail."""
     frequency = np.hypot(fft.fftfreq(shape[0])[:, None] * stretch[1], fft.rfftfreq(shape[1]) * stretch[0]) * size
-    gain = np.exp(-2 * frequency ** 2) + roughness * 0.12 / (0.4 + frequency) ** 1.8
+    gain = np.exp(-2 * frequency**2) + roughness * 0.12 / (0.4 + frequency) ** 1.8
     gain[0, 0] = 0
     field = fft.irfft2(fft.rfft2(rng.standard_normal(shape, np.float32)) * gain, shape)
     return (field / field.std()).astype(np.float32)
@@ -20,9 +20,9 @@ def clouds(rng, shape, size, roughness=0.0, stretch=(1, 1)):
 
 def cells(rng, side, count):
     """A tileable square of count x count paving stones: the distance from the nearest joint, and a tone for each."""
-    centres = (np.indices((count, count)).reshape(2, -1).T + rng.uniform(0.15, 0.85, (count ** 2, 2))) * side / count
+    centres = (np.indices((count, count)).reshape(2, -1).T + rng.uniform(0.15, 0.85, (count**2, 2))) * side / count
     distance, index = spatial.cKDTree(centres, boxsize=side).query(np.indices((side, side)).transpose(1, 2, 0), 2)
-    return distance[..., 1] - distance[..., 0], rng.normal(size=count ** 2)[index[..., 0]]
+    return distance[..., 1] - distance[..., 0], rng.normal(size=count**2)[index[..., 0]]
 
 
 def specks(rng, shape, density, radius):

@@ -55,8 +55,13 @@ def gabled(m, size, rise, wall, roof, rng, course=0.42, tile=0.62):
             for y in spaced(slope, course) - slope / 2:
                 row = spaced(width + 0.6, tile * rng.uniform(0.85, 1.15))
                 for x in row:
-                    m.box((x, y, 0.07 + rng.uniform(0, 0.025)), ((width + 0.6) / len(row) - 0.02, course * 1.15, 0.06),
-                          roof[rng.integers(len(roof))], turn=(-8, 0, 0), bevel=0)
+                    m.box(
+                        (x, y, 0.07 + rng.uniform(0, 0.025)),
+                        ((width + 0.6) / len(row) - 0.02, course * 1.15, 0.06),
+                        roof[rng.integers(len(roof))],
+                        turn=(-8, 0, 0),
+                        bevel=0,
+                    )
     m.tube((-width / 2 - 0.32, 0, height + rise + 0.17), (width / 2 + 0.32, 0, height + rise + 0.17), 0.15, roof[-1])
 
 
@@ -65,8 +70,13 @@ def awning(m, x, y, size, cloths):
     width, depth, height = size
     stripes = spaced(width, 0.42)
     for index, offset in enumerate(stripes):
-        m.box((x + offset, y, height), (width / len(stripes), depth, 0.05), cloths[index % len(cloths)], turn=(11, 0, 0),
-              bevel=0)
+        m.box(
+            (x + offset, y, height),
+            (width / len(stripes), depth, 0.05),
+            cloths[index % len(cloths)],
+            turn=(11, 0, 0),
+            bevel=0,
+        )
     for dx, dy in circle(4) * (width, depth) * 0.66:
         m.tube((x + dx, y + dy, 0), (x + dx, y + dy, height + dy * 0.19), 0.06, TIMBER, sides=6)
 
@@ -87,8 +97,14 @@ def sandbags(m, course, layers, rng):
     for layer in range(layers):
         for t in (np.arange(count - layer % 2) + 0.5 + layer % 2 / 2) / count:
             dx, dy, _ = course(t + 0.01) - course(t)
-            m.ball(course(t) + (0, 0, 0.16 + layer * 0.27), (0.43, 0.31 - layer * 0.02, 0.18), SANDBAG, squareness=3,
-                   turn=math.degrees(math.atan2(dy, dx)) + rng.uniform(-7, 7), sides=10)
+            m.ball(
+                course(t) + (0, 0, 0.16 + layer * 0.27),
+                (0.43, 0.31 - layer * 0.02, 0.18),
+                SANDBAG,
+                squareness=3,
+                turn=math.degrees(math.atan2(dy, dx)) + rng.uniform(-7, 7),
+                sides=10,
+            )
 
 
 def crate(m, x, y, size=0.9, z=0.0, turn=0, paint=PLANK):
@@ -99,8 +115,18 @@ def crate(m, x, y, size=0.9, z=0.0, turn=0, paint=PLANK):
 
 
 def barrel(m, x, y, paint):
-    profile = [(0.33, 0), (0.33, 0.28), (0.37, 0.31), (0.33, 0.34), (0.33, 0.6), (0.37, 0.63), (0.33, 0.66), (0.35, 0.95),
-               (0.29, 0.95), (0.29, 0.9)]
+    profile = [
+        (0.33, 0),
+        (0.33, 0.28),
+        (0.37, 0.31),
+        (0.33, 0.34),
+        (0.33, 0.6),
+        (0.37, 0.63),
+        (0.33, 0.66),
+        (0.35, 0.95),
+        (0.29, 0.95),
+        (0.29, 0.9),
+    ]
     m.lathe((x, y, 0), profile, paint, sides=12)
 
 
@@ -119,7 +145,7 @@ def foliage(m, centre, radii, colours, rng, leaf_size=0.17):
     """A clump of leaves round a dark core. Colours run from the shaded underside to the sunlit top."""
     radii = np.broadcast_to(radii, 3)
     m.ball(centre, radii * 0.74, leaf(colours[0]), sides=8)
-    count = int(7 * radii[0] * radii[1] / leaf_size ** 2)
+    count = int(7 * radii[0] * radii[1] / leaf_size**2)
     outward = _normalised(rng.normal(size=(count, 3)) + (0, 0, 0.35))
     spots = centre + outward * radii * rng.uniform(0.75, 1.08, (count, 1))
     normals = _normalised(outward + rng.normal(0, 0.42, (count, 3)) + (0, 0, 0.4))

@@ -54,7 +54,12 @@ def bend(first, second, radius):
 
 
 def bezier(points, t):
-    return (1 - t) ** 3 * points[0] + 3 * (1 - t) ** 2 * t * points[1] + 3 * (1 - t) * t ** 2 * points[2] + t ** 3 * points[3]
+    return (
+        (1 - t) ** 3 * points[0]
+        + 3 * (1 - t) ** 2 * t * points[1]
+        + 3 * (1 - t) * t**2 * points[2]
+        + t**3 * points[3]
+    )
 
 
 ACROSS = Piece("h", (0, 0), (LEFT, RIGHT))

@@ -27,8 +27,9 @@ class Canvas:
         self._rng = np.random.default_rng(zlib.crc32(style.encode()))
         self._own_rng = np.random.default_rng(zlib.crc32(piece.suffix.encode()))
         end = round(piece.reach * CELL_PIXELS)
-        left, right, top, bottom = (end + OVERLAP if arm in piece.arms else SHOULDER
-                                    for arm in ((-1, 0), (1, 0), (0, -1), (0, 1)))
+        left, right, top, bottom = (
+            end + OVERLAP if arm in piece.arms else SHOULDER for arm in ((-1, 0), (1, 0), (0, -1), (0, 1))
+        )
         self._rows, self._columns = np.mgrid[-top:bottom, -left:right]
         self.pivot = (left - piece.centre[0] * CELL_PIXELS, top - piece.centre[1] * CELL_PIXELS)
         pixels = np.dstack([self._columns, self._rows]) + 0.5
@@ -38,8 +39,9 @@ class Canvas:
         measured = [_measure(route * CELL_PIXELS, pixels) for route in piece.routes()]
         self.offsets = [offset for offset, _ in measured]
         self.offset = np.min(self.offsets, axis=0)
-        self.dashes = np.max([step(2.6, 1.4, offset) * step(0, 0.2, -np.cos(2 * np.pi * dash))
-                              for offset, dash in measured], axis=0) * (len(piece.arms) == 2)
+        self.dashes = np.max(
+            [step(2.6, 1.4, offset) * step(0, 0.2, -np.cos(2 * np.pi * dash)) for offset, dash in measured], axis=0
+        ) * (len(piece.arms) == 2)
 
     def tiled(self, tile):
         return tile[self._rows % CELL_PIXELS, self._columns % CELL_PIXELS]
@@ -58,8 +60,8 @@ class Canvas:
 
     def tracks(self, offset, width):
         """1 in the wheel tracks at that distance from the middle of every route."""
-        wander = 0.7 * self.noise(22)
-        return np.max([np.exp(-((each + wander - offset) / width) ** 2) for each in self.offsets], axis=0)
+        wander = 1.1 * self.noise(22)
+        return np.max([np.exp(-(((each + wander - offset) / width) ** 2)) for each in self.offsets], axis=0)
 
     def streaks(self):
         """Fine lines along the road."""
@@ -68,7 +70,9 @@ class Canvas:
     def verge(self, fray):
         """The opacity of a surface that crumbles at its edge, and of the worn ground beside it."""
         ragged = self.offset + fray * self.noise(6, 2)
-        return step(SURFACE + 3, SURFACE - 3, ragged), step(SHOULDER - 2, SURFACE - 2, ragged) * (self.offset < SHOULDER)
+        return step(SURFACE + 3, SURFACE - 3, ragged), step(SHOULDER - 2, SURFACE - 2, ragged) * (
+            self.offset < SHOULDER
+        )
 
 
 def _measure(route, pixels):
@@ -82,25 +86,27 @@ def _measure(route, pixels):
 
 def dirt(canvas, palette):
     ruts = np.maximum(canvas.tracks(17, 6), 0.8 * canvas.tracks(39, 5))
-    paint = mix(colour(palette.track), colour(palette.rut), ruts * (0.7 + 0.12 * canvas.noise(9, 1)))
-    paint = mix(paint, colour(palette.dust), 0.35 * canvas.tracks(28, 3) + 0.45 * canvas.grit(0.02) * (1 - ruts))
-    paint = mix(paint, colour(palette.verge), step(0.4, 1.4, 1.1 * step(9, 0, canvas.offset) + 0.33 * canvas.noise(4, 1)) * 0.6)
-    paint *= (1 + 0.016 * canvas.streaks() + 0.018 * canvas.noise(2.5, 1))[..., None]
+    paint = mix(colour(palette.track), colour(palette.rut), ruts * (0.52 + 0.15 * canvas.noise(12, 2)))
+    paint = mix(paint, colour(palette.dust), 0.2 * canvas.tracks(28, 3) + 0.6 * canvas.grit(0.03) * (1 - ruts))
+    paint = mix(
+        paint, colour(palette.verge), step(0.4, 1.4, 1.1 * step(9, 0, canvas.offset) + 0.33 * canvas.noise(4, 1)) * 0.6
+    )
+    paint *= (1 + 0.011 * canvas.streaks() + 0.028 * canvas.noise(2.5, 1.5))[..., None]
     return _with_verge(canvas, paint, palette, fray=2.6)
 
 
 def asphalt(canvas, palette):
-    paint = mix(colour("#85817a"), colour("#6f6c69"), 0.6 * np.maximum(canvas.tracks(16, 8), canvas.tracks(38, 7)))
+    paint = mix(colour("#9a9488"), colour("#878279"), 0.6 * np.maximum(canvas.tracks(16, 8), canvas.tracks(38, 7)))
     lines = np.maximum(canvas.dashes, 0.6 * step(2.2, 1, abs(canvas.offset - 48)))
     paint = mix(paint, colour("#e6dfc6"), lines * (0.7 + 0.13 * canvas.noise(3, 1)).clip(0, 1))
-    paint *= (1 + 0.007 * canvas.streaks() + 0.022 * canvas.noise(2, 1))[..., None]
+    paint *= (1 + 0.004 * canvas.streaks() + 0.028 * canvas.noise(2, 1))[..., None]
     paint = mix(paint, colour(palette.dust), 0.6 * step(42, 66, canvas.offset + 3 * canvas.noise(10, 2)))
     return _with_verge(canvas, paint, palette, fray=1.3)
 
 
 def cobbles(canvas, palette):
     joint, tone = canvas.paving(13)
-    paint = colour("#a8a396") * (1 + 0.04 * tone - 0.2 * step(2.4, 0.3, joint))[..., None]
+    paint = colour("#a8a396") * (1 + 0.04 * tone - 0.15 * step(2.4, 0.3, joint))[..., None]
     paint = mix(paint, colour(palette.rut), 0.36 * np.maximum(canvas.tracks(17, 7), canvas.tracks(38, 5)))
     paint = mix(paint, colour("#c0baa9"), 0.55 * step(47, 50, canvas.offset) * step(0.3, 2, joint))
     return _with_verge(canvas, paint, palette, fray=1.6)
@@ -110,7 +116,7 @@ def _with_verge(canvas, paint, palette, fray):
     surface, worn = canvas.verge(fray)
     alpha = np.maximum(surface, 0.8 * worn)
     paint = mix(colour(palette.verge), paint, surface)
-    return paint * (1 - 0.1 * np.exp(-((canvas.offset - SURFACE) / 4) ** 2))[..., None], alpha
+    return paint * (1 - 0.1 * np.exp(-(((canvas.offset - SURFACE) / 4) ** 2)))[..., None], alpha
 
 
 STYLES = {"road": dirt, "road2": asphalt, "road3": cobbles}

@@ -10,6 +10,7 @@ from pipeline import images
 from pipeline.sprite import Edge, Sprite
 from terrain import ground
 from terrain.catalogue import ENTRIES, Picture
+from terrain.decals import decal_pictures
 from terrain.roads import road_sprites
 
 BASE, OVERLAY = "ground-01", "ground-02"
@@ -49,12 +50,46 @@ class Setting:
 
 
 SETTINGS = {
-    "valley": Setting("a", ground.sand, ("road", "road2"), Palette(
-        track="#a58660", rut="#876b4c", dust="#cdb388", verge="#b99a6c", hollow="#b78f60", rise="#dfc594", lush="#8c974c",
-        trodden="#dcc69c", undergrowth="#858449", scree="#a9805a", shore="#a08a5e", shallows="#63b5a4", depths="#24788a")),
-    "highland": Setting("b", ground.grass, ("road", "road3"), Palette(
-        track="#b79f74", rut="#957b56", dust="#cdb990", verge="#8d8f50", hollow="#557a3c", rise="#9ba854", lush="#5c8c3c",
-        trodden="#ab9a6c", undergrowth="#425a30", scree="#8b8c74", shore="#9a9468", shallows="#629f9c", depths="#2b6482")),
+    "valley": Setting(
+        "a",
+        ground.sand,
+        ("road", "road2"),
+        Palette(
+            track="#a5825c",
+            rut="#836447",
+            dust="#cdb388",
+            verge="#b99a6c",
+            hollow="#b78f60",
+            rise="#dfc594",
+            lush="#8c974c",
+            trodden="#dcc69c",
+            undergrowth="#858449",
+            scree="#a9805a",
+            shore="#a08a5e",
+            shallows="#6aab98",
+            depths="#2c7380",
+        ),
+    ),
+    "highland": Setting(
+        "b",
+        ground.grass,
+        ("road", "road3"),
+        Palette(
+            track="#b79f74",
+            rut="#957b56",
+            dust="#cdb990",
+            verge="#8d8f50",
+            hollow="#587844",
+            rise="#9da45c",
+            lush="#618643",
+            trodden="#ab9a6c",
+            undergrowth="#425a30",
+            scree="#8b8c74",
+            shore="#9a9468",
+            shallows="#5f9490",
+            depths="#2f5d74",
+        ),
+    ),
 }
 
 
@@ -75,19 +110,29 @@ class Stock:
 
 def load_stock(job, setting):
     def render(entries):
-        return dict(zip((entry.kind for entry in entries),
-                        job.map("models", lambda entry: entry.render(setting.letter), entries, workers=2)))
+        return dict(
+            zip(
+                (entry.kind for entry in entries),
+                job.map("models", lambda entry: entry.render(setting.letter), entries, workers=2),
+            )
+        )
 
     def cached(name, sources, make):
-        folder = job.step(f"terrain/{setting.letter}-{name}", sources,
-                          lambda out: (out / name).write_bytes(pickle.dumps(make())))
+        folder = job.step(
+            f"terrain/{setting.letter}-{name}", sources, lambda out: (out / name).write_bytes(pickle.dumps(make()))
+        )
         return pickle.loads((folder / name).read_bytes())
 
     return Stock(
         setting,
         cached("surfaces", ["terrain/*.py"], lambda: _surfaces(setting)),
-        cached("scenery", ["kit", "terrain/models", "terrain/catalogue.py", "terrain/paints.py", "terrain/parts.py"],
-               lambda: render([entry for entry in ENTRIES if setting.letter in entry.settings])))
+        cached(
+            "scenery",
+            ["kit", "terrain/models", "terrain/catalogue.py", "terrain/noise.py", "terrain/pa*.py"],
+            lambda: render([entry for entry in ENTRIES if setting.letter in entry.settings]),
+        )
+        | decal_pictures(np.random.default_rng(ord(setting.letter)), setting.palette),
+    )
 
 
 def _surfaces(setting):

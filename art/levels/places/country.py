@@ -1,17 +1,26 @@
 """Worked land."""
 import numpy as np
 from scipy import ndimage
+from scipy.spatial.distance import cdist
 
 from levels import land
-from levels.layout import resampled
+from levels.layout import left_of, resampled
 from levels.site import axes
 from terrain.noise import step
 
 # The colours of the furrow and of the row, and the distance between rows.
-CROPS = {"wheat": ("#bd9f4a", "#dbc068", 0.8), "plough": ("#6f563a", "#8f724c", 1.0), "greens": ("#7a6542", "#6c9a3e", 1.25),
-         "hay": ("#9aa44e", "#b9b862", 1.7), "flax": ("#667448", "#8d84b8", 1.25)}
+CROPS = {
+    "wheat": ("#b3984e", "#d2b968", 1.0),
+    "plough": ("#75603f", "#8d754f", 1.0),
+    "greens": ("#8a724c", "#727540", 1.25),
+    "hay": ("#9aa44e", "#b9b862", 1.7),
+    "flax": ("#7d7a50", "#6f7560", 1.25),
+}
 PLOT_SIZE = (13, 9)
-HEADLAND = 0.55
+HEADLAND = 0.3
+PLANT_SPACING = 0.85
+ROADSIDE_PITCH = {"bush": 1.2, "fruit-tree": 4, "palm": 5}
+ROADSIDE_SETBACK = {"fruit-tree": 3.2, "palm": 3.6}
 
 
 def fields(site, points, size, crops=None):
@@ -19,7 +28,7 @@ def fields(site, points, size, crops=None):
     crops = (crops or site.local("greens+wheat+plough", "wheat+plough+greens+hay+wheat")).split("+")
     counts = np.maximum(1, np.round(np.divide(size, PLOT_SIZE))).astype(int)
     each = np.divide(size, counts)
-    blocked = 1 - land.distance_from(site.taken)
+    blocked = 0.6 - land.distance_from(site.taken)
     site.wash.paint(site.palette.lush, 0.6 * site.wash.inside(site.plot(points[0], size) - 1, 2))
     sown = np.zeros(land.SHAPE, bool)
     for number, index in enumerate(np.ndindex(*counts)):
@@ -37,15 +46,26 @@ def fields(site, points, size, crops=None):
 def _sow(site, shape, crop, across):
     furrow, row, pitch = CROPS[crop]
     wash = site.wash
-    plot = land.distance_from(land.distance_from(shape > 0) > 1.2) - 1.2  # rounds corners and drops slivers
-    amount = step(0.2, -0.2, ndimage.gaussian_filter(np.where(plot > -1.1, plot, -1.1).clip(None, 3), 1))
-    phase = (land.POINTS @ across + 0.05 * wash.noise(6, 0)) * 2 * np.pi / pitch
+    plot = land.distance_from(land.distance_from(shape > 0) > 0.9) - 0.9  # rounds corners and drops slivers
+    amount = step(0.2, -0.2, ndimage.gaussian_filter(plot.clip(None, 3), 1))
+    phase = land.POINTS @ across * 2 * np.pi / pitch
     wash.paint(furrow, amount, cover=0.62)
-    wash.paint(row, amount * step(-0.8, 0.6, np.sin(phase) + 0.3 * wash.noise(0.6)))
+    wash.paint(row, amount * step(-0.8, 0.6, np.cos(phase) + 0.3 * wash.noise(0.6)))
     wash.lighten(amount * 0.025 * wash.noise(5, 1) - 0.1 * step(0.35, 0, abs(plot)))
     if crop == "hay":
-        site.scatter("bale", plot < -1, 0.05, gap=1.4)
+        site.scatter("bale", plot < -0.8, 0.08, gap=1.2)
+    elif crop != "plough":
+        _plant_rows(site, crop, plot < -0.45, across, pitch)
     return plot < 0
+
+
+def _plant_rows(site, kind, inside, across, pitch):
+    frame = np.array([across, across @ ((0, 1), (-1, 0))])
+    steps = np.array((pitch, PLANT_SPACING))
+    for cell in np.unique((land.POINTS[inside] @ frame.T / steps).round(), axis=0):
+        point = (cell * steps + site.rng.normal(0, (0.03, 0.07))) @ frame
+        if inside[land.texel(point)]:
+            site.put(kind, point, force=True)
 
 
 def orchard(site, points, size):
@@ -58,7 +78,7 @@ def orchard(site, points, size):
 
 def pasture(site, points, size):
     shape = site.plot(points[0], size)
-    site.wash.paint(site.local(site.palette.trodden, "#8fae4c"), 0.6 * site.wash.inside(shape, 0.6))
+    site.wash.paint(site.local(site.palette.trodden, "#92a858"), 0.6 * site.wash.inside(shape, 0.6))
     site.string(site.local("wall", "fence"), site.outline(points[0], size))
     for _ in range(round(size[0] * size[1] / 16)):
         site.put_near("sheep", site.at(points[0], *site.rng.uniform(-0.32, 0.32, 2) * size), 1, gap=0.4)
@@ -68,6 +88,22 @@ def pasture(site, points, size):
 def hedge(site, points):
     for index, point in enumerate(resampled(land.curved(points), 1.3)):
         site.put(site.local("palm", "oak") if index % 7 == 3 else "bush", point + site.rng.normal(0, 0.2, 2))
+
+
+def roadside(site, points, kind):
+    """A wall, fence or hedge, or an avenue of trees, beside the road from near one point to near another."""
+    road = min(
+        (each.samples() for each in site.layout.roads), key=lambda samples: cdist(points, samples).min(axis=1).sum()
+    )
+    first, last = sorted(cdist(points, road).argmin(axis=1))
+    middle = road[first:last]
+    left = left_of(middle) * (site.road_half_width + ROADSIDE_SETBACK.get(kind, 1.7))
+    course = min(middle + left, middle - left, key=lambda side: cdist(points[:1], side).min())
+    if kind in ROADSIDE_PITCH:
+        for point in resampled(course, ROADSIDE_PITCH[kind]):
+            site.put_near(kind, point, 0.5)
+    else:
+        site.string(kind, resampled(course, 2.9), missing=0.06)
 
 
 def trail(site, points):

@@ -10,10 +10,10 @@ SLAB = 3.6
 OIL_STAIN = "#54463a"
 
 
-def pave(site, shape, colour="#aaa595"):
+def pave(site, shape, colour="#b0a892"):
     """Concrete slabs, blown over at their edge."""
     wash = site.wash
-    amount = wash.inside(shape, 0.35) * (1 - 0.55 * step(0.5, 1.6, wash.noise(5, 2)))
+    amount = wash.inside(shape, 0.35) * (1 - 0.4 * step(0.5, 1.6, wash.noise(5, 2)))
     slabs = land.POINTS @ np.array([site.at((0, 0), 1, 0), site.at((0, 0), 0, 1)]).T / SLAB
     tones = site.rng.normal(0, 0.022, (64, 64))[tuple(np.floor(slabs).astype(int).transpose(2, 0, 1))]
     wash.paint(site.palette.trodden, 0.6 * wash.inside(shape - 1.2, 1.2))
@@ -32,15 +32,35 @@ def _yard(site, centre, size, fixtures, clutter):
 
 
 def depot(site, points, size=(20, 14)):
-    _yard(site, points[0], size,
-          [("warehouse", -0.4, 0.4), ("hangar", 0.6, 0.35), ("container", -0.6, -0.4), ("container", -0.55, -0.72),
-           ("container", 0.55, -0.6)], "crates crates barrels")
+    _yard(
+        site,
+        points[0],
+        size,
+        [
+            ("warehouse", -0.4, 0.4),
+            ("hangar", 0.6, 0.35),
+            ("container", -0.6, -0.4),
+            ("container", -0.55, -0.72),
+            ("container", 0.55, -0.6),
+        ],
+        "crates crates barrels",
+    )
 
 
 def tank_farm(site, points, size=(22, 16)):
-    _yard(site, points[0], size,
-          [("oil-tank", -0.6, 0.45), ("oil-tank", 0.05, 0.45), ("refinery", 0.55, -0.45), ("oil-tank", 0.68, 0.5),
-           ("oil-tank", -0.55, -0.45)], "barrels")
+    _yard(
+        site,
+        points[0],
+        size,
+        [
+            ("oil-tank", -0.6, 0.45),
+            ("oil-tank", 0.05, 0.45),
+            ("refinery", 0.55, -0.45),
+            ("oil-tank", 0.68, 0.5),
+            ("oil-tank", -0.55, -0.45),
+        ],
+        "barrels",
+    )
 
 
 def oilfield(site, points):
@@ -58,13 +78,23 @@ def airfield(site, points, length=40):
     strip = site.plot(centre, (length, 7.5))
     pave(site, strip, "#94908a")
     dashes = [site.plot(site.at(centre, right, 0), (2, 0.35)) for right in np.arange(6, length - 5, 4) - length / 2]
-    keys = [site.plot(site.at(centre, end * (length / 2 - 2.2), back), (2.6, 0.5))
-            for end in (-1, 1) for back in np.linspace(-2.6, 2.6, 6)]
+    keys = [
+        site.plot(site.at(centre, end * (length / 2 - 2.2), back), (2.6, 0.5))
+        for end in (-1, 1)
+        for back in np.linspace(-2.6, 2.6, 6)
+    ]
     site.wash.paint("#ebe6d4", 0.8 * step(0.1, -0.1, np.min(dashes + keys, axis=0)))
     site.put_near("aeroplane", site.at(centre, -length * 0.2, 0))
-    site.taken |= strip < 0
-    tread(site, [each for kind, right in (("hangar", -7), ("hangar", 0), ("mast", 5), ("guard-hut", 8), ("barrels", -11))
-                 if (each := site.put_near(kind, site.at(centre, right, 7.5), gap=0.4))])
+    site.taken |= strip < 1.5
+    site.keep_in_view(strip < -0.5)
+    tread(
+        site,
+        [
+            each
+            for kind, right in (("hangar", -7), ("hangar", 0), ("mast", 5), ("guard-hut", 8), ("barrels", -11))
+            if (each := site.put_near(kind, site.at(centre, right, 7.5), gap=0.4))
+        ],
+    )
 
 
 def poles(site, points, kind="pole"):

@@ -1,2 +1,6 @@
 """Importing this package fills the catalogue."""
-from terrain.models import boundaries, farm, highland, industry, military, plants, rocks, valley, wreckage
+import importlib
+import pkgutil
+
+for module in pkgutil.iter_modules(__path__):
+    importlib.import_module(f"{__name__}.{module.name}")

@@ -17,13 +17,21 @@ def wall(m, r):
         return
     for layer in range(3):
         for x in spaced(SEGMENT_LENGTH, (0.6, 0.75, 0.5)[layer]):
-            m.ball((x, r.rng.uniform(-0.05, 0.05), 0.17 + layer * 0.3), (0.38, 0.36 - layer * 0.04, 0.21), FIELDSTONE,
-                   squareness=3.5, sides=8, rough=0.13, seed=r.rng.integers(999), smooth=0)
+            m.ball(
+                (x, r.rng.uniform(-0.05, 0.05), 0.17 + layer * 0.3),
+                (0.38, 0.36 - layer * 0.04, 0.21),
+                FIELDSTONE,
+                squareness=3.5,
+                sides=8,
+                rough=0.13,
+                seed=r.rng.integers(999),
+                smooth=0,
+            )
 
 
 @segment(HIGHLAND)
 def fence(m, r):
-    paint = GREY_PLANK.but(colour="#b09a74")
+    paint = GREY_PLANK.but(colour="#d0bc94", grime=0.2)
     for x in spaced(SEGMENT_LENGTH, 1.5):
         block(m, x, 0, (0.17, 0.17, 1.15), paint, bevel=0)
     for z in (0.45, 0.9):

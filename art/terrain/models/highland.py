@@ -13,7 +13,7 @@ SHINGLES = tuple(mottled(colour, grime=0.35, grime_size=0.9) for colour in ("#8d
 OCHRE_PLASTER = LIMEWASH.but(colour="#e0bd78", patches=("#d1a964",))
 BARN_RED = mottled("#9a4630", "#7d3626", size=0.25, stretch=(1, 1, 12))
 SHUTTER_GREEN = mottled("#3f6b4a")
-PAVING = FIELDSTONE.but(colour="#a29c8e", patches=("#959082", "#aea898"), stretch=(1, 1, 1), grime=0.2)
+SETTS = tuple(mottled(colour) for colour in ("#9a9486", "#a59e8d", "#a69370", "#9b8865"))
 STOREY_HEIGHT = 2.1
 
 
@@ -52,7 +52,7 @@ def town_house(m, r):
     dwelling(m, r, (5.4, 4.2, 4.8), OCHRE_PLASTER, TILES, TIMBER)
 
 
-@building(HIGHLAND)
+@building(HIGHLAND, SLANTS)
 def barn(m, r):
     gabled(m, (7, 4.8, 3), 2.3, BARN_RED, SHINGLES, r.rng, course=0.6, tile=0.45)
     for _ in facades(m, 7, 4.8):
@@ -115,8 +115,15 @@ def ruin(m, r):
 @scenery(HIGHLAND, Layer.FLAT, FRONTS, floor=-1.6)
 def bridge(m, r):
     """Its deck is level with the road, and its arches reach down to the water."""
-    m.box((0, 0, -0.15), (11.5, 8, 0.3), PAVING)
-    arch = [(centre + 2 * np.cos(t), -1.6 + 1.2 * np.sin(t)) for centre in (2.5, -2.5) for t in np.linspace(0, np.pi, 7)]
+    m.box((0, 0, -0.2), (11.5, 8, 0.3), SETTS[-1])
+    for row, x in enumerate(spaced(13.6, 0.5)):
+        for y in spaced(7.2, 0.6) + row % 2 * 0.3 - 0.15:
+            if abs(x) + 0.25 * abs(y) < r.rng.uniform(6, 7.2):
+                worn = abs(y) < r.rng.uniform(1.2, 3.2)
+                m.box((x, y, -0.03), (0.46, 0.56, 0.08), SETTS[r.rng.integers(2) + 2 * worn], bevel=0)
+    arch = [
+        (centre + 2 * np.cos(t), -1.6 + 1.2 * np.sin(t)) for centre in (2.5, -2.5) for t in np.linspace(0, np.pi, 7)
+    ]
     for _ in m.mirrored():
         m.prism([(-5.8, -1.6), (-5.8, 0.5), (5.8, 0.5), (5.8, -1.6), *arch], 0.6, FIELDSTONE, y=3.9)
         for x in spaced(11.6, 1):

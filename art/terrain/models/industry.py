@@ -6,7 +6,9 @@ from terrain.catalogue import EVERYWHERE, HIGHLAND, SLANTS, VALLEY, building, sc
 from terrain.paints import AMBER, OLIVE, OPENING, PLANK, RED, TEAL, TIMBER, TIN, WHITE, mottled
 from terrain.parts import barrel, block, crate, door, facades, gabled, lattice, polar, spaced, window
 
-TANK_WHITE = mottled("#dcd8cb", "#b39673", size=0.6, patch_cover=0.2, stretch=(1, 1, 7), roughness=0.5, dust=0.4, grime=0.1)
+TANK_WHITE = mottled(
+    "#dcd8cb", "#b39673", size=0.6, patch_cover=0.2, stretch=(1, 1, 7), roughness=0.5, dust=0.4, grime=0.1
+)
 SHEETING = (TIN, TIN.but(colour="#8d979b"), TIN.but(colour="#a7acab"))
 
 
@@ -14,8 +16,13 @@ SHEETING = (TIN, TIN.but(colour="#8d979b"), TIN.but(colour="#a7acab"))
 def oil_tank(m, r):
     radius, height = r.pick((3.1, 3.8), (2.2, 4.4))
     m.disc((0, 0, 0), radius + 0.35, 0.2, CONCRETE, sides=32)
-    m.lathe((0, 0, 0), [(radius, 0), (radius, height), (radius - 0.15, height), (radius - 0.15, height - 0.15),
-                        (0.3, height + 0.4)], TANK_WHITE, sides=32, smooth=25)
+    m.lathe(
+        (0, 0, 0),
+        [(radius, 0), (radius, height), (radius - 0.15, height), (radius - 0.15, height - 0.15), (0.3, height + 0.4)],
+        TANK_WHITE,
+        sides=32,
+        smooth=25,
+    )
     m.disc((0, 0, height * 0.6), radius + 0.02, 0.55, r.pick(TEAL, AMBER), sides=32, bevel=0)
     m.disc((0, 0, height + 0.3), 0.4, 0.3, STEEL)
     for angle in range(0, 360, 30):
@@ -44,7 +51,9 @@ def pumpjack(m, r):
 def refinery(m, r):
     block(m, 0, 0, (7, 4.4, 0.2), CONCRETE)
     for x, radius, height in ((-2.2, 0.85, 8.5), (-0.2, 0.62, 6.2)):
-        m.lathe((x, 0.8, 0), [(radius, 0), (radius, height), (radius * 0.6, height + 0.4), (0, height + 0.5)], TANK_WHITE)
+        m.lathe(
+            (x, 0.8, 0), [(radius, 0), (radius, height), (radius * 0.6, height + 0.4), (0, height + 0.5)], TANK_WHITE
+        )
         for z in np.arange(2.2, height, 2):
             m.disc((x, 0.8, z), radius + 0.35, 0.1, AMBER)
         m.pipe([(x, 0.8, height + 0.4), (x, -0.5, height + 0.4), (x, -0.5, 1.9), (1.5, -0.9, 1.9)], 0.13, TIN)
@@ -104,7 +113,7 @@ def container(m, r):
 def crates(m, r):
     paint = r.pick(PLANK, OLIVE, PLANK)
     with m.at(turn=r.pick(30, -30, -50)):
-        for x, y in ((-0.5, 0.5), (0.5, 0.45), (-0.4, -0.55))[:r.pick(3, 3, 2)]:
+        for x, y in ((-0.5, 0.5), (0.5, 0.45), (-0.4, -0.55))[: r.pick(3, 3, 2)]:
             crate(m, x, y, turn=r.rng.uniform(-9, 9), paint=paint)
         crate(m, 0, 0.45, 0.8, 0.75, 20, paint)
 

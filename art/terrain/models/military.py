@@ -25,11 +25,11 @@ def emplacement(m, r):
     crate(m, -1.2, 1.2, 0.7, turn=40, paint=OLIVE)
 
 
-@scenery(EVERYWHERE, Layer.FLAT, spread=3.4)
+@scenery(EVERYWHERE, Layer.FLAT, spread=3.9)
 def knoll(m, r):
     """An emplacement on high ground."""
-    outcrop(m, r, (0, 0, 0), 3.7, KNOLL_HEIGHT - 0.2)
-    scree(m, r, 3.7, 10)
+    outcrop(m, r, (5, 5), KNOLL_HEIGHT, level_top=True)
+    scree(m, r, (4.6, 4.6), 10)
     with m.at((0, 0, KNOLL_HEIGHT), scale=0.95):
         emplacement(m, r)
 
@@ -39,7 +39,12 @@ def apron(m, r):
     """The paved circle in which a road ends: what the attackers must not reach."""
     m.disc((0, 0, 0), APRON_RADIUS, 0.06, CONCRETE.but(colour="#8f8e88", dust=0, grime_size=0.8), sides=48)
     for angle in range(0, 360, 15):
-        m.box(polar(APRON_RADIUS - 0.25, angle, 0.06), (0.45, 1.15, 0.08), (WHITE, GUARD_BLUE)[angle // 15 % 2], turn=angle)
+        m.box(
+            polar(APRON_RADIUS - 0.25, angle, 0.06),
+            (0.45, 1.15, 0.08),
+            (WHITE, GUARD_BLUE)[angle // 15 % 2],
+            turn=angle,
+        )
     shield = np.array([(0, -2.5), (1.5, -1.3), (2, 0.3), (2, 1.8), (0, 2.3), (-2, 1.8), (-2, 0.3), (-1.5, -1.3)])
     m.slab(shield, 0.06, 0.07, WHITE, bevel=0)
     m.slab(shield * 0.86, 0.07, 0.08, GUARD_BLUE, bevel=0)
@@ -51,15 +56,18 @@ def standard(m, at, height, cloth, emblem):
     m.tube(at, np.add(at, (0, 0, height)), 0.07, TIN, sides=6)
     xs = np.linspace(0, 2.9, 16)
     for columns, paint in ((xs[:3], cloth), (xs[2:5], emblem), (xs[4:], cloth)):
-        points = [np.add(at, (x, 0.14 * np.sin(x * 4) + side * 0.1 * x, height - 0.8 + side * (0.75 - 0.25 * x)))
-                  for x in columns for side in (1, -1)]
+        points = [
+            np.add(at, (x, 0.14 * np.sin(x * 4) + side * 0.1 * x, height - 0.8 + side * (0.75 - 0.25 * x)))
+            for x in columns
+            for side in (1, -1)
+        ]
         m.mesh(points, [[i, i + 1, i + 3, i + 2] for i in range(0, len(points) - 2, 2)], paint, smooth=80)
 
 
 @scenery(EVERYWHERE, spread=0.4)
 def flag(m, r):
     m.disc((0, 0, 0), 0.4, 0.25, PALE_CONCRETE)
-    standard(m, (0, 0, 0), 5.6, GUARD_BLUE, WHITE)
+    standard(m, (0, 0, 0), 4.6, GUARD_BLUE, WHITE)
 
 
 @scenery(EVERYWHERE, spread=0.4)
@@ -82,10 +90,12 @@ def headquarters(m, r):
         block(m, 0, 0, (3, 3, 0.9), PALE_CONCRETE)
         block(m, 0, 0, (2.8, 2.8, 0.9), GLASS.but(colour="#2d5a72"), z=0.9, taper=(1.12, 1.12))
         block(m, 0, 0, (3.5, 3.5, 0.5), GUARD_BLUE, z=1.8, taper=(0.6, 0.6), bevel=0.05)
-        standard(m, (0, 0, 2.2), 3.6, GUARD_BLUE, WHITE)
+        standard(m, (0, 0, 2.2), 4.4, WHITE, GUARD_BLUE)
     m.tube((2.1, 0.5, 2.9), (2.1, 0.5, 4), 0.2, STEEL)
-    m.lathe((2.1, 0.5, 4), [(0, 0), (0.7, 0.12), (1.2, 0.45), (0.7, 0.2), (0, 0.1)], WHITE, axis=(-0.3, -0.6, 0.75))
-    m.pipe([(2.1, 0.5, 4), (1.75, -0.2, 4.9)], 0.05, STEEL)
+    m.lathe(
+        (2.1, 0.5, 4), [(0, 0), (0.6, 0.1), (1, 0.5), (0.55, 0.18), (0, 0.08)], PALE_CONCRETE, axis=(0.6, -0.6, 0.6)
+    )
+    m.pipe([(2.1, 0.5, 4), (2.7, -0.1, 4.6)], 0.05, STEEL)
     for x in (1, 2.2):
         block(m, x, -1.6, (0.9, 0.7, 0.45), TIN, z=2.9)
 
@@ -118,7 +128,9 @@ def guard_hut(m, r):
         for index, x in enumerate(spaced(length, 0.4)):
             block(m, x, 0, (0.4, 0.06, 0.5), (RED, WHITE)[index % 2], bevel=0)
     for index in range(7):
-        m.box((1.7 + index * 0.1, -0.6, 0.4 + index * 0.55), (0.16, 0.16, 0.57), (RED, WHITE)[index % 2], turn=(0, 10, 0))
+        m.box(
+            (1.7 + index * 0.1, -0.6, 0.4 + index * 0.55), (0.16, 0.16, 0.57), (RED, WHITE)[index % 2], turn=(0, 10, 0)
+        )
 
 
 def ridge_tent(m, cloth, trim):

@@ -31,7 +31,9 @@ def storey(m, at, size, wall, entrance=None):
 
 def jar(m, x, y, z=0.0, size=1.0):
     with m.at((x, y, z), scale=size):
-        m.lathe((0, 0, 0), [(0.18, 0), (0.36, 0.35), (0.33, 0.6), (0.15, 0.8), (0.2, 0.9), (0.12, 0.9), (0.1, 0.6)], CLAY)
+        m.lathe(
+            (0, 0, 0), [(0.18, 0), (0.36, 0.35), (0.33, 0.6), (0.15, 0.8), (0.2, 0.9), (0.12, 0.9), (0.1, 0.6)], CLAY
+        )
 
 
 def rug(m, x, y, z, paint):
@@ -40,12 +42,15 @@ def rug(m, x, y, z, paint):
     block(m, x, y, (0.9, 0.45, 0.08), paint, z=z, turn=8, bevel=0)
 
 
-@building(VALLEY)
+@building(VALLEY, variants=2)
 def mud_house(m, r):
-    storey(m, (-0.8, 0.3, 0), (4.6, 4, 2.9), MUD, TEAL)
+    storey(m, (-0.8, 0.3, 0), (4.6, 4, 2.9), MUD, r.pick(TEAL, TIMBER))
     storey(m, (2.4, 0.7, 0), (2.2, 3, 2.1), MUD)
     awning(m, 2.3, -1.6, (2.2, 1.6, 1.8), (STRAW,))
-    rug(m, -1.2, 0.4, 2.95, RED)
+    if r.variant:
+        storey(m, (-1.9, 1.1, 2.9), (2.2, 2.2, 1.5), MUD)
+    else:
+        rug(m, -1.2, 0.4, 2.95, RED)
     jar(m, 0.6, 1.4, 2.9)
     jar(m, 0.6, -2.1)
 
@@ -61,11 +66,14 @@ def tall_house(m, r):
         block(m, 3.2, -1.7 + step * 0.55, (0.9, 0.56, 0.45 * (step + 1)), MUD)
 
 
-@building(VALLEY)
+@building(VALLEY, variants=2)
 def hut(m, r):
-    storey(m, (0, 0, 0), (3.6, 3.2, 2.4), MUD, TIMBER)
-    for x in np.linspace(-1, 0.2, 5):
-        m.tube((x, -0.9, 2.55), (x + 0.1, 0.9, 2.55), 0.16, STRAW, sides=6)
+    storey(m, (0, 0, 0), (3.6, 3.2, 2.4), r.pick(MUD, LIMEWASH), r.pick(TIMBER, RED))
+    if r.variant:
+        m.ball((0, 0, 2.4), (1.2, 1.2, 1), MUD, sides=20)
+    else:
+        for x in np.linspace(-1, -0.2, 4):
+            m.tube((x, -0.6, 2.55), (x + 0.1, 0.9, 2.55), 0.14, STRAW, sides=6)
     m.ball((2.4, -0.6, 0.2), (0.75, 0.75, 0.95), MUD)
     m.disc((2.4, -0.6, 1.1), 0.2, 0.08, OPENING)
 
@@ -104,9 +112,9 @@ def ruin(m, r):
         m.tube((x, 1.7, 1.9), (x + r.rng.uniform(-1, 1), -0.9, 0.1), 0.1, TIMBER, sides=6)
 
 
-@scenery(VALLEY, headings=SLANTS, variants=2)
+@scenery(EVERYWHERE, headings=SLANTS, variants=3)
 def stall(m, r):
-    awning(m, 0, 0.2, (2.9, 2, 2), (r.pick(RED, AMBER), WHITE))
+    awning(m, 0, 0.2, (2.9, 2, 2), (r.pick(CLAY, AMBER, TEAL), LIMEWASH))
     for x, produce in ((-0.95, "#d9822b"), (0, "#7da23a"), (0.95, "#b8382b")):
         crate(m, x, -1.2, 0.8)
         m.ball((x, -1.2, 0.65), (0.34, 0.34, 0.2), mottled(produce), rough=0.2)

@@ -1,7 +1,7 @@
 """What earlier fighting has left. Wrecks are bleached and half sunk, so that nobody takes them for attackers."""
 from kit.materials import RUBBER
 from terrain.catalogue import EVERYWHERE, SLANTS, VALLEY, scenery
-from terrain.paints import OPENING, TIN, WHITE, mottled
+from terrain.paints import GUARD_BLUE, OPENING, TIN, WHITE, mottled
 from terrain.parts import block, spaced, wheel
 
 BLEACHED = mottled("#8fa39c", "#96633c", "#7a5236", size=0.7, dust=0.7, patch_cover=0.35)
@@ -37,10 +37,18 @@ def wrecked_tank(m, r):
 @scenery(VALLEY, headings=SLANTS)
 def aeroplane(m, r):
     """A grounded transport, for the airfield."""
-    m.fuselage([(-4.4, 1.5, 0.12, 0.15), (-1.5, 1.1, 0.65, 0.7), (2.6, 1.1, 0.7, 0.75), (3.7, 0.95, 0.42, 0.42),
-                (4.1, 0.9, 0.08, 0.08)], WHITE)
+    m.fuselage(
+        [
+            (-4.4, 1.5, 0.12, 0.15),
+            (-1.5, 1.1, 0.65, 0.7),
+            (2.6, 1.1, 0.7, 0.75),
+            (3.7, 0.95, 0.42, 0.42),
+            (4.1, 0.9, 0.08, 0.08),
+        ],
+        WHITE,
+    )
     m.ball((3, 0, 1.45), (0.55, 0.5, 0.33), OPENING)
-    m.prism([(-4.4, 1.5), (-3, 1.5), (-4, 3.1), (-4.5, 3.1)], 0.14, BLEACHED.but(colour="#2f6fb5", patches=()))
+    m.prism([(-4.4, 1.5), (-3, 1.5), (-4, 3.1), (-4.5, 3.1)], 0.14, GUARD_BLUE)
     for _ in m.mirrored():
         m.slab([(1.7, 0), (1.2, 4.9), (0.4, 4.9), (0, 0)], 1.72, 1.87, TIN.but(colour="#c3c7c4", patches=()))
         m.slab([(-3.3, 0), (-3.9, 1.7), (-4.4, 1.7), (-4.4, 0)], 1.55, 1.63, WHITE)

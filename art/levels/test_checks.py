@@ -1,0 +1,50 @@
+"""Run with: cd art && /usr/bin/python3 -m unittest levels.test_checks"""
+
+import unittest
+from dataclasses import replace
+
+import numpy as np
+from PIL import Image
+
+from levels import checks, level_file, screen
+from levels.layout import Layout
+from levels.picture import draw_roads
+from levels.source import read_maps
+from pipeline.sprite import Sprite
+from terrain.roads import road_sprites
+
+MAPS = {source.id: source for source in read_maps()}
+FIRST = MAPS["level001"]
+
+
+class ChecksTest(unittest.TestCase):
+    def test_faulty_layouts_are_refused(self):
+        cases = {
+            "no piece fits": {"roads": {"MAIN": [(-7, 1), (-4, 1), (-4, 3), (4, 3)]}},
+            "location 0 is off a 4:3 screen": {"locations": [(-7, 4)]},
+            "location 0 is under the HUD": {"locations": [(-7.9, -0.8)]},
+            "from the road": {"locations": [(0.5, 1)]},
+            "overlap": {"locations": [(-1.25, 1), (-1.25, 1.5)]},
+            "the base is off": {"roads": {"MAIN": [(-7, 3), (7, 3)]}},
+        }
+        for complaint, change in cases.items():
+            with self.subTest(complaint):
+                self.assertIn(complaint, "\n".join(checks.layout_faults(Layout(replace(FIRST, **change)))))
+
+    def test_only_raised_scenery_hides_a_lane(self):
+        layout = Layout(FIRST)
+        x, y = screen.to_pixels(layout.roads[0].samples()[200]).astype(int)
+        sprites = {"rock": Sprite(Image.new("RGBA", (8, 8), "grey"), (4, 4))}
+        for layer, faults in ((0, []), (1, ["scenery hides lane MAIN_00"])):
+            level = {"buildings": [], "decorations": [{"name": "rock", "x": x, "y": y, "layer": layer}]}
+            self.assertEqual(list(checks.scenery_faults(layout, level, sprites)), faults)
+
+    def test_paths_lie_on_unbroken_drawn_road(self):
+        sprites = road_sprites("road", FIRST.setting.palette)
+        for source in MAPS.values():
+            with self.subTest(source.id):
+                layout = Layout(replace(source, road_style="road"))
+                alpha = np.asarray(draw_roads(level_file.road_keys(layout), sprites).getchannel("A"))
+                pixels = screen.to_pixels(np.concatenate([road.samples() for road in layout.roads]))
+                x, y = pixels[((pixels >= 0) & (pixels < screen.MAP_SIZE)).all(axis=1)].astype(int).T
+                self.assertGreater(alpha[y, x].min(), 250)
