@@ -3,7 +3,6 @@
 #include "data/ScreenGeometry.h"
 #include "levels/LevelDescription.h"
 #include "view/effects/BonusLabel.h"
-#include "view/map/Ground.h"
 #include "view/map/Tile.h"
 #include "view/projectiles/ProjectileViews.h"
 #include "view/units/UnitViews.h"
@@ -64,11 +63,8 @@ void View::setupView(const levels::LevelDescription& level) {
     media::TexturesAsset::getInstance().loadSetting(setting);
 
     Tile tile = drawMap(level.map, setting);
-    tile.backgroundImage->setScale(1 / Tile::SCALE);
-    tile.environmentImage->setScale(1 / Tile::SCALE);
-    const display::Rect area{0, 0, level.map.width / Tile::SCALE, level.map.height / Tile::SCALE};
-    auto& ground = (*_layers)[Layer::Background].add<Ground>(std::move(tile.backgroundImage), area);
-    ground.listen(_parts->effects.cracks().laid, [&ground](const display::Image& crack) { ground.addCrack(crack); });
+    auto& ground = (*_layers)[Layer::Background].addChild(std::move(tile.backgroundImage));
+    ground.listen(_parts->effects.cracks().laid, [&ground](const display::Image& crack) { stamp(ground, crack); });
     (*_layers)[Layer::Environment].addChild(std::move(tile.environmentImage));
 
     for (const world::Point3D& zone : level.warningZones)

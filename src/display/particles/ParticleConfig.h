@@ -15,6 +15,8 @@ struct ParticleColor {
 struct ParticleConfig {
     /// How many particles one emitter keeps alive: it emits this many in each `lifespan`.
     double maxNumParticles = 0;
+    /// With more emitters at work than this, they share as many particles as this many would have. 0 is no limit.
+    int maxEmitterShares = 0;
     double lifespan = 1;
     double lifespanVariance = 0;
     double emitterXVariance = 0;

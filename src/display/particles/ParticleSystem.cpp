@@ -51,9 +51,10 @@ void ParticleSystem::advanceTime(double seconds) {
         const bool hadParticles = !_particles.empty();
         for (Particle& particle : _particles)
             move(particle, seconds);
+        const double share = emissionShare();
         for (ParticleEmitter* emitter : _emitters)
             if (emitter->_emitting)
-                emitFrom(*emitter, seconds);
+                emitFrom(*emitter, seconds, share);
         std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifespan; });
         if (hadParticles || !_particles.empty())
             invalidate();
@@ -72,10 +73,15 @@ bool ParticleSystem::finished() const {
     return _particles.empty() && std::ranges::none_of(_emitters, &ParticleEmitter::emitting);
 }
 
-void ParticleSystem::emitFrom(ParticleEmitter& emitter, double seconds) {
+double ParticleSystem::emissionShare() const {
+    const auto atWork = static_cast<double>(std::ranges::count_if(_emitters, &ParticleEmitter::emitting));
+    return _config.maxEmitterShares > 0 && atWork > _config.maxEmitterShares ? _config.maxEmitterShares / atWork : 1;
+}
+
+void ParticleSystem::emitFrom(ParticleEmitter& emitter, double seconds, double share) {
     if (!(_config.lifespan > 0))
         return;
-    const double births = _config.maxNumParticles / _config.lifespan * seconds;
+    const double births = _config.maxNumParticles / _config.lifespan * seconds * share;
     const Point backward = emitter._lastPosition.value_or(emitter._position) - emitter._position;
     emitter._lastPosition = emitter._position;
     emitter._owed += births;

@@ -74,7 +74,9 @@ private:
         double endRotation;
     };
 
-    void emitFrom(ParticleEmitter& emitter, double seconds);
+    void emitFrom(ParticleEmitter& emitter, double seconds, double share);
+    /// The part of its full rate that each emitter gets.
+    [[nodiscard]] double emissionShare() const;
     [[nodiscard]] Particle newParticle(Point origin) const;
     void move(Particle& particle, double seconds) const;
 

@@ -11,6 +11,8 @@ struct Layer {
     Rect area;
     /// Set when the object has changed since the picture was drawn.
     bool stale = true;
+    /// Set when the object has only drawn more on top since then.
+    bool extended = false;
     SettlingScale scale;
     /// From the object's units to the picture's pixels.
     Matrix toPicture;

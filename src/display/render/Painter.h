@@ -36,6 +36,7 @@ private:
     void drawThroughLayer(DisplayObject& object, Layer& layer, const DrawState& state);
     [[nodiscard]] double layerScale(DisplayObject& object, Layer& layer, const Matrix& toPixels) const;
     void redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels);
+    void extendLayer(DisplayObject& object, Layer& layer);
 
     /// `fillsBounds` is true of an upright rectangle.
     void addPainted(std::span<const Tessellator::Corner> corners, std::span<const std::uint32_t> indices,

@@ -73,6 +73,9 @@ void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawSt
     const double scale = layerScale(object, layer, state.toPixels);
     if (layer.stale || !layer.picture || !layer.picture->alive() || layer.toPicture.a != scale)
         redrawLayer(object, layer, scale, state.toPixels);
+    else if (layer.extended)
+        extendLayer(object, layer);
+    layer.extended = false;
 
     DrawState placed = state.within(layer.toPicture.inverted().value_or(Matrix{}));
     const bool oneToOne = isPlainShift(placed.toPixels);
@@ -125,6 +128,17 @@ void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, con
     if (glowReach(effects.glow) > 0)
         addGlow(_gpu, *layer.picture, effects.glow, scale);
     ++_gpu.stats().layersRedrawn;
+}
+
+void Painter::extendLayer(DisplayObject& object, Layer& layer) {
+    const Point size = layer.picture->size();
+    const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (!_nested)
+        _nested = std::make_unique<Painter>(_gpu, _glyphs);
+    _nested->_list.begin(size, whole);
+    object.drawAdditions(*_nested, {layer.toPicture, {}, whole.cutTo(layer.toPicture.boundsOf(layer.area))});
+    _gpu.drawTo(*layer.picture);
+    _nested->_list.submit(_gpu);
 }
 
 } // namespace display

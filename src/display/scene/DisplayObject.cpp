@@ -203,6 +203,18 @@ void DisplayObject::invalidate() {
     }
 }
 
+void DisplayObject::invalidateAddition(const Rect& area) {
+    Layer* layer = _effects && glowReach(glow()) == 0 ? _effects->layer.get() : nullptr;
+    const auto window = scrollRect();
+    const bool fits = layer && (layer->area == window || layer->area.united(area) == layer->area);
+    if (!fits) {
+        invalidate();
+        return;
+    }
+    layer->extended = true;
+    invalidatePlacement();
+}
+
 void DisplayObject::invalidatePlacement() {
     if (_parent)
         _parent->invalidate();

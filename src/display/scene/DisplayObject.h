@@ -211,6 +211,11 @@ protected:
     [[nodiscard]] virtual DisplayObject* hitContent(Point point);
     /// Says that `draw` would now draw something else.
     void invalidate();
+    /// Says that `draw` would now draw something more, within `area` and on top of the rest. A cached copy is then
+    /// kept, and gets only what `drawAdditions` draws.
+    void invalidateAddition(const Rect& area);
+    /// Draws what was added since the last drawing of either kind.
+    virtual void drawAdditions(Painter&, const DrawState&) {}
 
     /// Sets a member that `draw` depends on. True when that changed it.
     template <class Value>

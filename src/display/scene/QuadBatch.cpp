@@ -8,8 +8,9 @@ namespace display {
 
 void QuadBatch::addQuad(const Texture& texture, const Matrix& transform, const Color& color) {
     _quads.push_back({texture, transform, color});
-    _bounds = _bounds.united(transform.boundsOf({0, 0, texture.width(), texture.height()}));
-    invalidate();
+    const Rect area = transform.boundsOf({0, 0, texture.width(), texture.height()});
+    _bounds = _bounds.united(area);
+    invalidateAddition(area);
 }
 
 void QuadBatch::addImage(const Image& image) {
@@ -32,7 +33,12 @@ void QuadBatch::clear() {
 }
 
 void QuadBatch::draw(Painter& painter, const DrawState& state) {
-    for (const Quad& quad : _quads)
+    _drawnCount = 0;
+    drawAdditions(painter, state);
+}
+
+void QuadBatch::drawAdditions(Painter& painter, const DrawState& state) {
+    for (const Quad& quad : std::span(_quads).subspan(std::exchange(_drawnCount, _quads.size())))
         painter.drawTexture(quad.texture, state.within(quad.transform).colored(quad.color));
 }
 

@@ -9,7 +9,8 @@ namespace display {
 
 class Image;
 
-/// Many still pictures as one display object, each with a transform of its own.
+/// Many still pictures as one display object, each with a transform of its own. When the batch is cached as a
+/// bitmap, a quad that is added later is painted onto the copy and costs nothing from then on.
 class QuadBatch : public DisplayObject {
 public:
     /// `color` multiplies the picture.
@@ -26,6 +27,7 @@ public:
 protected:
     [[nodiscard]] Rect contentBounds() const override { return _bounds; }
     void draw(Painter& painter, const DrawState& state) override;
+    void drawAdditions(Painter& painter, const DrawState& state) override;
 
 private:
     struct Quad {
@@ -35,6 +37,7 @@ private:
     };
 
     std::vector<Quad> _quads;
+    std::size_t _drawnCount = 0;
     Rect _bounds;
 };
 

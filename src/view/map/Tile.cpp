@@ -1,6 +1,7 @@
 #include "view/map/Tile.h"
 
 #include "base/Error.h"
+#include "display/scene/Image.h"
 #include "view/Projection.h"
 #include "view/map/RoadsGrid.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 using display::Matrix;
 using levels::MapPicture;
+
+/// Pixels of the art for one map pixel.
+constexpr double ART_SCALE = 2.56;
 
 display::Texture requireTexture(const std::string& name, media::Atlas setting) {
     display::Texture texture = media::TexturesAsset::getInstance().getTexture(name, setting);
@@ -63,7 +67,16 @@ Tile drawMap(const levels::MapDescription& map, media::Atlas setting) {
         addPictures(*tile.backgroundImage, generateImagesMap(*map.roads), setting, planeOf(*map.roads));
     addPictures(*tile.backgroundImage, flat, setting);
     addPictures(*tile.environmentImage, raised, setting);
+
+    tile.backgroundImage->setScrollRect(display::Rect(0, 0, map.width, map.height));
+    tile.backgroundImage->setCacheAsBitmap(true, {.opaque = true});
+    tile.backgroundImage->setScale(1 / ART_SCALE);
+    tile.environmentImage->setScale(1 / ART_SCALE);
     return tile;
+}
+
+void stamp(display::QuadBatch& ground, const display::Image& image) {
+    ground.addQuad(image.texture(), image.transform().then(Matrix::scaling(ART_SCALE, ART_SCALE)));
 }
 
 } // namespace view

@@ -8,16 +8,17 @@
 
 namespace view {
 
-/// The still picture of a level's map, in the pixels of its art, as two batches from one setting atlas.
+/// The still picture of a level's map, as two batches from one setting atlas, scaled to map pixels.
 struct Tile {
-    /// Pixels of the art for one map pixel.
-    static constexpr double SCALE = 2.56;
-
-    /// The ground layers, the roads and the flat decoration.
+    /// The ground layers, the roads and the flat decoration. They would fill the screen several times over in each
+    /// frame, so they are drawn from one opaque copy.
     std::unique_ptr<display::QuadBatch> backgroundImage;
     /// Buildings and raised decoration, which cover the ground units.
     std::unique_ptr<display::QuadBatch> environmentImage;
 };
+
+/// Copies an image that is placed in map pixels onto the ground, for the rest of the battle.
+void stamp(display::QuadBatch& ground, const display::Image& image);
 
 /// The setting must be loaded. Throws `base::Error` when it lacks one of the map's pictures.
 [[nodiscard]] Tile drawMap(const levels::MapDescription& map, media::Atlas setting);

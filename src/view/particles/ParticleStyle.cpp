@@ -7,6 +7,8 @@ namespace view {
 namespace {
 
 constexpr double DRIFT_PIXELS_PER_SECOND = 2;
+/// Overlapping puffs are the dearest thing to draw, and a crowd of plumes reads as well when each is thinner.
+constexpr int MAX_FULL_EMITTERS = 4;
 
 std::array<float, 4> keyOf(const data::ParticleInfo& numbers) {
     return {static_cast<float>(numbers.rate), static_cast<float>(numbers.lifeSpan),
@@ -25,6 +27,7 @@ const ParticleKind& particleKindNamed(std::string_view className) {
 display::ParticleConfig ParticleStyle::config() const {
     return {
         .maxNumParticles = numbers.lifeSpan * numbers.rate,
+        .maxEmitterShares = MAX_FULL_EMITTERS,
         .lifespan = numbers.lifeSpan,
         .lifespanVariance = kind->lifespanVariance * numbers.lifeSpan,
         .startSize = kind->startSize * numbers.startFactor,
