@@ -46,6 +46,13 @@ class LibrarySet:
         self.add_picture(symbol, images.grid(frames, math.ceil(math.sqrt(len(frames)))), scale, **picture_options)
         self._symbols[symbol] |= {"type": "clip", "frameSize": list(frames[0].size), "frameCount": len(frames)}
 
+    def add_composition(self, symbol: str, description: dict) -> None:
+        """A clip that is put together from other symbols; see docs/compositions.md."""
+        file = LIBRARY / self._name / f"{symbol}.json"
+        self._add(symbol, {"type": "composition", "file": _asset_path(file)})
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(json.dumps(description, separators=(",", ":"), default=float) + "\n")
+
     def add_sound(self, symbol: str, file: Path | str) -> None:
         """Names a sound file that is already under assets/."""
         self._add(symbol, {"type": "sound", "file": _asset_path(ASSETS / file)})
