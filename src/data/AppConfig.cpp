@@ -88,7 +88,11 @@ DeploymentSettings DeploymentSettings::parse(std::string_view json, const std::s
     return settings;
 }
 
+std::string_view gameVersion() {
+    return ROADHOLD_VERSION;
+}
+
 AppConfig::AppConfig(DeploymentSettings settings, bool mobile)
-    : DeploymentSettings(std::move(settings)), version(ROADHOLD_VERSION), mobile(mobile) {}
+    : DeploymentSettings(std::move(settings)), version(gameVersion()), mobile(mobile) {}
 
 } // namespace data

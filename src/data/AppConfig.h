@@ -38,6 +38,8 @@ struct DeploymentSettings {
     [[nodiscard]] static DeploymentSettings parse(std::string_view json, const std::string& fileName);
 };
 
+[[nodiscard]] std::string_view gameVersion();
+
 /// The configuration of this run, fixed at start-up.
 struct AppConfig : DeploymentSettings, base::Service<AppConfig> {
     explicit AppConfig(DeploymentSettings settings = {}, bool mobile = false);

@@ -16,7 +16,9 @@ public:
 
     void start() { _running = true; }
     void stop() { _running = false; }
-    [[nodiscard]] bool running() const { return _running; }
+    /// Holds the tree for a reason of its own, such as lost focus, whatever starts and stops it meanwhile.
+    void setSuspended(bool suspended) { _suspended = suspended; }
+    [[nodiscard]] bool running() const { return _running && !_suspended; }
     /// Ends the tweens and delays of every object in the tree.
     void removeAllTweens() const;
 
@@ -29,6 +31,7 @@ private:
     [[nodiscard]] bool changed() const { return _changed; }
 
     bool _running = true;
+    bool _suspended = false;
 };
 
 } // namespace display

@@ -1,0 +1,159 @@
+#include "app/Main.h"
+
+#include "app/Timing.h"
+#include "app/startup/StartUpScreen.h"
+#include "app/title/TitleBackdrop.h"
+#include "app/title/TitleMenu.h"
+#include "data/AppConfig.h"
+#include "data/GlobalVars.h"
+#include "data/ScreenGeometry.h"
+#include "display/Stage.h"
+#include "media/audio/MusicManager.h"
+#include "platform/Window.h"
+#include "progress/GameState.h"
+#include "progress/Save.h"
+#include "screens/map/PanelStar.h"
+#include "screens/map/ScreenLevels.h"
+#include "screens/slots/SaveSelectPanel.h"
+#include "services/Analytics.h"
+#include "widgets/buttons/ButtonSimple.h"
+#include "widgets/buttons/PanelSound.h"
+#include "widgets/decorations/MainBackground.h"
+
+namespace app {
+namespace {
+
+using screens::SaveSelectPanel;
+using screens::ScreenLevels;
+
+constexpr const char* BACKGROUND_NAME = "screensBG";
+constexpr double SAVE_PANEL_MARGIN = 40;
+
+display::Tree& vectorTree() {
+    return display::Stage::getInstance().vectorTree();
+}
+
+display::Container& addLayer(std::string name) {
+    auto& layer = vectorTree().add<display::Container>();
+    layer.setName(std::move(name));
+    return layer;
+}
+
+} // namespace
+
+Main::Main(GpuPreloader& preloader, services::HttpClient& http, std::optional<std::int32_t> battleSeed)
+    : _preloader(preloader), _menuContainer(addLayer("mainMenuContainer")),
+      _displayListContainer(addLayer("mainDisplaylistContainer")),
+      _gameLauncher(std::in_place, _displayListContainer, battleSeed), _ads(http) {
+    startAds();
+    addMainScreen();
+}
+
+/// Widgets undo their work as they leave the stage, for which they need the services that outlive the shell.
+Main::~Main() {
+    _gameLauncher.reset();
+    display::Stage::getInstance().clear();
+}
+
+void Main::startAds() {
+    const auto& config = data::AppConfig::getInstance();
+    if (config.adsEnabled && !config.adsUrl.empty())
+        _ads.init(config.adsUrl, addLayer("ads"), std::make_unique<widgets::ButtonClose>("adClose"));
+}
+
+void Main::addMainScreen() {
+    _menuContainer.removeChildren();
+    _menuContainer.add<TitleBackdrop>();
+    auto& startUp = _menuContainer.add<StartUpScreen>(_preloader);
+    startUp.listen(startUp.completed, [this] { finishStartUp(); });
+    startUp.listen(startUp.failed, [this] { _failedToStart = true; });
+}
+
+void Main::finishStartUp() {
+    platform::Window::getInstance().setKeepAwake(false);
+    showPlayBtn();
+    services::Analytics::getInstance().TrackTiming("GpuPreloader", "finished", millisecondsSince(), "resources");
+}
+
+void Main::showPlayBtn() {
+    auto& menu = _menuContainer.add<TitleMenu>();
+    menu.listen(menu.localeChosen, [this](data::Locale locale) { changeLocale(locale); });
+    menu.listen(menu.started, [this, &menu] {
+        menu.removeFromParent();
+        showSaveScreen();
+    });
+    media::MusicManager::getInstance().setState(media::MusicMode::Main);
+}
+
+void Main::changeLocale(data::Locale locale) {
+    auto& save = progress::Save::getInstance();
+    if (std::exchange(save.preferences().locale, locale) == locale)
+        return;
+    save.apply();
+    data::GlobalVars::getInstance().locale = locale;
+    addMainScreen();
+}
+
+void Main::showSaveScreen() {
+    auto& panel = _menuContainer.add<SaveSelectPanel>();
+    panel.setPosition((data::fillWidth() - SaveSelectPanel::WIDTH) / 2,
+                      data::fillHeight() - SaveSelectPanel::HEIGHT - SAVE_PANEL_MARGIN);
+    // Not `listen`, which ends with the panel's removal: the panel has removed itself when it says so.
+    panel.closed
+        .connect([this] {
+            if (progress::GameState::getInstance().readyToMapSelect())
+                addLevelsScreen();
+            else
+                showPlayBtn();
+        })
+        .release();
+}
+
+void Main::addScreensBG() {
+    _menuContainer.add<widgets::MainBackground>(data::fillWidth(), data::fillHeight()).setName(BACKGROUND_NAME);
+    _menuContainer.add<screens::PanelStar>(progress::GameState::getInstance().gettotalStars());
+    _menuContainer.add<widgets::PanelSound>().setX(data::fillWidth() - widgets::PanelSound::WIDTH);
+}
+
+void Main::addLevelsScreen() {
+    _menuContainer.removeChildren();
+    addScreensBG();
+    auto& map = _menuContainer.add<ScreenLevels>();
+    map.listen(map.noScreen, [this] {
+        _menuContainer.removeChildren();
+        _menuContainer.add<TitleBackdrop>();
+        showPlayBtn();
+    });
+    followLauncher(map);
+    media::MusicManager::getInstance().setState(media::MusicMode::Menu);
+}
+
+void Main::followLauncher(ScreenLevels& map) {
+    GameLauncher& launcher = gameLauncher();
+    map.listen(map.launchClick,
+               [&launcher](const progress::initialGamestate& request) { launcher.startLevel(request); });
+    map.listen(launcher.gameStarted, [&map] { map.gameStarted.emit(); });
+    map.listen(launcher.launchFailed, [&map] { map.launchFailed.emit(); });
+    map.listen(launcher.finished, [&map](const BattleResult& result) {
+        if (result.survival)
+            map.Update(*result.survival);
+        else
+            map.Update(result.map, result.stars);
+    });
+    map.listen(launcher.menuRequested, [this, &map](bool playedToEnd) {
+        if (playedToEnd && _ads.ads())
+            _ads.showAds(AdsType::Preloader, [this, &map] { returnToMap(map); });
+        else
+            returnToMap(map);
+    });
+}
+
+void Main::returnToMap(ScreenLevels& map) {
+    display::DisplayObject& background = *_menuContainer.findByName(BACKGROUND_NAME);
+    background.setVisible(true);
+    background.tween(ScreenLevels::SLIDE_SECONDS).alpha(1).ease(display::Ease::OutCubic);
+    _menuContainer.setVisible(true);
+    map.slideBack();
+}
+
+} // namespace app

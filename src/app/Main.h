@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/ads/AdManager.h"
+#include "app/launcher/GameLauncher.h"
+#include "app/startup/GpuPreloader.h"
+#include "data/GlobalConstants.h"
+
+namespace screens {
+class ScreenLevels;
+}
+
+namespace app {
+
+/// The shell: leads the player from the start-up through the title screen and the save slots to the level map, and
+/// passes between that map and the launcher.
+///
+/// It owns the vector tree's content: the menu container, and above it the container of a battle's layers and dialogs.
+class Main {
+public:
+    Main(GpuPreloader& preloader, services::HttpClient& http, std::optional<std::int32_t> battleSeed);
+    ~Main();
+
+    [[nodiscard]] bool hasFailedToStart() const { return _failedToStart; }
+    [[nodiscard]] GameLauncher& gameLauncher() { return *_gameLauncher; }
+
+private:
+    void startAds();
+    void addMainScreen();
+    void finishStartUp();
+    void showPlayBtn();
+    void changeLocale(data::Locale locale);
+    void showSaveScreen();
+    void addScreensBG();
+    void addLevelsScreen();
+    void followLauncher(screens::ScreenLevels& map);
+    void returnToMap(screens::ScreenLevels& map);
+
+    GpuPreloader& _preloader;
+    display::Container& _menuContainer;
+    display::Container& _displayListContainer;
+    std::optional<GameLauncher> _gameLauncher;
+    AdManager _ads;
+    bool _failedToStart = false;
+};
+
+} // namespace app

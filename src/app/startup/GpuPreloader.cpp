@@ -1,0 +1,99 @@
+#include "app/startup/GpuPreloader.h"
+
+#include "base/Error.h"
+#include "data/GlobalVars.h"
+#include "media/pictures/TexturesAsset.h"
+#include "platform/Window.h"
+#include "services/archive/AssetDownload.h"
+#include "view/animations/AnimationCache.h"
+
+namespace app {
+namespace {
+
+constexpr double PROGRESS_GPU = 0.33;
+constexpr double PROGRESS_SOUNDS = 0.56;
+constexpr double PROGRESS_TEXTURES = 0.64;
+constexpr double PROGRESS_PER_ATLAS = 0.072;
+
+} // namespace
+
+GpuPreloader::GpuPreloader(const services::AssetDownload& download)
+    : _download(download),
+      _probe([](std::string_view profile) { return platform::Window::getInstance().supportsProfile(profile); }) {
+    _connections += _probe.trying.connect(
+        [this](std::string_view profile) { _status = fmt::format("Initialize GPU ({})", profile); });
+    _connections += view::AnimationCache::getInstance().loading.connect(
+        [this](std::string_view atlas) { _status = fmt::format("Loading {}", atlas); });
+}
+
+bool GpuPreloader::preload() {
+    static constexpr std::array STEPS = {
+        &GpuPreloader::probeGpu,       &GpuPreloader::waitForDownload, &GpuPreloader::startDecoding,
+        &GpuPreloader::registerSounds, &GpuPreloader::loadTextures,    &GpuPreloader::loadAnimations,
+    };
+    if (_step < STEPS.size() && std::invoke(STEPS[_step], this))
+        ++_step;
+    return _step < STEPS.size();
+}
+
+bool GpuPreloader::probeGpu() {
+    if (!_probe.ready())
+        return false;
+    if (!_probe.profile())
+        throw base::Error("Device not supported");
+    data::Resolution& resolution = data::GlobalVars::getInstance().resolution;
+    if (!_probe.HD_Supported() && resolution == data::Resolution::High)
+        resolution = data::Resolution::Standard;
+    return true;
+}
+
+bool GpuPreloader::waitForDownload() {
+    const bool synced = _download.synced();
+    if (synced)
+        show(PROGRESS_GPU, "Initialize GPU");
+    else
+        show(_download.progress(), _download.status());
+    return synced;
+}
+
+bool GpuPreloader::startDecoding() {
+    view::AnimationCache::getInstance().init();
+    media::TexturesAsset::getInstance().prefetchStartUp();
+    _sounds.emplace();
+    _status = "Initializing animation";
+    return true;
+}
+
+bool GpuPreloader::registerSounds() {
+    _status = "Initializing sounds and effects";
+    if (!_sounds->ready())
+        return false;
+    _sounds->registerAll();
+    _sounds.reset();
+    _progress = PROGRESS_SOUNDS;
+    return true;
+}
+
+bool GpuPreloader::loadTextures() {
+    auto& textures = media::TexturesAsset::getInstance();
+    if (!textures.prefetched())
+        return false;
+    textures.onRendererInited();
+    show(PROGRESS_TEXTURES, "Loading resources");
+    return true;
+}
+
+bool GpuPreloader::loadAnimations() {
+    auto& animations = view::AnimationCache::getInstance();
+    if (!animations.ready())
+        return false;
+    _progress += PROGRESS_PER_ATLAS;
+    return !animations.loadNext();
+}
+
+void GpuPreloader::show(double progress, std::string status) {
+    _progress = progress;
+    _status = std::move(status);
+}
+
+} // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/GlobalConstants.h"
+#include "display/scene/Container.h"
+
+namespace app {
+
+/// The start button, over one flag for each language.
+class TitleMenu : public display::Container {
+public:
+    TitleMenu();
+
+    base::Signal<> started;
+    base::Signal<data::Locale> localeChosen;
+
+private:
+    void addFlags(double y);
+};
+
+} // namespace app

@@ -1,0 +1,91 @@
+#include "app/startup/VMode.h"
+#include "base/Files.h"
+#include "data/GlobalVars.h"
+#include "platform/Window.h"
+#include "progress/GameState.h"
+#include "progress/Save.h"
+#include "support/game/GameHarness.h"
+#include "support/game/PackageCopy.h"
+#include "support/headless/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(VMode, KeepsTheFirstProfileThatWorks) {
+    const struct {
+        std::string_view working;
+        int steps;
+        bool highDefinition;
+    } cases[] = {
+        {"baselineExtended", 1, true}, {"baseline", 3, false}, {"baselineConstrained", 4, false}, {"", 4, false}};
+    for (const auto& expected : cases) {
+        VMode probe([&](std::string_view profile) { return profile == expected.working; });
+        int steps = 1;
+        while (!probe.ready())
+            ++steps;
+        EXPECT_EQ(steps, expected.steps);
+        EXPECT_EQ(probe.profile().value_or(""), expected.working);
+        EXPECT_EQ(probe.HD_Supported(), expected.highDefinition);
+    }
+}
+
+TEST(StartUp, TheChosenLanguageOutlivesTheRun) {
+    support::GameHarness game;
+    game.options.systemLanguage = "de";
+    game.start();
+    EXPECT_EQ(data::GlobalVars::getInstance().locale, data::Locale::English);
+    EXPECT_FALSE(platform::Window::getInstance().keepsAwake());
+
+    game.tap("Flag_RU");
+    game.await("startbtn");
+    game.start();
+    EXPECT_EQ(data::GlobalVars::getInstance().locale, data::Locale::Russian);
+}
+
+TEST(StartUp, BackLeadsFromTheMapToTheTitle) {
+    support::GameHarness game;
+    game.openMap(1);
+    game.tap("btnBack");
+    game.await("startbtn");
+    EXPECT_FALSE(game.find("gameselector"));
+    EXPECT_FALSE(progress::GameState::getInstance().readyToMapSelect());
+}
+
+TEST(StartUp, LosingFocusWritesWhatWasOnlyInMemory) {
+    support::GameHarness game;
+    game.openMap();
+    progress::GameState::getInstance().setLastDifficulty(2);
+    game.runtime().focusChanged.emit(false);
+
+    const auto store = progress::LocalStore::unpack(base::readFile(game.options.storageDirectory / "gamesave").value());
+    EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
+}
+
+TEST(StartUp, AMissingAnimationAtlasIsAFailure) {
+    const support::PackageCopy package;
+    package.remove("assets/atlas2.json");
+    support::GameHarness game;
+    game.options.packageDirectory = package.path();
+    game.start();
+    game.advance(1);
+
+    EXPECT_TRUE(game.shows("startUpFailure"));
+    EXPECT_FALSE(game.shows("startbtn"));
+    EXPECT_THAT(std::exchange(game.uncaughtErrors, {}), ElementsAre(testing::HasSubstr("atlas2")));
+}
+
+TEST(StartUp, GoesOnWithoutTheArchive) {
+    const support::LoopbackServer server;
+    const support::PackageCopy package;
+    package.write("assets/external.json", R"({"url": ")" + server.url("/cutoff/assets.zip") + R"("})");
+    support::GameHarness game;
+    game.options.packageDirectory = package.path();
+    game.launch({.levelnumber = 1});
+}
+
+} // namespace
+} // namespace app
