@@ -61,11 +61,12 @@ class Blast:
 
 
 def animate(blast, seed):
-    return Animation({0: [_frame(blast, seed, (index + 0.6) / FPS) for index in range(round(blast.seconds * FPS))]},
-                     FPS, blast.scale)
+    return Animation(
+        {0: [frame(blast, seed, (index + 0.6) / FPS) for index in range(round(blast.seconds * FPS))]}, FPS, blast.scale
+    )
 
 
-def _frame(blast, seed, time):
+def frame(blast, seed, time):
     # Every frame draws the same random numbers, so it sees the same puffs and fragments.
     rng = np.random.default_rng(seed)
     half = round(blast.extent * blast.scale)
@@ -104,9 +105,16 @@ def _puffs(plume, rng, time, seconds):
             out = 1 - math.exp(-age / plume.burst)
             centre = direction * plume.reach * far * (out + 0.15 * spent) + (3 * age, 0, plume.rise * lift * age)
             radius = plume.radius * size * (0.25 + 0.75 * out + 0.5 * spent)
-            heat = plume.heat * math.exp(-(age / (plume.cooling * (1.5 - far * 0.8))) ** 1.3)
-            yield volume.Puff(centre, radius, plume.density * (1 - spent) ** 1.6, heat, (colour + (0.6 - colour).clip(0) * 0.25 * spent) * tone,
-                              grain + (0, age * 0.6, age * 0.3), spent)
+            heat = plume.heat * math.exp(-((age / (plume.cooling * (1.5 - far * 0.8))) ** 1.3))
+            yield volume.Puff(
+                centre,
+                radius,
+                plume.density * (1 - spent) ** 1.6,
+                heat,
+                (colour + (0.6 - colour).clip(0) * 0.25 * spent) * tone,
+                grain + (0, age * 0.6, age * 0.3),
+                spent,
+            )
 
 
 def _tinted(colour, alpha):
@@ -121,7 +129,7 @@ def _ground(blast, puffs, x, y, time):
         depth += puff.density * 0.25 * np.exp(-((x - across) ** 2 + (y - down) ** 2 * 1.5) / puff.radius**2 * 1.6)
     distance = np.hypot(x, y / 0.82)
     shadow = _tinted(film.SHADOW_COLOUR, 0.32 * (1 - np.exp(-depth)))
-    light = _tinted((1, 0.62, 0.2), 0.55 * math.exp(-time / 0.16) * np.exp(-(distance / blast.flash / 0.95) ** 2))
+    light = _tinted((1, 0.62, 0.2), 0.55 * math.exp(-time / 0.16) * np.exp(-((distance / blast.flash / 0.95) ** 2)))
     if blast.shock_ring and time < 0.3:
         behind = blast.shock_ring * (time / 0.3) ** 0.55 - distance
         light += _tinted((1, 0.96, 0.86), 0.5 * (1 - time / 0.3) * behind.clip(0, 1) * np.exp(-behind.clip(0) / 4))
@@ -131,7 +139,9 @@ def _ground(blast, puffs, x, y, time):
 def _flash(radius, x, y, time):
     angle = np.arctan2(y + radius * 0.1, x)
     rays = 1 + 0.12 * billows(np.cos(angle) * 1.4, np.sin(angle) * 1.4, radius)
-    heat = 1.7 * math.exp(-(time / 0.085) ** 2) * np.exp(-(np.hypot(x, y + radius * 0.1) / (radius * rays * 0.7)) ** 2)
+    heat = (
+        1.7 * math.exp(-((time / 0.085) ** 2)) * np.exp(-((np.hypot(x, y + radius * 0.1) / (radius * rays * 0.7)) ** 2))
+    )
     return _tinted(flame_colour(0.55 + heat * 0.6), heat.clip(0, 1))
 
 
@@ -141,14 +151,18 @@ def _fragments(spray, rng, time, half, blast):
     for direction in _directions(rng, spray.count, spray.elevation):
         pace, size, span, spin = rng.uniform((0.4, 0.6, 0.5, -20), (1, 1.4, 1, 20))
         left = 1 - time / (spray.life * span)
-        tail, head = (direction * spray.speed * pace * 0.35 * (1 - math.exp(-t / 0.2)) - (0, 0, GRAVITY * t * t / 2)
-                      for t in (max(time - 0.035, 0), time))
+        tail, head = (
+            direction * spray.speed * pace * 0.35 * (1 - math.exp(-t / 0.2)) - (0, 0, GRAVITY * t * t / 2)
+            for t in (max(time - 0.035, 0), time)
+        )
         if left <= 0 or (blast.grounded and head[2] < 0):
             continue
         tail, head = (volume.to_view(point)[:2] * zoom + half * OVERSAMPLING for point in (tail, head))
         alpha, width = round(255 * min(1, left * 4)), spray.size * size * zoom
         if spray.colour:
-            corners = [head + np.array((math.cos(a), math.sin(a))) * width for a in spin * time + np.array((0, 1.1, 3, 4.6))]
+            corners = [
+                head + np.array((math.cos(a), math.sin(a))) * width for a in spin * time + np.array((0, 1.1, 3, 4.6))
+            ]
             draw.polygon([tuple(corner) for corner in corners], (*ImageColor.getrgb(spray.colour), alpha))
         else:
             draw.line([*tail, *head], (*(flame_colour(0.35 + left * 0.7) * 255).astype(int), alpha), round(width))

@@ -23,12 +23,14 @@ def unit_signs():
     return {
         "healthbar-allies": markers.health_bar("#62e84e"),
         "healthbar-enemy": markers.health_bar("#ff3b28"),
-        **_stills({
-            "locking": markers.lock(markers.AMBER, 34, locked=False),
-            "locked": markers.lock(markers.RED, 28, locked=True),
-            "marker-infantry": markers.spot_marker(22),
-            "marker-vehicle": markers.spot_marker(46),
-        }),
+        **_stills(
+            {
+                "locking": markers.lock(markers.AMBER, 34, locked=False),
+                "locked": markers.lock(markers.RED, 28, locked=True),
+                "marker-infantry": markers.spot_marker(22),
+                "marker-vehicle": markers.spot_marker(46),
+            }
+        ),
     }
 
 

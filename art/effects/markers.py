@@ -21,7 +21,7 @@ class Canvas:
 
     def __init__(self, side, squeeze=1.0):
         self._side = side
-        y, self.x = (np.mgrid[:side * OVERSAMPLING, :side * OVERSAMPLING] + 0.5) / OVERSAMPLING - side / 2
+        y, self.x = (np.mgrid[: side * OVERSAMPLING, : side * OVERSAMPLING] + 0.5) / OVERSAMPLING - side / 2
         self.y = y / squeeze
         self.radius, self.degrees = np.hypot(self.x, self.y), np.degrees(np.arctan2(self.y, self.x))
         self._image = Image.new("RGBA", self.x.shape)
@@ -76,7 +76,7 @@ def spot_marker(radius):
 
 def health_bar(colour):
     """Rows from full to empty inside a border of one cell. The game cuts out one row, a cell high."""
-    rows, columns = np.mgrid[-1:BAR_CELLS + 2, -1:BAR_CELLS + 1]
+    rows, columns = np.mgrid[-1 : BAR_CELLS + 2, -1 : BAR_CELLS + 1]
     filled = columns.clip(0, BAR_CELLS - 1) < BAR_CELLS - rows.clip(0, BAR_CELLS)
     cells = np.where(filled[..., None], ImageColor.getrgb(colour), ImageColor.getrgb(INK)).astype(np.uint8)
     image = Image.fromarray(cells.repeat(BAR_SCALE, axis=0).repeat(BAR_SCALE, axis=1)).convert("RGBA")
@@ -117,10 +117,12 @@ def crater():
     c = Canvas(160, GROUND_SQUEEZE)
     radius, bearing = c.radius / 78, np.radians(c.degrees)
     grain, rays = billows(c.x / 22, c.y / 22, 0), billows(np.cos(bearing) * 2.2, np.sin(bearing) * 2.2, radius * 0.4)
-    c.paint("#1d1712", ((0.74 + 0.055 * rays - radius) * 0.8 + 0.04 * grain).clip(0, 0.42) * ((1 - radius) * 6).clip(0, 1))
+    c.paint(
+        "#1d1712", ((0.74 + 0.055 * rays - radius) * 0.8 + 0.04 * grain).clip(0, 0.42) * ((1 - radius) * 6).clip(0, 1)
+    )
     pit = radius + 0.02 * grain
     c.paint("#0f0c0a", ((0.25 - pit) * 14).clip(0, 1) * (0.26 - c.x / 110).clip(0.05, 1))
-    c.paint("#b9a583", np.exp(-((pit - 0.24) / 0.035) ** 2) * (np.cos(bearing + 0.3) * 0.22).clip(0, 1))
+    c.paint("#b9a583", np.exp(-(((pit - 0.24) / 0.035) ** 2)) * (np.cos(bearing + 0.3) * 0.22).clip(0, 1))
     return c.sprite().trimmed()
 
 

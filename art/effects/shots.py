@@ -12,8 +12,12 @@ from units.paint import EXHAUST, YELLOW
 
 PUFF_SIDE = 64
 # Colour and peak opacity. Dozens of puffs overlap, so each is faint.
-PUFFS = {"puff-dust": ((0.86, 0.79, 0.65), 0.2), "puff-trail": ((0.74, 0.72, 0.69), 0.34),
-         "puff-white": ((1, 1, 1), 0.38), "puff-black": ((0.11, 0.105, 0.1), 0.45)}
+PUFFS = {
+    "puff-dust": ((0.86, 0.79, 0.65), 0.2),
+    "puff-trail": ((0.74, 0.72, 0.69), 0.34),
+    "puff-white": ((1, 1, 1), 0.38),
+    "puff-black": ((0.11, 0.105, 0.1), 0.45),
+}
 
 
 def rocket():
@@ -40,20 +44,20 @@ def _from_above(model):
 def tracer(length=64, width=6):
     y, x = np.mgrid[:width, :length] + 0.5
     along = x / length
-    heat = along**1.3 * ((1 - along) * 25).clip(0, 1) * np.exp(-((y - width / 2) / (0.7 + along * 0.8)) ** 2)
+    heat = along**1.3 * ((1 - along) * 25).clip(0, 1) * np.exp(-(((y - width / 2) / (0.7 + along * 0.8)) ** 2))
     return Sprite(_flame(heat * 1.25, floor=0.4), (length, width // 2))
 
 
 def muzzle_flash(seed, jets, length=64):
     """Tongues of flame, each (degrees from the barrel, share of the length, half width as a share of its own length)."""
     root = length // 10
-    y, x = (np.mgrid[-length // 2:length // 2, -root:length - root] + 0.5) / (length - root)
+    y, x = (np.mgrid[-length // 2 : length // 2, -root : length - root] + 0.5) / (length - root)
     heat = 0.5 * np.exp(-((x - 0.12) ** 2 + y**2) / 0.012)
     for degrees, reach, girth in jets:
         turned = (x + 1j * y) * np.exp(-1j * np.radians(degrees)) / reach
         along = turned.real.clip(1e-3, 1)
         outline = girth * np.sin(np.pi * along**0.7) + 1e-3
-        heat = np.maximum(heat, 1.35 * (1 - along**2.5) * np.exp(-(turned.imag / outline) ** 2))
+        heat = np.maximum(heat, 1.35 * (1 - along**2.5) * np.exp(-((turned.imag / outline) ** 2)))
     heat *= 1 + 0.17 * billows(x * 2.5, y * 5, seed)
     heat *= (1 + x * length / root).clip(0, 1) ** 2
     return Sprite(_flame(heat, floor=0.3), (root, length // 2)).trimmed()

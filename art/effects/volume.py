@@ -36,9 +36,14 @@ def render(puffs, size, pivot, scale):
         return picture
     centres = np.array([to_view(puff.centre) * scale + (*pivot, 0) for puff in puffs])
     reaches = np.array([[puff.radius * scale * 1.45] for puff in puffs])
-    low, high = np.floor((centres - reaches).min(axis=0)).astype(int), np.ceil((centres + reaches).max(axis=0)).astype(int)
-    axes = [np.arange(max(low[0], 0), min(high[0], size[0])), np.arange(max(low[1], 0), min(high[1], size[1])),
-            np.arange(low[2], high[2], DEPTH_STEP)]
+    low, high = np.floor((centres - reaches).min(axis=0)).astype(int), np.ceil((centres + reaches).max(axis=0)).astype(
+        int
+    )
+    axes = [
+        np.arange(max(low[0], 0), min(high[0], size[0])),
+        np.arange(max(low[1], 0), min(high[1], size[1])),
+        np.arange(low[2], high[2], DEPTH_STEP),
+    ]
     cells = np.zeros((*map(len, axes), 5), np.float32)  # density, then heat and colour weighted by it
     for puff, centre in zip(puffs, centres):
         _splat(cells, [(axis - middle) / (puff.radius * scale) for axis, middle in zip(axes, centre)], puff, scale)
@@ -55,7 +60,9 @@ def _splat(cells, axes, puff, scale):
     density = (inside / (0.1 + 0.45 * puff.decay)).clip(0, 1) * ((1.45 - distance) * 5).clip(0, 1)
     density *= puff.density * DEPTH_STEP / (puff.radius * scale)
     # Lumps cool first, so the fire shows in the creases between them.
-    heat = puff.heat * (0.72 + inside * 1.1 - noise * 0.3 - billows(x * 2.1, y * 2.1, z * 2.1 + puff.grain[0]) * 0.11).clip(0, None)
+    heat = puff.heat * (
+        0.72 + inside * 1.1 - noise * 0.3 - billows(x * 2.1, y * 2.1, z * 2.1 + puff.grain[0]) * 0.11
+    ).clip(0, None)
     for channel, value in enumerate((1, heat, *puff.colour)):
         cells[(*box, channel)] += density * value
 
@@ -78,5 +85,5 @@ def _sunlit(density):
     """How much sun reaches each cell. It comes from the left and from the camera's side."""
     depth = np.zeros_like(density)
     for layer in range(1, density.shape[2]):
-        depth[2:, 1:, layer] = (depth[:-2, :-1, layer - 1] + density[:-2, :-1, layer - 1])
+        depth[2:, 1:, layer] = depth[:-2, :-1, layer - 1] + density[:-2, :-1, layer - 1]
     return np.exp(-depth * 1.3)

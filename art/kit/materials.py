@@ -4,7 +4,7 @@ from dataclasses import dataclass, replace
 
 def rgb(colour):
     """The linear components of a colour written as "#rrggbb"."""
-    encoded = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    encoded = [int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)]
     return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in encoded)
 
 

@@ -68,15 +68,17 @@ def sprites(shots, shadow=0.6, floor=0.0, samples=24, zoom=1.0, tilt=TILT, light
     corners, size = _shelve([box[2:] - box[:2] for box in boxes])
     squeeze = math.cos(math.radians(tilt))
     offsets = [corner - box[:2] - np.divide(size, 2) for corner, box in zip(corners, boxes)]
-    placed = [Shot(s.model, s.turn, np.add(s.at, (x / scale, -y / scale / squeeze, 0)), s.scale)
-              for s, (x, y) in zip(shots, offsets)]
+    placed = [
+        Shot(s.model, s.turn, np.add(s.at, (x / scale, -y / scale / squeeze, 0)), s.scale)
+        for s, (x, y) in zip(shots, offsets)
+    ]
     eye = (0, -CAMERA_DISTANCE * math.sin(math.radians(tilt)), CAMERA_DISTANCE * squeeze)
     camera = {"eye": eye, "tilt": tilt, "span": size[0] / scale}
     passes = _render([placed], [camera], size, light, samples, floor, bool(shadow))
 
     renders = []
     for (x, y), box in zip(corners, boxes):
-        cell = np.s_[y:y + box[3] - box[1], x:x + box[2] - box[0]]
+        cell = np.s_[y : y + box[3] - box[1], x : x + box[2] - box[0]]
         shade = shadow * film.shade_of(passes[1][cell], _lit(light), MARGIN * scale * 0.7) if shadow else None
         image = film.develop(passes[0][cell], shade)
         kept = image.getbbox() or (0, 0, 1, 1)
@@ -89,18 +91,30 @@ def photographs(scenes, view, size, shadow=0.6, floor=0.0, samples=32, light=Lig
     passes = _render(scenes, [asdict(view)] * len(scenes), size, light, samples, floor, bool(shadow))
     if not shadow:
         return [film.develop(picture) for picture in passes]
-    return [film.develop(picture, shadow * ground[..., 3] * film.shade_of(ground, _lit(light), size[1] / 12))
-            for picture, ground in zip(passes[::2], passes[1::2])]
+    return [
+        film.develop(picture, shadow * ground[..., 3] * film.shade_of(ground, _lit(light), size[1] / 12))
+        for picture, ground in zip(passes[::2], passes[1::2])
+    ]
 
 
 def _render(scenes, cameras, size, light, samples, floor, with_shadow):
     models = list({id(shot.model): shot.model for scene in scenes for shot in scene}.values())
     index = {id(model): i for i, model in enumerate(models)}
-    frames = [{"camera": camera,
-               "objects": [(index[id(s.model)], placement(s.at, s.turn, s.scale).round(6)) for s in scene]}
-              for scene, camera in zip(scenes, cameras)]
-    return worker.run({**worker.describe(models), "frames": frames, "size": size, "light": asdict(light),
-                       "floor": floor, "samples": samples, "shadowSamples": SHADOW_SAMPLES if with_shadow else 0})
+    frames = [
+        {"camera": camera, "objects": [(index[id(s.model)], placement(s.at, s.turn, s.scale).round(6)) for s in scene]}
+        for scene, camera in zip(scenes, cameras)
+    ]
+    return worker.run(
+        {
+            **worker.describe(models),
+            "frames": frames,
+            "size": size,
+            "light": asdict(light),
+            "floor": floor,
+            "samples": samples,
+            "shadowSamples": SHADOW_SAMPLES if with_shadow else 0,
+        }
+    )
 
 
 def _lit(light):

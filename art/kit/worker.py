@@ -21,9 +21,13 @@ def describe(models):
     materials = {}
 
     def describe_part(part):
-        return {"points": (part.points.round(4) + 0.0).tolist(), "faces": [[int(i) for i in f] for f in part.faces],
-                "material": materials.setdefault(part.material, len(materials)),
-                "bevel": round(float(part.bevel), 4), "smooth": part.smooth}
+        return {
+            "points": (part.points.round(4) + 0.0).tolist(),
+            "faces": [[int(i) for i in f] for f in part.faces],
+            "material": materials.setdefault(part.material, len(materials)),
+            "bevel": round(float(part.bevel), 4),
+            "smooth": part.smooth,
+        }
 
     meshes = [[describe_part(part) for part in model.parts] for model in models]
     return {"meshes": meshes, "materials": [_describe_material(material) for material in materials]}
@@ -50,8 +54,22 @@ def run(job):
 
 
 def _blender(folder):
-    command = ["nice", "-n", "5", "blender", "--background", "--factory-startup", "--threads", THREADS,
-               "--python-exit-code", "1", "--python", str(SCRIPTS / "main.py"), "--", folder]
+    command = [
+        "nice",
+        "-n",
+        "5",
+        "blender",
+        "--background",
+        "--factory-startup",
+        "--threads",
+        THREADS,
+        "--python-exit-code",
+        "1",
+        "--python",
+        str(SCRIPTS / "main.py"),
+        "--",
+        folder,
+    ]
     # Blender takes its Python from the first one on the path, and only Debian's has numpy.
     done = subprocess.run(command, capture_output=True, text=True, env={**os.environ, "PATH": "/usr/bin:/bin"})
     if done.returncode:

@@ -64,10 +64,14 @@ def _soldier_cycles(soldier):
     matt = soldier.weapon.model.repainted(lambda material: material.but(metallic=0, roughness=0.9, edge=0.2))
     fat = Model().add(matt, (0, 0, BORE * (1 - WEAPON_FATTENING)), scale=(1, *[WEAPON_FATTENING] * 2))
     soldier = replace(soldier, weapon=replace(soldier.weapon, model=fat))
-    cycles = ((soldier.running, np.arange(RUN_FRAMES) / RUN_FRAMES, RUN_FPS),
-              (soldier.firing, np.arange(FIRE_FRAMES) / FIRE_FRAMES, FIRE_FPS),
-              (soldier.dying, np.linspace(0, 1, DIE_FRAMES), DIE_FPS))
-    return [_on_foot([pose(phase) for phase in phases], fps, soldier.size * SOLDIER_SIZE) for pose, phases, fps in cycles]
+    cycles = (
+        (soldier.running, np.arange(RUN_FRAMES) / RUN_FRAMES, RUN_FPS),
+        (soldier.firing, np.arange(FIRE_FRAMES) / FIRE_FRAMES, FIRE_FPS),
+        (soldier.dying, np.linspace(0, 1, DIE_FRAMES), DIE_FPS),
+    )
+    return [
+        _on_foot([pose(phase) for phase in phases], fps, soldier.size * SOLDIER_SIZE) for pose, phases, fps in cycles
+    ]
 
 
 def _on_foot(poses, fps, size=1.0):

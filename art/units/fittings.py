@@ -128,7 +128,9 @@ def cannon(m, breech, length, radius, paint, elevation=0, brake=False, extractor
 def cabin(m, rear, front, width, sill, roof, paint, rake=(0.08, 0.3), side_panes=1, glazing=(0.15, 0.85)):
     """A roofed cab with windows all round. `rake` draws the roof in at the rear and the front."""
     low = np.array([(x, y, sill) for x, y in symmetric([(front, width / 2), (rear, width / 2)])])
-    high = np.array([(x, y, roof) for x, y in symmetric([(front - rake[1], width * 0.43), (rear + rake[0], width * 0.43)])])
+    high = np.array(
+        [(x, y, roof) for x, y in symmetric([(front - rake[1], width * 0.43), (rear + rake[0], width * 0.43)])]
+    )
     m.loft([low, high], paint, bevel=0.04, smooth=15)
     for wall, panes in enumerate((side_panes, 1, side_panes, 2)):
         a, b = wall, (wall + 1) % 4
@@ -137,8 +139,10 @@ def cabin(m, rear, front, width, sill, roof, paint, rake=(0.08, 0.3), side_panes
         edges = np.linspace(0.04, 0.96, panes + 1)
         for start, end in zip(edges[:-1] + 0.035, edges[1:] - 0.035):
             corners = ((start, glazing[0]), (end, glazing[0]), (end, glazing[1]), (start, glazing[1]))
-            m.sheet([_between(_between(low[a], low[b], u), _between(high[a], high[b], u), v) + lift
-                     for u, v in corners], PANE)
+            m.sheet(
+                [_between(_between(low[a], low[b], u), _between(high[a], high[b], u), v) + lift for u, v in corners],
+                PANE,
+            )
 
 
 def mirrors(m, at):

@@ -10,8 +10,18 @@ def armour(colour, *patches, size=0.9, cover=0.36):
 
 
 def cloth(colour, *patches, size=0.11):
-    return Material(colour, patches=patches, patch_size=size, patch_cover=0.34, patch_blur=0.02, roughness=0.95,
-                    grime=0.25, grime_size=0.07, bump=0.35, edge=0.2)
+    return Material(
+        colour,
+        patches=patches,
+        patch_size=size,
+        patch_cover=0.34,
+        patch_blur=0.02,
+        roughness=0.95,
+        grime=0.25,
+        grime_size=0.07,
+        bump=0.35,
+        edge=0.2,
+    )
 
 
 CHARCOAL = armour("#3d4148")

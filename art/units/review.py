@@ -26,14 +26,27 @@ def write_ground_sheets(job, clips):
     for ground, colour in GROUNDS.items():
         contact.write_contact_sheet(job.sheet_path(f"enemies-{ground}"), line_up, background=colour, width=1600)
         small = {str(number): cell for number, cell in enumerate(line_up.values(), 1)}
-        contact.write_contact_sheet(job.sheet_path(f"enemies-{ground}-small"), small, SCALE_BY_SUFFIX["-ld"], colour, 800)
+        contact.write_contact_sheet(
+            job.sheet_path(f"enemies-{ground}-small"), small, SCALE_BY_SUFFIX["-ld"], colour, 800
+        )
 
-    turning = {code: images.grid([_stacked([_nearest(clips[name], heading + 50 * layer)[0] for layer, name in enumerate(names)])
-                                  for heading in range(0, 360, 36)], 10)
-               for code, names in roster.VEHICLES.items() if len(names) > 1}
+    turning = {
+        code: images.grid(
+            [
+                _stacked([_nearest(clips[name], heading + 50 * layer)[0] for layer, name in enumerate(names)])
+                for heading in range(0, 360, 36)
+            ],
+            10,
+        )
+        for code, names in roster.VEHICLES.items()
+        if len(names) > 1
+    }
     contact.write_contact_sheet(job.sheet_path("turrets"), turning, background=contact.SAND)
-    cycles = {name: images.grid([_stacked([frame], (76, 64)) for frame in _nearest(clip, 338)], len(clip.directions[0]))
-              for name, clip in clips.items() if len(clip.directions[0]) > 1}
+    cycles = {
+        name: images.grid([_stacked([frame], (76, 64)) for frame in _nearest(clip, 338)], len(clip.directions[0]))
+        for name, clip in clips.items()
+        if len(clip.directions[0]) > 1
+    }
     contact.write_contact_sheet(job.sheet_path("cycles"), cycles, 1, contact.SAND, 1600)
 
 

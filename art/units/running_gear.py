@@ -15,16 +15,27 @@ def wheel(m, at, radius, width, rim, turn=0):
     """A cross-country wheel whose outer face looks along y."""
     half = width / 2
     with m.at(at, turn):
-        tyre = [(0.55, -half), (0.86, -half), (0.96, -half * 0.6), (0.96, half * 0.6), (0.86, half), (0.6, half),
-                (0.55, half * 0.5)]
+        tyre = [
+            (0.55, -half),
+            (0.86, -half),
+            (0.96, -half * 0.6),
+            (0.96, half * 0.6),
+            (0.86, half),
+            (0.6, half),
+            (0.55, half * 0.5),
+        ]
         m.lathe((0, 0, 0), [(r * radius, y) for r, y in tyre], RUBBER, ACROSS, sides=20)
         dish = [(0.58, half * 0.4), (0.58, half * 0.95), (0.48, half * 0.95), (0.42, half * 0.6), (0.2, half * 0.7)]
         m.lathe((0, 0, 0), [(r * radius, y) for r, y in dish], rim, ACROSS)
         m.tube((0, 0, 0), (0, half * 1.15, 0), radius * 0.17, GUNMETAL, sides=8)
         for block in range(TREAD_BLOCKS * 2):
             with m.at(turn=(0, block * 180 / TREAD_BLOCKS, 0)):
-                m.box((0, half * (0.48 if block % 2 else -0.48), radius * 0.94),
-                      (radius * 0.24, half, radius * 0.12), RUBBER, bevel=0)
+                m.box(
+                    (0, half * (0.48 if block % 2 else -0.48), radius * 0.94),
+                    (radius * 0.24, half, radius * 0.12),
+                    RUBBER,
+                    bevel=0,
+                )
 
 
 def axles(m, positions, track, radius, width, rim):

@@ -19,8 +19,15 @@ def airborne(paint):
 def wing(m, root, tip, paint, thickness=0.1):
     """Between two sections, each (leading edge's x, chord, y, z). A fin is a wing in a frame turned about x."""
     aerofoil = [(0, 0), (-0.2, 0.5), (-0.55, 0.4), (-1, 0), (-0.5, -0.3), (-0.2, -0.35)]
-    m.loft([[(x + along * chord, y, z + up * thickness * chord) for along, up in aerofoil]
-            for x, chord, y, z in (root, tip)], paint, bevel=0.012, smooth=35)
+    m.loft(
+        [
+            [(x + along * chord, y, z + up * thickness * chord) for along, up in aerofoil]
+            for x, chord, y, z in (root, tip)
+        ],
+        paint,
+        bevel=0.012,
+        smooth=35,
+    )
 
 
 def badge(m, at, size):
@@ -30,14 +37,18 @@ def badge(m, at, size):
 
 
 def rocket_pod(m, at, length, radius):
-    m.lathe(at, [(radius * 0.8, -length / 2), (radius, -length * 0.4), (radius, length / 2)], airborne(DRAB), FORWARD, 12)
+    m.lathe(
+        at, [(radius * 0.8, -length / 2), (radius, -length * 0.4), (radius, length / 2)], airborne(DRAB), FORWARD, 12
+    )
     for y, z in circle(6) * radius * 0.6:
         m.disc(np.add(at, (length / 2, y, z)), radius * 0.24, 0.01, SOOT, FORWARD, bevel=0, sides=6)
 
 
 def missile(m, at, length, radius):
     with m.at(at):
-        m.lathe((0, 0, 0), [(radius, -length / 2), (radius, length * 0.3), (0.01, length / 2)], airborne(BONE), FORWARD, 10)
+        m.lathe(
+            (0, 0, 0), [(radius, -length / 2), (radius, length * 0.3), (0.01, length / 2)], airborne(BONE), FORWARD, 10
+        )
         for roll in (45, -45):
             m.box((-length * 0.4, 0, 0), (length * 0.18, radius * 4, 0.02), GUNMETAL, (roll, 0, 0), bevel=0)
 
@@ -62,7 +73,9 @@ def rotor(blades, radius, height):
         with m.at((0, 0, height), blade * 360 / blades):
             m.box((radius / 2, 0, 0.02), (radius, 0.13, 0.02), GUNMETAL.but(opacity=0.6), bevel=0)
             for step in range(BLUR_STEPS):
-                a, b = (np.array((np.cos(t), np.sin(t), 0)) * radius for t in np.radians((-step, -step - 1)) * BLUR_DEGREES)
+                a, b = (
+                    np.array((np.cos(t), np.sin(t), 0)) * radius for t in np.radians((-step, -step - 1)) * BLUR_DEGREES
+                )
                 opacity = 0.36 * (1 - step / BLUR_STEPS) ** 1.5
                 for inner, outer, paint in ((0.08, 0.92, SOOT), (0.92, 1, airborne(YELLOW))):
                     m.sheet([a * inner, a * outer, b * outer, b * inner], paint.but(opacity=opacity))

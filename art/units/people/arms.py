@@ -53,7 +53,12 @@ def ammunition_belt(m, at, rounds=9):
 
 def rifle(length=0.75, furniture=WOOD, sight=False):
     m = _gun(length, furniture)
-    m.prism([(0.1, 0.05), (0.18, 0.05), (0.2, -0.05), (0.24, -0.12), (0.17, -0.15), (0.12, -0.06)], 0.036, GUNMETAL, bevel=FINE)
+    m.prism(
+        [(0.1, 0.05), (0.18, 0.05), (0.2, -0.05), (0.24, -0.12), (0.17, -0.15), (0.12, -0.06)],
+        0.036,
+        GUNMETAL,
+        bevel=FINE,
+    )
     if sight:
         scope(m, (0.09, 0, 0.185), 0.17, 0.024)
         m.tube((0.25, 0, 0.02), (0.52, 0, 0.02), 0.032, GUNMETAL)
@@ -100,8 +105,19 @@ def heavy_machine_gun():
 def launch_tube(rear, front, radius, paint):
     m = Model()
     bore = (0, 0, 0.13 + radius)
-    m.lathe(bore, [(radius * 1.25, rear), (radius * 1.25, rear + 0.07), (radius, rear + 0.12), (radius, front - 0.08),
-                   (radius * 1.18, front - 0.06), (radius * 1.18, front)], paint, FORWARD)
+    m.lathe(
+        bore,
+        [
+            (radius * 1.25, rear),
+            (radius * 1.25, rear + 0.07),
+            (radius, rear + 0.12),
+            (radius, front - 0.08),
+            (radius * 1.18, front - 0.06),
+            (radius * 1.18, front),
+        ],
+        paint,
+        FORWARD,
+    )
     m.lathe(bore, [(radius * 0.9, rear - 0.003), (radius * 0.9, front + 0.003)], SOOT, FORWARD)
     m.lathe(bore, [(radius * 1.03, front - 0.2), (radius * 1.03, front - 0.16)], small(YELLOW), FORWARD)
     for x in (0, 0.2):

@@ -15,6 +15,7 @@ def together(*pieces):
     def wear(m, outfit):
         for piece in pieces:
             piece(m, outfit)
+
     return wear
 
 
@@ -29,6 +30,7 @@ def helmet(shell):
                 m.box((0, 0.15, 0.025), (0.11, 0.014, 0.022), GUNMETAL, bevel=0.004)
         for _ in m.mirrored():
             m.pipe([(0.02, 0.112, 0), (0.06, 0.08, -0.1), (0.09, 0, -0.128)], 0.009, STRAP)
+
     return wear
 
 
@@ -36,6 +38,7 @@ def cap(material):
     def wear(m, _outfit):
         m.lathe((-0.005, 0, 0.06), [(0.133, 0), (0.136, 0.06), (0.12, 0.1), (0.02, 0.112)], material, smooth=60)
         m.ball((0.135, 0, 0.068), (0.1, 0.1, 0.013), material, (0, 8, 0))
+
     return wear
 
 
@@ -43,6 +46,7 @@ def bush_hat(material):
     def wear(m, _outfit):
         m.lathe((0, 0, 0.05), [(0.225, -0.015), (0.22, 0), (0.135, 0.03), (0.12, 0.115), (0.02, 0.125)], material)
         m.tube((0, 0, 0.08), (0, 0, 0.105), 0.137, STRAP, sides=16)
+
     return wear
 
 
@@ -50,6 +54,7 @@ def mask(material):
     def wear(m, _outfit):
         m.ball((0.025, 0, -0.068), (0.128, 0.112, 0.072), material, (0, -10, 0), squareness=2.3)
         m.ball((0.01, 0, -0.135), (0.13, 0.125, 0.045), material, (0, 14, 0), rough=0.06)
+
     return wear
 
 
@@ -59,6 +64,7 @@ def goggles(glass=DARK_GLASS):
         for _ in m.mirrored():
             m.ball((0.106, 0.047, 0.022), (0.026, 0.052, 0.034), STRAP, 22, squareness=3)
             m.ball((0.115, 0.049, 0.022), (0.023, 0.045, 0.027), glass, 22, squareness=2.6)
+
     return wear
 
 
@@ -73,6 +79,7 @@ def hood(material):
     def wear(m, _outfit):
         m.ball((-0.04, 0, 0.045), (0.15, 0.15, 0.155), material)
         _tatters(m, (-0.05, 0, 0.06), (0.14, 0.15, 0.15), 130, 0.11, material)
+
     return wear
 
 
@@ -81,6 +88,7 @@ def ghillie(material):
         m.ball((-0.09, 0, 0.27), (0.16, 0.29, 0.36), material, squareness=2.4)
         _tatters(m, (-0.08, 0, 0.25), (0.19, 0.31, 0.37), 420, 0.19, material)
         _tatters(m, (0, 0, 0.5), (0.17, 0.34, 0.1), 160, 0.15, material)
+
     return wear
 
 
@@ -99,8 +107,11 @@ def _tatters(m, centre, radii, count, length, material):
 
 def pouches(m, outfit):
     for _ in m.mirrored():
-        m.pipe([(0.14, 0.1, 0.12), (0.15, 0.11, 0.46), (0.06, 0.13, 0.575), (-0.08, 0.13, 0.57), (-0.15, 0.1, 0.4)],
-               0.022, outfit.webbing)
+        m.pipe(
+            [(0.14, 0.1, 0.12), (0.15, 0.11, 0.46), (0.06, 0.13, 0.575), (-0.08, 0.13, 0.57), (-0.15, 0.1, 0.4)],
+            0.022,
+            outfit.webbing,
+        )
         m.ball((0.01, 0.21, 0.05), (0.07, 0.045, 0.075), outfit.webbing, squareness=4)
     for y in (-0.1, 0, 0.1):
         m.ball((0.185, y, 0.23), (0.04, 0.045, 0.075), outfit.webbing, squareness=5)
@@ -129,6 +140,7 @@ def rucksack(material, size=1.0):
             for _ in m.mirrored():
                 m.ball((-0.09, 0.19, -0.05), (0.065, 0.04, 0.1), material, squareness=4)
                 m.box((-0.21, 0.08, 0), (0.012, 0.028, 0.3), STRAP, bevel=0)
+
     return wear
 
 
@@ -141,4 +153,5 @@ def radio(m, outfit):
 def slung(thing, turn=(25, -90, 0), at=(-0.24, 0.1, -0.05)):
     def wear(m, _outfit):
         m.add(thing, at, turn)
+
     return wear

@@ -40,7 +40,12 @@ def designator(paint, size, dish=False):
     m.tube((size * 0.6, size * 0.3, size * 0.35), (6, size * 0.3, size * 0.35), 0.006, TAIL_LAMP.but(glow=1.9), sides=6)
     if dish:
         arms.scope(m, (0, -size * 0.2, size * 0.9), size * 0.9, 0.035)
-        m.lathe((0, size * 0.3, size * 1.35), [(0.02, -0.07), (0.12, -0.02), (0.19, 0.05), (0.02, -0.03)], small(BONE), (1, -0.4, 0.4))
+        m.lathe(
+            (0, size * 0.3, size * 1.35),
+            [(0.02, -0.07), (0.12, -0.02), (0.19, 0.05), (0.02, -0.03)],
+            small(BONE),
+            (1, -0.4, 0.4),
+        )
         m.pipe([(0, size * 0.3, 0), (-0.05, size * 0.33, size * 1.3)], 0.014, GUNMETAL)
     return m
 
@@ -70,8 +75,16 @@ def console():
 def glider_drone():
     m = Model()
     paint = small(BONE)
-    m.fuselage([(-0.62, 0.09, 0.012, 0.012), (-0.15, 0.07, 0.025, 0.03), (0.05, 0.05, 0.06, 0.065),
-                (0.25, 0.05, 0.05, 0.05), (0.33, 0.05, 0.02, 0.02)], paint)
+    m.fuselage(
+        [
+            (-0.62, 0.09, 0.012, 0.012),
+            (-0.15, 0.07, 0.025, 0.03),
+            (0.05, 0.05, 0.06, 0.065),
+            (0.25, 0.05, 0.05, 0.05),
+            (0.33, 0.05, 0.02, 0.02),
+        ],
+        paint,
+    )
     m.ball((0.22, 0, -0.01), 0.04, LENS)
     m.box((0.34, 0, 0.05), (0.01, 0.025, 0.24), GUNMETAL, (30, 0, 0), bevel=0)
     for _ in m.mirrored():

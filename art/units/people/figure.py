@@ -94,7 +94,9 @@ def _leg(m, outfit, hip, foot, toes_down, bend):
     cuff = ankle + (knee - ankle) * 0.25
     _sleeve(m, hip, knee, np.multiply((0.125, 0.1), outfit.bulk), outfit.trousers)
     _sleeve(m, knee, cuff, np.multiply((0.1, 0.082), outfit.bulk), outfit.trousers)
-    m.ball(knee + unit(knee - (hip + ankle) / 2 + bend * 0.05) * 0.055, 0.075 * outfit.bulk, outfit.webbing, squareness=2.6)
+    m.ball(
+        knee + unit(knee - (hip + ankle) / 2 + bend * 0.05) * 0.055, 0.075 * outfit.bulk, outfit.webbing, squareness=2.6
+    )
     m.tube(cuff, ankle, 0.07, BOOT)
     with m.at(ankle, (0, toes_down, 0)):
         m.ball((0.06, 0, -0.03), (0.15, 0.072, 0.065), BOOT, squareness=2.8)
@@ -112,7 +114,9 @@ def _arm(m, outfit, shoulder, goal, bend):
         m.ball(hand + along * 0.04 + up * finger + across * 0.012, (0.028, 0.028, 0.016), outfit.gloves, sides=6)
     if outfit.shoulders:
         plate = [(0.02, -0.125), (0.085, -0.095), (0.125, -0.02), (0.13, 0.08)]
-        m.lathe(shoulder, np.multiply(plate, outfit.bulk), outfit.shoulders, elbow - shoulder + (0, 0, -0.25), smooth=60)
+        m.lathe(
+            shoulder, np.multiply(plate, outfit.bulk), outfit.shoulders, elbow - shoulder + (0, 0, -0.25), smooth=60
+        )
 
 
 def _torso(m, outfit):

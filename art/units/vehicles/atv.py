@@ -8,8 +8,13 @@ from units.people.figure import Pose, figure
 from units.running_gear import axles, mudguard
 
 PAINT = RED.but(colour="#d8371c", dust=0.15, roughness=0.35)
-RIDING = Pose(hips=(-0.28, 0, 1.1), torso=(0, 30, 0), head=(0, -25, 0), feet=((-0.1, 0.4, 0.55), (-0.1, -0.4, 0.55)),
-              hands=((0.42, 0.36, 1.36), (0.42, -0.36, 1.36)))
+RIDING = Pose(
+    hips=(-0.28, 0, 1.1),
+    torso=(0, 30, 0),
+    head=(0, -25, 0),
+    feet=((-0.1, 0.4, 0.55), (-0.1, -0.4, 0.55)),
+    hands=((0.42, 0.36, 1.36), (0.42, -0.36, 1.36)),
+)
 
 
 def body():

@@ -41,7 +41,11 @@ def _net(m):
     ribs += rng.uniform(-0.05, 0.05, ribs.shape)
     m.loft(ribs, NET, bevel=0, smooth=70)
     across = rng.uniform(0, len(section) - 1, SCRAPS)
-    centres = np.column_stack([rng.uniform(-1.62, 0.25, SCRAPS),
-                               *(np.interp(across, range(len(section)), column) * 1.03 for column in section.T)])
+    centres = np.column_stack(
+        [
+            rng.uniform(-1.62, 0.25, SCRAPS),
+            *(np.interp(across, range(len(section)), column) * 1.03 for column in section.T),
+        ]
+    )
     corners = (centres[:, None] + rng.uniform(-1, 1, (SCRAPS, 3, 3)) * (0.15, 0.13, 0.07)).reshape(-1, 3)
     m.mesh(corners, np.arange(len(corners)).reshape(-1, 3), NET)

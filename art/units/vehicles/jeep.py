@@ -51,6 +51,10 @@ def turret():
     m.add(arms.heavy_machine_gun(), (0.12, 0, 1.5), scale=(1.05, 1.3, 1.3))
     for _ in m.mirrored():
         m.box((0.28, 0.24, 1.56), (0.04, 0.32, 0.4), GUNMETAL, (0, -10, 14), bevel=0.012)
-    stance = poses.AIMING.but(torso=(0, 8, 0), head=(0, -8, 0), feet=((0.15, 0.2, 0.1), (-0.1, -0.2, 0.1)),
-                              hands=((0.3, 0.12, 1.26), (0.3, -0.12, 1.26)))
+    stance = poses.AIMING.but(
+        torso=(0, 8, 0),
+        head=(0, -8, 0),
+        feet=((0.15, 0.2, 0.1), (-0.1, -0.2, 0.1)),
+        hands=((0.3, 0.12, 1.26), (0.3, -0.12, 1.26)),
+    )
     return m.add(figure(CREW_DRESS.but(shoulders=RED), stance), (-0.5, 0, DECK), scale=GUNNER_SIZE)

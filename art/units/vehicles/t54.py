@@ -9,6 +9,7 @@ from units.people import arms
 from units.running_gear import tracks
 
 PAINT = BLACK.but(colour="#2b2d32", edge=0.7)
+BLADE = RED.but(patches=("#3a2622",), patch_size=0.16, patch_cover=0.12, stretch=(1, 1, 3), dust=0.15)
 DECK = 1.2
 
 
@@ -37,9 +38,11 @@ def body():
 
 def _blade(m):
     for _ in m.mirrored():
-        m.tube((2.0, 0.6, 0.5), (2.85, 0.6, 0.45), 0.1, STEEL)
+        m.tube((2.0, 0.6, 0.5), (2.68, 0.6, 0.45), 0.1, STEEL)
         with m.at((3.1, 0, 0), 14):
-            m.prism([(0.15, 0.08), (-0.12, 0.4), (-0.22, 0.9), (-0.34, 0.9), (-0.28, 0.3), (-0.05, 0.08)], 1.62, RED, 0.83)
+            m.prism(
+                [(0.15, 0.08), (-0.12, 0.4), (-0.22, 0.9), (-0.34, 0.9), (-0.28, 0.3), (-0.05, 0.08)], 1.62, BLADE, 0.83
+            )
             m.box((-0.28, 0.83, 0.91), (0.17, 1.62, 0.06), BONE)
             for y in np.linspace(0.2, 1.48, 4):
                 m.prism([(0.45, 0.06, 0.2), (-0.1, 0.38), (-0.02, 0.08)], 0.2, BRIGHT_STEEL, y, bevel=0.01)

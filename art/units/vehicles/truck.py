@@ -55,8 +55,15 @@ def _tilt(m, canvas):
     """The canvas sags between its hoops."""
     outline = np.array(symmetric(TILT_SECTION))
     stations = np.linspace(-2.18, 0.22, HOOPS * 2 - 1)
-    m.loft([[(x, y * (0.97 if i % 2 else 1), z - (0.05 if i % 2 else 0)) for z, y in outline]
-            for i, x in enumerate(stations)], canvas.but(grime_size=0.25), bevel=0, smooth=30)
+    m.loft(
+        [
+            [(x, y * (0.97 if i % 2 else 1), z - (0.05 if i % 2 else 0)) for z, y in outline]
+            for i, x in enumerate(stations)
+        ],
+        canvas.but(grime_size=0.25),
+        bevel=0,
+        smooth=30,
+    )
     m.box((-2.19, 0, 1.48), (0.02, 1.3, 0.56), SOOT, bevel=0)
     fit.bedroll(m, (-2.21, 0, 1.8), 1.4, 0.08, canvas)
     for _ in m.mirrored():
