@@ -143,7 +143,7 @@ void ParticleSystem::draw(Painter& painter, const DrawState& state) {
             continue;
         placed.color.multiply(now(first.red, last.red) / alpha, now(first.green, last.green) / alpha,
                               now(first.blue, last.blue) / alpha, alpha);
-        painter.drawTexture(_texture, placed);
+        painter.drawTexture(_texture, placed, Sampling::Soft);
     }
 }
 

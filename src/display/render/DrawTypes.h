@@ -70,7 +70,13 @@ struct DrawState {
     [[nodiscard]] DrawState colored(const Color& by) const;
 };
 
-enum class Sampling : std::uint8_t { Smooth, Repeat, Nearest };
+enum class Sampling : std::uint8_t {
+    Smooth,
+    /// Without reduced copies: a soft picture needs none, and drawn at many sizes it then still takes one call.
+    Soft,
+    Repeat,
+    Nearest,
+};
 
 /// Fill rate is what a software renderer lacks, so each kind of drawing has a shader that does no more than it must.
 enum class Shader : std::uint8_t { Solid, Copy, Textured, Recolored, Blur };

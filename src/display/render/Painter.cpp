@@ -17,10 +17,11 @@ bool isLarge(const Rect& bounds) {
 /// `texelsPerPixelSquared` is taken along the axis that is reduced less, which keeps a squeezed picture sharp.
 Material texturedMaterial(TexturePage& page, const ColorTransform& color, Sampling sampling,
                           double texelsPerPixelSquared) {
-    const int level = texelsPerPixelSquared > 1 ? page.levelFor(std::sqrt(texelsPerPixelSquared)) : 0;
+    const bool soft = sampling == Sampling::Soft;
+    const int level = !soft && texelsPerPixelSquared > 1 ? page.levelFor(std::sqrt(texelsPerPixelSquared)) : 0;
     return {.texture = page.glName(),
             .shader = color.hasOffset() ? Shader::Recolored : Shader::Textured,
-            .sampling = sampling,
+            .sampling = soft ? Sampling::Smooth : sampling,
             .mipmapLevel = static_cast<std::uint8_t>(level)};
 }
 
@@ -31,9 +32,9 @@ bool isPlainShift(const Matrix& matrix) {
     return std::abs(matrix.a - 1) + std::abs(matrix.b) + std::abs(matrix.c) + std::abs(matrix.d - 1) < TOLERANCE;
 }
 
-void Painter::drawTexture(const Texture& texture, const DrawState& state) {
+void Painter::drawTexture(const Texture& texture, const DrawState& state, Sampling sampling) {
     if (!texture.content().empty())
-        drawQuad(*texture.page(), texture.content(), texture.uv(), state, Sampling::Smooth);
+        drawQuad(*texture.page(), texture.content(), texture.uv(), state, sampling);
 }
 
 void Painter::drawQuad(TexturePage& page, const Rect& area, const Rect& uv, const DrawState& state, Sampling sampling) {
@@ -87,11 +88,9 @@ void Painter::addPainted(std::span<const Tessellator::Corner> corners, std::span
     ColorTransform color = state.colored(paint.color()).color;
     Material material;
     if (page) {
-        // Gradients are smooth already, and need no reduced copies.
-        const double reduction =
-            paint.repeats() ? toUv.then(Matrix::scaling(page->width(), page->height())).largestScale() : 0;
-        material = texturedMaterial(*page, color, paint.repeats() ? Sampling::Repeat : Sampling::Smooth,
-                                    reduction * reduction);
+        const double reduction = toUv.then(Matrix::scaling(page->width(), page->height())).largestScale();
+        material =
+            texturedMaterial(*page, color, paint.repeats() ? Sampling::Repeat : Sampling::Soft, reduction * reduction);
     } else {
         color = color.flattened();
     }

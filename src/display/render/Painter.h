@@ -24,7 +24,7 @@ public:
     [[nodiscard]] GlyphCache& glyphs() { return _glyphs; }
 
     void drawObject(DisplayObject& object, const DrawState& parent);
-    void drawTexture(const Texture& texture, const DrawState& state);
+    void drawTexture(const Texture& texture, const DrawState& state, Sampling sampling = Sampling::Smooth);
     void drawQuad(TexturePage& page, const Rect& area, const Rect& uv, const DrawState& state, Sampling sampling);
     void fill(std::span<const Point> points, std::span<const std::uint32_t> triangles, const Paint& paint,
               const DrawState& state);

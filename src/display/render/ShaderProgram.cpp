@@ -10,14 +10,15 @@ namespace {
 // High precision throughout: a software renderer is slower, not faster, at half floats.
 constexpr const char* PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
+// `factor` must stay the first varying: the fast path of Mesa 22's software renderer takes the colour from there.
 constexpr const char* VERTEX_SOURCE = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colorFactor;
 layout(location = 3) in vec4 colorOffset;
 uniform vec4 projection;
-out vec2 uv;
 out vec4 factor;
+out vec2 uv;
 out vec4 offset;
 void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
@@ -28,8 +29,8 @@ void main() {
 
 constexpr const char* FRAGMENT_INTERFACE = R"(
 uniform sampler2D page;
-in vec2 uv;
 in vec4 factor;
+in vec2 uv;
 in vec4 offset;
 out vec4 pixel;
 )";

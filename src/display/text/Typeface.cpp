@@ -74,7 +74,7 @@ void Typeface::Closer::operator()(FT_Face face) const {
     FT_Done_Face(face);
 }
 
-Typeface::Typeface(base::Bytes file) : _file(std::move(file)) {
+Typeface::Typeface(base::Bytes file) : _file(std::move(file)), _kerning(_file) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     _library.reset(library);
@@ -100,10 +100,7 @@ double Typeface::advance(char32_t character) const {
 }
 
 double Typeface::kerning(char32_t left, char32_t right) const {
-    FT_Vector kerning{};
-    FT_Get_Kerning(_face.get(), FT_Get_Char_Index(_face.get(), left), FT_Get_Char_Index(_face.get(), right),
-                   FT_KERNING_UNSCALED, &kerning);
-    return toEms(kerning.x);
+    return toEms(_kerning.between(left, right));
 }
 
 double Typeface::ascent() const {

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "display/text/Font.h"
 #include "display/text/GlyphCache.h"
+#include "display/text/Kerning.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -41,6 +42,7 @@ private:
     [[nodiscard]] double toEms(long fontUnits) const;
 
     base::Bytes _file;
+    Kerning _kerning;
     std::unique_ptr<FT_LibraryRec_, Closer> _library;
     std::unique_ptr<FT_FaceRec_, Closer> _face;
 };

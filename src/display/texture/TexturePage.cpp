@@ -5,9 +5,12 @@
 #include "platform/Window.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace display {
 namespace {
@@ -17,14 +20,21 @@ static_assert(std::endian::native == std::endian::little, "Texels are packed as 
 /// Large pictures are converted in strips, so that no second copy of them is ever held.
 constexpr int STRIP_ROWS = 64;
 
-/// From 0xAARRGGBB to the bytes red, green, blue, alpha, premultiplied.
-std::uint32_t toTexel(std::uint32_t argb) {
+/// Mesa's software renderer has a path for BGRA textures that fills pixels more than twice as fast.
+GLenum preferredFormat() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+}
+
+/// Premultiplies 0xAARRGGBB, whose bytes are in BGRA order as it stands.
+std::uint32_t toTexel(std::uint32_t argb, GLenum format) {
     const std::uint32_t alpha = argb >> 24;
     const auto scaled = [&](int shift) {
         const std::uint32_t product = (argb >> shift & 0xFF) * alpha + 128;
         return (product + (product >> 8)) >> 8;
     };
-    return alpha << 24 | scaled(0) << 16 | scaled(8) << 8 | scaled(16);
+    const int redShift = format == GL_RGBA ? 0 : 16;
+    return alpha << 24 | scaled(16) << redShift | scaled(8) << 8 | scaled(0) << (16 - redShift);
 }
 
 } // namespace
@@ -72,11 +82,12 @@ void TexturePage::write(int x, int y, const platform::Bitmap& picture) {
 
 void TexturePage::allocate() {
     _texture = GlObject(GlObject::Kind::Texture);
+    _format = preferredFormat();
     _mipmapsMade = false;
     glBindTexture(GL_TEXTURE_2D, _texture.name());
     // Samplers decide the filter. This one only keeps the driver from reserving memory for reduced copies.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(_format), _width, _height, 0, _format, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void TexturePage::upload(const platform::Bitmap& picture) {
@@ -90,8 +101,9 @@ bool TexturePage::copyIn(int x, int y, const platform::Bitmap& picture) {
     for (int top = 0; top < picture.height(); top += STRIP_ROWS) {
         const int rows = std::min(STRIP_ROWS, picture.height() - top);
         strip.resize(width * rows);
-        std::ranges::transform(picture.pixels().subspan(width * top, strip.size()), strip.begin(), toTexel);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, picture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        std::ranges::transform(picture.pixels().subspan(width * top, strip.size()), strip.begin(),
+                               [format = _format](std::uint32_t argb) { return toTexel(argb, format); });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, picture.width(), rows, _format, GL_UNSIGNED_BYTE, strip.data());
     }
     return std::ranges::all_of(picture.pixels(), [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
 }

@@ -38,6 +38,7 @@ private:
     bool _opaque = false;
     bool _mipmapsAllowed = false;
     bool _mipmapsMade = false;
+    unsigned _format = 0;
     GlObject _texture;
 };
 

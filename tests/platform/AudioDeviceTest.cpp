@@ -1,0 +1,129 @@
+#include "platform/audio/AudioDevice.h"
+
+#include "base/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int SAMPLES_PER_TICK = AudioDevice::SAMPLE_RATE / 60;
+constexpr double TONE_SECONDS = 0.5;
+
+/// Half a second of 440 Hz: a whole number of waves, so that a true loop has no seam.
+Sound tone(Sound::Kind kind) {
+    return Sound(base::readFile(SOURCE_DIR "/tests/platform/tone.mp3").value(), kind);
+}
+
+struct Loudness {
+    double left = 0;
+    double right = 0;
+    /// The longest run of near silence on the left, in samples.
+    int longestGap = 0;
+};
+
+class AudioDeviceTest : public testing::TestWithParam<Sound::Kind> {
+protected:
+    Loudness listen(double seconds) {
+        Loudness heard;
+        int gap = 0;
+        const auto ticks = std::lround(seconds * 60);
+        for (long tick = 0; tick < ticks; ++tick) {
+            const auto samples = device.render(SAMPLES_PER_TICK);
+            for (std::size_t i = 0; i < samples.size(); i += 2) {
+                heard.left += std::abs(samples[i]) / static_cast<double>(ticks * SAMPLES_PER_TICK);
+                heard.right += std::abs(samples[i + 1]) / static_cast<double>(ticks * SAMPLES_PER_TICK);
+                gap = std::abs(samples[i]) < 0.02 ? gap + 1 : 0;
+                heard.longestGap = std::max(heard.longestGap, gap);
+            }
+            device.update();
+        }
+        return heard;
+    }
+
+    Loudness listenTo(const PlayOptions& options) {
+        const auto channel = device.play(sound, options);
+        listen(0.1);
+        return listen(0.2);
+    }
+
+    AudioDevice device{AudioOutput::Loopback};
+    Sound sound = tone(GetParam());
+};
+
+TEST_P(AudioDeviceTest, VolumeAndPanShapeWhatIsHeard) {
+    const Loudness plain = listenTo({});
+    EXPECT_GT(plain.left, 0.15);
+    EXPECT_NEAR(plain.left, plain.right, 0.01);
+    EXPECT_NEAR(listenTo({.volume = 0.5}).left, plain.left / 2, 0.01);
+    const Loudness right = listenTo({.pan = 1});
+    EXPECT_GT(right.right, 10 * right.left);
+    const Loudness leftish = listenTo({.pan = -0.4});
+    EXPECT_GT(leftish.left, 1.3 * leftish.right);
+    EXPECT_GT(leftish.right, 0.02);
+}
+
+TEST_P(AudioDeviceTest, StartsAtAnOffsetPausesAndReportsItsEndOnce) {
+    EXPECT_NEAR(sound.duration(), TONE_SECONDS, 1e-4);
+    auto channel = device.play(sound, {.startSeconds = 0.2});
+    int ends = 0;
+    const auto connection = channel->soundComplete.connect([&] {
+        ++ends;
+        channel.reset();
+    });
+    listen(0.1);
+    EXPECT_NEAR(channel->position(), 0.3, 0.01);
+
+    channel->pause();
+    EXPECT_LT(listen(1).left, 0.005);
+    channel->resume();
+    listen(0.15);
+    EXPECT_EQ(ends, 0);
+    listen(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(device.activeChannels(), 0);
+}
+
+TEST_P(AudioDeviceTest, LoopsAndChainsWithoutAGap) {
+    constexpr int ZERO_CROSSING_SAMPLES = 8;
+    auto channel = device.play(sound, {.loop = true});
+    listen(0.1);
+    EXPECT_LE(listen(3).longestGap, ZERO_CROSSING_SAMPLES);
+
+    int followers = 2;
+    channel = device.play(sound, {.next = [&] { return followers-- > 0 ? std::optional(sound) : std::nullopt; }});
+    listen(0.1);
+    EXPECT_LE(listen(1.35).longestGap, ZERO_CROSSING_SAMPLES);
+    listen(0.1);
+    EXPECT_TRUE(channel->ended());
+}
+
+TEST_P(AudioDeviceTest, ChannelsMixAndADroppedOneFallsSilent) {
+    auto first = device.play(sound, {.volume = 0.4, .loop = true});
+    const auto second = device.play(sound, {.volume = 0.4, .loop = true});
+    const double both = listen(0.5).left;
+    first.reset();
+    EXPECT_NEAR(listen(0.5).left, both / 2, 0.01);
+}
+
+TEST_P(AudioDeviceTest, AFileThatIsNoSoundGivesNoChannel) {
+    EXPECT_EQ(device.play(Sound(base::Bytes(5000, 7), GetParam())), nullptr);
+    EXPECT_EQ(device.play(Sound({}, GetParam()), {.loop = true}), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AudioDeviceTest, testing::Values(Sound::Kind::Effect, Sound::Kind::Stream));
+
+TEST(AudioOutputTest, WithoutADeviceNothingPlaysAndChannelsMayOutliveOne) {
+    const Sound sound = tone(Sound::Kind::Effect);
+    EXPECT_EQ(AudioDevice(AudioOutput::None).play(sound), nullptr);
+
+    const auto channel = AudioDevice(AudioOutput::Loopback).play(sound);
+    channel->setVolume(0.5);
+    channel->resume();
+    EXPECT_TRUE(channel->ended());
+}
+
+} // namespace
+} // namespace platform
