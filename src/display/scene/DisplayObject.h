@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Census.h"
 #include "base/Signal.h"
 #include "display/geometry/Geometry.h"
 #include "display/input/PointerEvent.h"
@@ -27,7 +28,7 @@ struct ObjectEvents;
 /// Its parent owns it. Whatever is registered through `on`, `listen`, `everyFrame`, `after` and `tween` ends when the
 /// object is removed for good, so those callbacks may capture the object and its ancestors freely. Setters ask for a
 /// redraw only when the value really changes.
-class DisplayObject {
+class DisplayObject : public base::Census<DisplayObject> {
 public:
     DisplayObject();
     virtual ~DisplayObject();

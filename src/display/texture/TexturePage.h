@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Census.h"
 #include "display/render/GlObject.h"
 #include "display/texture/Texture.h"
 
@@ -7,7 +8,7 @@ namespace display {
 
 /// The pixels behind textures, premultiplied, on the GPU. When their context is gone they are fetched again from the
 /// loader at the next use; a page without a loader comes back blank.
-class TexturePage {
+class TexturePage : public base::Census<TexturePage> {
 public:
     TexturePage(const platform::Bitmap& picture, Texture::Loader loader, bool mipmaps);
     /// A page to draw or copy into. Its pixels are undefined until then.

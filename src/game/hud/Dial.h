@@ -21,7 +21,6 @@ public:
 
     /// From 0, no tick, to 1, all of them.
     void setProgress(double progress);
-    [[nodiscard]] std::size_t litTicks() const { return _litTicks; }
 
 private:
     std::size_t _litTicks = 0;

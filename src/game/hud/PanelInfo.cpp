@@ -59,7 +59,7 @@ void PanelInfo::addWaveBlock() {
     block.setName("wavePanel");
     const Rect background = addPicture(block, "panelinfo-waves", data::SCALE_HD).bounds();
     addCentered(block, "waves", data::SCALE_HD).setPosition(WAVE_ICON);
-    _waves = &addFigure(block, "waves", "0/0", WAVE_TEXT);
+    _waves = &addFigure(block, "waveCount", "0/0", WAVE_TEXT);
     block.setScale(hudScale());
     block.setPivot(background.right(), background.bottom());
     block.setPosition(screenRect().right(), screenRect().bottom());

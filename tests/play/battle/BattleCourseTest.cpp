@@ -1,0 +1,198 @@
+#include "app/launcher/GameLauncher.h"
+#include "display/texture/TexturePage.h"
+#include "game/notices/AchieveWidget.h"
+#include "media/Library.h"
+#include "media/audio/MusicManager.h"
+#include "media/audio/SoundManager.h"
+#include "play/battle/BattleFixture.h"
+#include "progress/Settings.h"
+
+namespace play {
+namespace {
+
+using game::State;
+using platform::Key;
+
+constexpr double LONGEST_BATTLE_SECONDS = 200;
+
+bool playToTheEnd(BattleFixture& battle) {
+    battle.click("btnspeed");
+    battle.confirm("forceWave0");
+    return battle.runUntil([&] { return battle.state() == State::GameOver; }, LONGEST_BATTLE_SECONDS);
+}
+
+TEST_P(EitherControls, ADefendedRoadIsWon) {
+    for (const int location : {0, 1}) {
+        battle.order(location, 100);
+        battle.order(location, 110);
+    }
+    ASSERT_TRUE(playToTheEnd(battle));
+
+    EXPECT_NE(battle.find("gamewin"), nullptr);
+    EXPECT_EQ(battle.statistics().stars, 3);
+    EXPECT_EQ(battle.statistics().infantrykills, 6);
+    EXPECT_EQ(battle.reads("money"), std::to_string(50 + battle.statistics().money));
+    EXPECT_EQ(progress::GameState::getInstance().getStars(), 3);
+}
+
+TEST_P(EitherControls, AnOpenRoadIsLostAndRestartsAfresh) {
+    battle.order(2, 100);
+    ASSERT_TRUE(playToTheEnd(battle));
+    EXPECT_NE(battle.find("gamelose"), nullptr);
+    EXPECT_EQ(battle.reads("lives"), "0");
+    battle.pressKey(Key::Space);
+    EXPECT_EQ(battle.state(), State::GameOver);
+
+    battle.tap("btnrestart");
+    battle.await("btnplay");
+
+    EXPECT_EQ(battle.state(), State::Pause);
+    EXPECT_EQ(progress::Settings::getInstance().gameSpeed(), 1);
+    EXPECT_EQ(battle.reads("lives"), "5");
+    EXPECT_EQ(battle.reads("money"), "300");
+    battle.order(2, 200);
+    EXPECT_EQ(battle.itemAt(2), 200);
+}
+
+TEST(BattleCourse, TimeRunsOnlyInPlayAndThriceAsFastAtSpeed) {
+    BattleFixture battle;
+    battle.begin();
+    const auto gameSecondsIn = [&](int frames) {
+        const double before = battle.world().elapsed();
+        battle.step(frames);
+        return battle.world().elapsed() - before;
+    };
+
+    EXPECT_EQ(gameSecondsIn(60), 0);
+    battle.pressKey(Key::Space);
+    EXPECT_DOUBLE_EQ(battle.world().elapsed(), 1.0 / 30);
+    EXPECT_NEAR(gameSecondsIn(60), 1, 1e-6);
+    battle.click("btnspeed");
+    EXPECT_NEAR(gameSecondsIn(60), 3, 1e-6);
+    progress::Settings::getInstance().setGameSpeed(-2);
+    EXPECT_NEAR(gameSecondsIn(60), 0.5, 1e-6);
+    battle.click("btnplay");
+    EXPECT_EQ(gameSecondsIn(60), 0);
+}
+
+TEST(BattleCourse, OnlySlowPlayLowersTheQuality) {
+    BattleFixture battle;
+    battle.begin();
+    const progress::Settings& settings = progress::Settings::getInstance();
+    for (int pause = 0; pause < 4; ++pause) {
+        battle.pressKey(Key::Space);
+        battle.advance(1.5);
+        battle.pressKey(Key::Space);
+        battle.advance(10);
+    }
+    EXPECT_TRUE(settings.dust);
+
+    battle.pressKey(Key::Space);
+    for (int frame = 0; frame < 120 && settings.dust; ++frame) {
+        battle.clock().advance(0.05);
+        battle.step();
+    }
+    EXPECT_FALSE(settings.dust);
+    EXPECT_TRUE(battle.runUntil([&] { return settings.dust; }, 10));
+}
+
+TEST(BattleCourse, KeysDoNothingUnderADialog) {
+    BattleFixture battle;
+    battle.begin();
+    battle.click("btnconfig");
+
+    battle.pressKey(Key::Space);
+    battle.pressKey(Key::Digit1);
+    battle.tap("btnresume");
+    battle.click(BattleFixture::OPEN_GROUND);
+
+    EXPECT_EQ(battle.state(), State::Pause);
+    EXPECT_EQ(battle.statistics().airStrikes, 0);
+}
+
+TEST(BattleCourse, TheFirstWaveStartsTheBattleMusic) {
+    BattleFixture battle;
+    battle.begin();
+    EXPECT_EQ(media::MusicManager::getInstance().state(), media::MusicMode::Prepare);
+    battle.confirm("forceWave0");
+    battle.step(2);
+    EXPECT_EQ(media::MusicManager::getInstance().state(), media::MusicMode::Game);
+}
+
+TEST(Notices, TwoToastsStandAtOnceAndLeaveByThemselvesOrAtATouch) {
+    BattleFixture battle(Controls::Touch);
+    battle.begin();
+    for (const int code : {11, 21, 31})
+        progress::Achievements::getInstance().achieved.emit(code);
+    battle.advance(2);
+    EXPECT_EQ(battle.find("toast11"), nullptr);
+    const double lowestY = battle.get("toast21").y();
+    EXPECT_LT(battle.get("toast31").y(), lowestY);
+
+    battle.click("toast21");
+    battle.advance(1);
+    EXPECT_EQ(battle.find("toast21"), nullptr);
+    EXPECT_DOUBLE_EQ(battle.get("toast31").y(), lowestY);
+    battle.advance(3.1);
+    EXPECT_TRUE(battle.findAll<game::AchieveWidget>().empty());
+}
+
+TEST(Notices, ATipWaitsThroughAPauseAndGoesWithItsCard) {
+    BattleFixture battle;
+    progress::initialGamestate secondLevel;
+    secondLevel.levelnumber = 1;
+    battle.launch(secondLevel);
+    battle.dismissOverlays();
+    battle.advance(0.5);
+    battle.confirm("forceWave0");
+    ASSERT_TRUE(battle.runUntil([&] { return !battle.world().knownEnemies().empty(); }));
+    const std::string tip = "tip" + *battle.world().knownEnemies().begin();
+
+    battle.click("btnplay");
+    battle.advance(70);
+    battle.click("btnplay");
+    battle.click(tip);
+    battle.advance(2);
+    EXPECT_EQ(battle.state(), State::Pause);
+    EXPECT_TRUE(battle.shows(tip));
+
+    battle.tap("btnOK");
+    battle.advance(1.5);
+    EXPECT_EQ(battle.state(), State::Play);
+    EXPECT_EQ(battle.find(tip), nullptr);
+}
+
+TEST(BattleCourse, FiftyBattlesLeaveNothingBehind) {
+    BattleFixture battle(Controls::Mouse,
+                         {.pixelWidth = 800, .pixelHeight = 500, .audio = platform::AudioOutput::Loopback});
+    // Each is left in the thick of it: shots in the air, a toast up, a menu open and a card beside it.
+    const auto fightAndLeave = [&] {
+        battle.begin();
+        battle.order(0, 100);
+        battle.confirm("forceWave0");
+        for (const Key key : {Key::Digit1, Key::Digit2}) {
+            battle.pressKey(key);
+            battle.click(BattleFixture::OPEN_GROUND);
+        }
+        battle.advance(2.5);
+        progress::Achievements::getInstance().achieved.emit(11);
+        battle.openMenu(1);
+        battle.moveTo(battle.centreOf("item300"));
+        battle.advance(0.5);
+        battle.stage().render();
+        battle.application().gameLauncher().closeLevel();
+        battle.advance(1);
+        media::Library::getInstance().releaseUnused();
+        return std::tuple(display::DisplayObject::livingCount(), display::TexturePage::livingCount(),
+                          media::SoundManager::getInstance().playingCount());
+    };
+
+    const auto afterFirst = fightAndLeave();
+    EXPECT_EQ(std::get<2>(afterFirst), 0);
+    for (int round = 2; round <= 50; ++round)
+        ASSERT_EQ(fightAndLeave(), afterFirst) << "battle " << round;
+    EXPECT_EQ(game::Game::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace play

@@ -1,0 +1,86 @@
+#include "play/battle/BattleFixture.h"
+
+#include "display/text/TextField.h"
+
+namespace play {
+namespace {
+
+constexpr double ANIMATION_SECONDS = 0.5;
+
+constexpr std::string_view SMALL_BATTLE = R"({
+    "ground": [{"name": "ground-01", "scaleDivider": 4}],
+    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
+               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
+    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
+    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
+              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
+    "cache": 300, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10,
+    "weaponsdisabled": [210]
+})";
+
+support::HarnessOptions with(Controls controls, support::HarnessOptions options) {
+    options.touch = controls == Controls::Touch;
+    return options;
+}
+
+} // namespace
+
+BattleFixture::BattleFixture(Controls controls, support::HarnessOptions harnessOptions)
+    : GameHarness(with(controls, harnessOptions)), _controls(controls) {}
+
+void BattleFixture::begin() {
+    progress::initialGamestate request;
+    request.leveldata = SMALL_BATTLE;
+    launch(request);
+    advance(ANIMATION_SECONDS);
+}
+
+int BattleFixture::itemAt(int location) {
+    return world().getLocations().at(static_cast<std::size_t>(location))->skill();
+}
+
+const progress::LevelStatistics& BattleFixture::statistics() {
+    return progress::GameState::getInstance().getState();
+}
+
+std::string BattleFixture::reads(std::string_view name) {
+    advance(ANIMATION_SECONDS);
+    return get<display::TextField>(name).text();
+}
+
+bool BattleFixture::isOnScreen(std::string_view name) {
+    const display::Rect box = get(name).stageBounds();
+    return box.x >= 0 && box.y >= 0 && box.right() <= stage().width() && box.bottom() <= stage().height();
+}
+
+void BattleFixture::openMenu(int location) {
+    click(centreOf(fmt::format("location{}", location)));
+    advance(ANIMATION_SECONDS);
+}
+
+void BattleFixture::confirm(std::string_view name) {
+    const display::Point centre = centreOf(name);
+    if (_controls == Controls::Touch)
+        click(centre);
+    click(centre);
+}
+
+void BattleFixture::order(int location, int item) {
+    openMenu(location);
+    confirm(fmt::format("item{}", item));
+    advance(ANIMATION_SECONDS);
+}
+
+void BattleFixture::zoomTo(double zoomLevel) {
+    zoom(OPEN_GROUND, zoomLevel / game().view().camera().currentZoom());
+    advance(ANIMATION_SECONDS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, EitherControls, testing::Values(Controls::Mouse, Controls::Touch),
+                         testing::PrintToStringParamName());
+
+} // namespace play
