@@ -24,7 +24,8 @@ constexpr double TRAILING_LIVES = 0.5;
 constexpr double MISSING_ITEM_COST = 8;
 constexpr double ADVANCE_COST = 0.5;
 constexpr int RANDOM_STARTS = 24;
-constexpr int STEPS_PER_LOCATION = 4;
+/// A sale and four items.
+constexpr int STEPS_PER_LOCATION = 5;
 
 /// A plan in a form that any change keeps valid: what each location ends up with, and the order in which the
 /// locations take their next step toward that.
@@ -119,10 +120,11 @@ private:
         std::vector<int> turns;
         for (const auto& [location, item] : plan) {
             const auto turn = std::ranges::find(genome.turns, location);
-            if (turn == genome.turns.end() || std::ranges::count(_goals, item) == 0)
+            if (turn == genome.turns.end() || std::ranges::count(_locked, item) > 0)
                 continue;
             genome.turns.erase(turn);
-            genome.goals[location] = item;
+            if (item != data::NO_ITEM)
+                genome.goals[location] = item;
             turns.push_back(location);
         }
         genome.turns.insert(genome.turns.begin(), turns.begin(), turns.end());
@@ -164,11 +166,14 @@ private:
         return plan;
     }
 
-    /// A unit that the level has deployed is upgraded if its line is the goal's; other lines are not sold for.
+    /// A unit that the level has deployed is sold when the goal does not lie beyond it.
     [[nodiscard]] std::vector<int> routeFrom(int preset, int goal) const {
-        if (preset == data::NO_ITEM)
-            return routeTo(goal, _locked);
-        return routeTo(preset - preset % 100 + goal % 100, _locked, preset);
+        std::vector<int> route = routeTo(goal, _locked, preset);
+        if (route.empty() && goal != preset) {
+            route = routeTo(goal, _locked);
+            route.insert(route.begin(), data::NO_ITEM);
+        }
+        return route;
     }
 
     /// Gives up, with some cost above the limit, once the lives lost exceed it.
