@@ -41,8 +41,8 @@ void StartUpScreen::step() {
         throw;
     }
     _frames.disconnect();
-    removeFromParent();
     completed.emit();
+    removeFromParent();
 }
 
 void StartUpScreen::showProgress() {
