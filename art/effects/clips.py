@@ -22,13 +22,13 @@ def unit_signs():
     """What is drawn on top of a unit."""
     return {
         "healthbar-allies": markers.health_bar("#62e84e"),
-        "healthbar-enemy": markers.health_bar("#ff3b28"),
+        "healthbar-enemy": markers.health_bar("#ffe14a", "#ffe14a", "#ffa62e", "#ff5a3c"),
         **_stills(
             {
                 "locking": markers.lock(markers.AMBER, 34, locked=False),
                 "locked": markers.lock(markers.RED, 28, locked=True),
-                "marker-infantry": markers.spot_marker(22),
-                "marker-vehicle": markers.spot_marker(46),
+                "marker-infantry": markers.spot_marker(22, lift=13),
+                "marker-vehicle": markers.spot_marker(48, lift=7),
             }
         ),
     }

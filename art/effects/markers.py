@@ -1,5 +1,6 @@
 """Signs drawn on the battlefield: rings, reticles, bars and scorch marks. Lengths here are pixels."""
 import math
+from dataclasses import replace
 
 import numpy as np
 from PIL import Image, ImageColor
@@ -66,19 +67,25 @@ def lock(colour, half, locked):
     return c.sprite().trimmed()
 
 
-def spot_marker(radius):
-    """Four arcs round a spotted unit, each with a tick that points at it."""
+def spot_marker(radius, lift):
+    """A bracket on each side of a spotted unit, `lift` above its feet. The top stays open for the health bar."""
     c = Canvas(radius * 2 + 16, GROUND_SQUEEZE)
-    ticks = (c.radius < radius + 4) & (np.minimum(abs(c.x), abs(c.y)) < (c.radius - radius + 4) * 0.5)
-    c.paint(CYAN, ((c.ring(radius, 2) & c.dashes(4, 0.5, 45)) | ticks) * 0.95, outline=1)
-    return c.sprite().trimmed()
+    ticks = (c.radius < radius + 5) & (abs(c.y) < (c.radius - radius + 4) * 0.55) & (abs(c.x) > radius - 4)
+    c.paint(CYAN, ((c.ring(radius, 2.4) & c.dashes(2, 0.5)) | ticks) * 0.95, outline=1)
+    sprite = c.sprite()
+    return replace(sprite, pivot=(sprite.pivot[0], sprite.pivot[1] + lift)).trimmed()
 
 
-def health_bar(colour):
-    """Rows from full to empty inside a border of one cell. The game cuts out one row, a cell high."""
+def health_bar(*colours):
+    """Rows from full to empty inside a border of one cell. The game cuts out one row, a cell high.
+
+    The colours share the rows evenly between them.
+    """
     rows, columns = np.mgrid[-1 : BAR_CELLS + 2, -1 : BAR_CELLS + 1]
     filled = columns.clip(0, BAR_CELLS - 1) < BAR_CELLS - rows.clip(0, BAR_CELLS)
-    cells = np.where(filled[..., None], ImageColor.getrgb(colour), ImageColor.getrgb(INK)).astype(np.uint8)
+    palette = np.array([ImageColor.getrgb(colour) for colour in colours])
+    fill = palette[rows.clip(0, BAR_CELLS - 1) * len(colours) // BAR_CELLS]
+    cells = np.where(filled[..., None], fill, ImageColor.getrgb(INK)).astype(np.uint8)
     image = Image.fromarray(cells.repeat(BAR_SCALE, axis=0).repeat(BAR_SCALE, axis=1)).convert("RGBA")
     return Animation({0: [Sprite(image, edge=Edge.EXTEND)]}, scale=BAR_SCALE)
 

@@ -13,8 +13,8 @@ from units.paint import EXHAUST, YELLOW
 PUFF_SIDE = 64
 # Colour and peak opacity. Dozens of puffs overlap, so each is faint.
 PUFFS = {
-    "puff-dust": ((0.86, 0.79, 0.65), 0.2),
-    "puff-trail": ((0.74, 0.72, 0.69), 0.34),
+    "puff-dust": ((0.95, 0.9, 0.79), 0.32),
+    "puff-trail": ((0.74, 0.72, 0.69), 0.45),
     "puff-white": ((1, 1, 1), 0.38),
     "puff-black": ((0.11, 0.105, 0.1), 0.45),
 }
@@ -71,5 +71,5 @@ def puff(colour, opacity, seed):
     y, x = (np.mgrid[:PUFF_SIDE, :PUFF_SIDE] + 0.5) / PUFF_SIDE * 2 - 1
     noise = billows(x * 0.9, y * 0.9, seed)
     body = (1 - np.hypot(x, y) ** 2).clip(0, 1) ** 2 * (0.8 + 0.2 * noise).clip(0, 1)
-    relief = 1 + 0.05 * (noise - billows(x * 0.9 - 0.12, y * 0.9 - 0.06, seed)) - 0.08 * x
+    relief = 1 + 0.07 * (noise - billows(x * 0.9 - 0.12, y * 0.9 - 0.06, seed)) - 0.08 * x
     return Sprite(images.from_floats(np.dstack([np.multiply(colour, relief[..., None]), body * opacity])))

@@ -1,11 +1,13 @@
 """Each enemy on its own: as an icon, and turning in a studio."""
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter
+from scipy.spatial import ConvexHull
 
 from gallery import painting
 from kit import Light, Shot, sprite, sprites
+from kit.film import SHADOW_COLOUR
 from kit.geometry import placement, transform
-from kit.projection import PIXELS_PER_UNIT, project
+from kit.projection import PIXELS_PER_UNIT, project, shadow_of
 from pipeline import images
 from units import roster
 
@@ -19,8 +21,11 @@ STUDIO = Light(
 ICON_SIDE, ICON_TURN, ICON_TILT = 128, -38, 64
 ICON_HALO = "#b9c8d6"  # lifts dark paint off the dark interface
 
-TURNTABLE_SIZE, TURNTABLE_SCALE = (288, 240), 1.6
-TURNTABLE_FRAMES, TURNTABLE_TILT = 100, 68
+TURNTABLE_SIZE, TURNTABLE_SCALE = (264, 220), 264 / 180
+TURNTABLE_FRAMES, TURNTABLE_TILT, TURNTABLE_SAMPLES = 90, 68, 8
+# With so few samples each further lamp adds grain, so a bright sky does their work.
+TURNTABLE_LIGHT = Light(sun=(3.8, 3.6, 3.2), sky=(0.72, 0.78, 0.92), ground=(0.3, 0.32, 0.36))
+SMALLEST_SHADOW_PIXELS = 16
 
 
 def icon(code):
@@ -55,11 +60,24 @@ def turntable(code):
     scale = (np.multiply(TURNTABLE_SIZE, (0.97, 0.88)) / (high - low)).min()
     origin = np.divide(TURNTABLE_SIZE, 2) - (low + high) / 2 * scale
     studio = _studio(origin[1] / TURNTABLE_SIZE[1])
-    renders = sprites(shots, zoom=scale / PIXELS_PER_UNIT, tilt=TURNTABLE_TILT, light=STUDIO, samples=12)
-    return [
-        images.from_floats(painting.lay(studio, painting.placed(r.image, r.pivot, TURNTABLE_SIZE, origin)))
-        for r in renders
-    ]
+    options = {"zoom": scale / PIXELS_PER_UNIT, "tilt": TURNTABLE_TILT, "light": TURNTABLE_LIGHT}
+    frames = []
+    for shot, render in zip(shots, sprites(shots, shadow=0, samples=TURNTABLE_SAMPLES, **options)):
+        floor = painting.mix(studio, SHADOW_COLOUR, 0.55 * _shadow(shot, scale, origin))
+        unit = painting.placed(render.image, render.pivot, TURNTABLE_SIZE, origin)
+        frames.append(images.from_floats(painting.degrained(painting.lay(floor, unit))))
+    return frames
+
+
+def _shadow(shot, scale, origin):
+    """The outlines of the larger parts, cast on the floor. Tracing it would double the time of some 2000 frames."""
+    mask = Image.new("L", TURNTABLE_SIZE)
+    matrix = placement(turn=shot.turn)
+    for part in shot.model.parts:
+        if np.ptp(part.points, axis=0).max() * scale > SMALLEST_SHADOW_PIXELS:
+            cast = project(shadow_of(transform(matrix, part.points)), TURNTABLE_TILT) * scale + origin
+            ImageDraw.Draw(mask).polygon(cast[ConvexHull(cast, qhull_options="QJ").vertices].ravel().tolist(), 255)
+    return np.asarray(mask.filter(ImageFilter.GaussianBlur(2.5))) / 255
 
 
 def _studio(floor):

@@ -68,5 +68,16 @@ def blurred(painting, pixels):
     return ndimage.gaussian_filter(painting, (pixels, pixels, 0))
 
 
+def degrained(painting, tolerance=0.09):
+    """Averages each pixel with those of its neighbours that are like it, which keeps edges."""
+    total, weights = painting.copy(), np.ones(painting.shape[:2], np.float32)
+    for step in ((0, 1), (1, 0), (0, -1), (-1, 0), (1, 1), (1, -1), (-1, 1), (-1, -1)):
+        neighbour = np.roll(painting, step, axis=(0, 1))
+        weight = np.exp(-((neighbour - painting) ** 2).mean(axis=2) / tolerance**2) / np.hypot(*step)
+        total += neighbour * weight[..., None]
+        weights += weight
+    return total / weights[..., None]
+
+
 def vignette(painting, depth):
     return painting * (1 - depth * (1 - spot(painting.shape[1::-1], (0.5, 0.5), (0.62, 0.62))))[..., None]

@@ -39,10 +39,10 @@ def _parapet():
     """Sandbags between the soldier and the camera, so that no one who kneels is seen to float."""
     m = Model()
     with m.at(TO_CAMERA * (0.85, 0.85, 0), 36):
-        for row in range(-2, 3):
+        for row in range(-3, 2):
             for place in range(-5, 6):
                 m.ball(
-                    ((place + row % 2 / 2) * 0.44, 0, 0.08 + row * 0.13),
+                    ((place + row % 2 / 2) * 0.44, 0, 0.1 + row * 0.13),
                     (0.23, 0.14, 0.08),
                     SACKING,
                     (0, place * 7 % 9 - 4, place * 5 % 14 - 7),
@@ -60,9 +60,9 @@ def _framing(model):
     right, up, _ = basis(TO_CAMERA)
     seen = points @ np.array([right, up]).T
     low, high = seen.min(axis=0), seen.max(axis=0)
-    width = max((high - low) * (1.24, 1.08 * SIZE[0] / SIZE[1]))
+    width = max((high - low) * (1.18, 1.08 * SIZE[0] / SIZE[1]))
     height = width * SIZE[1] / SIZE[0]
-    target = right * (low[0] + high[0]) / 2 + up * (high[1] - height * 0.41)
+    target = right * (low[0] + high[0]) / 2 + up * max(high[1] - height * 0.41, (low[1] + high[1]) / 2 + 0.03)
     return View(target + TO_CAMERA * DISTANCE, target, 36 * DISTANCE / width)
 
 

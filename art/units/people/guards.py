@@ -51,6 +51,16 @@ THROWING = poses.AIMING.but(
 PILOTING = poses.READY.but(torso=(0, 0, 0), head=(0, -10, 12), grip=(0.33, -0.15, 1.16), grip_turn=(0, -25, 0))
 
 
+def _spare_rockets(m, _outfit):
+    for x, y in ((-0.27, 0.1), (-0.36, 0.02)):
+        m.lathe(
+            (x, y, 0.4),
+            [(0.03, 0), (0.03, 0.22), (0.055, 0.3), (0.055, 0.4), (0.005, 0.55)],
+            small(YELLOW),
+            (-0.2, 0, 1),
+        )
+
+
 def _serving(outfit, instrument, height, at=(0.78, 0, 0)):
     return figure(outfit, SERVING).add(equipment.on_tripod(instrument, height), at)
 
@@ -88,7 +98,7 @@ GUARDS = {
     ),
     200: lambda: _launching(RECRUIT.but(skin=TAN), SHOULDERING, arms.rocket_launcher()),
     210: lambda: _launching(
-        VETERAN.but(gear=(dress.vest, dress.slung(arms.launch_tube(0, 0.9, 0.06, small(YELLOW)), (0, -80, 0)))),
+        VETERAN.but(gear=(dress.vest, dress.rucksack(KHAKI), _spare_rockets)),
         SHOULDERING,
         arms.rocket_launcher(SAND, sight=True),
     ),
