@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "support/DisplayHarness.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -7,7 +9,8 @@ namespace {
 
 TEST(WindowTest, ReportsItsSizeProfilesAndContext) {
     {
-        Window window({.width = 640, .height = 400, .offscreen = true});
+        support::DisplayHarness harness({.pixelWidth = 640, .pixelHeight = 400});
+        Window& window = harness.runtime().window();
         EXPECT_EQ(window.pixelWidth(), 640);
         EXPECT_GT(window.dpi(), 0);
         EXPECT_TRUE(window.supportsProfile("baselineExtended"));

@@ -2,6 +2,8 @@
 
 #include "base/Files.h"
 
+#include <dlfcn.h>
+
 namespace support {
 
 using display::DisplayObject;
@@ -10,6 +12,12 @@ using display::Stage;
 using platform::PointerAction;
 
 namespace {
+
+/// Closing the window unloads Mesa, whose run-long tables the leak checker would then report as lost.
+void keepDriverLoaded() {
+    for (const char* library : {"libEGL_mesa.so.0", "libgallium_dri.so"})
+        dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Stage::FRAME_RATE));
@@ -33,6 +41,7 @@ DisplayHarness::DisplayHarness(const HarnessOptions& options)
     : _touch(options.touch),
       _runtime({{.width = options.pixelWidth, .height = options.pixelHeight, .offscreen = true}, options.audio},
                _clock) {
+    keepDriverLoaded();
     stage().setSize(options.stageSize.x, options.stageSize.y);
 }
 
