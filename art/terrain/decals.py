@@ -39,14 +39,6 @@ def cracks(rng, palette):
     )
 
 
-def puddle(rng, palette):
-    shape, radius = _disc(64)
-    radius = radius + 0.17 * clouds(rng, shape, 12, 0.6) * step(1, 0.7, radius)
-    water = step(0.5, 0.42, radius)
-    sky = colour("#8f9488") * (1 + 0.8 * sunlight(-water, "nearest")).clip(0.7, 1.15)[..., None]
-    return mix(colour("#66523a"), sky, water), np.maximum(0.6 * water, 0.35 * step(0.95, 0.45, radius))
-
-
 def crater(rng, palette):
     shape, radius = _disc(int(rng.uniform(76, 104)))
     ragged = radius + 0.03 * clouds(rng, shape, 9, 1)
@@ -70,6 +62,5 @@ def decal_pictures(rng, palette):
         )
 
     return {
-        paint.__name__: [picture(paint, number) for number in (1, 2, 3)]
-        for paint in (drift, stain, cracks, puddle, crater)
+        paint.__name__: [picture(paint, number) for number in (1, 2, 3)] for paint in (drift, stain, cracks, crater)
     }

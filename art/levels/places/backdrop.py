@@ -25,9 +25,7 @@ def shape_land(site):
 
 def wear_roads(site):
     marks = {
-        "road": site.local(
-            "drift drift stain stain cracks", "drift drift drift stain stain stain stain stain stain drift puddle"
-        ),
+        "road": site.local("drift drift stain stain cracks", "drift drift stain stain stain"),
         "road2": "drift drift stain cracks cracks",
         "road3": "drift stain stain",
     }[site.layout.source.road_style]

@@ -5,7 +5,7 @@ from scipy.spatial.distance import cdist
 
 from levels import land
 from levels.layout import left_of, resampled
-from levels.site import axes
+from levels.site import axes, heading_of
 from terrain.noise import step
 
 # The colours of the furrow and of the row, and the distance between rows.
@@ -54,7 +54,7 @@ def _sow(site, shape, crop, across):
     wash.lighten(amount * 0.025 * wash.noise(5, 1) - 0.1 * step(0.35, 0, abs(plot)))
     if crop == "hay":
         site.scatter("bale", plot < -0.8, 0.08, gap=1.2)
-    elif crop != "plough":
+    else:
         _plant_rows(site, crop, plot < -0.45, across, pitch)
     return plot < 0
 
@@ -65,7 +65,7 @@ def _plant_rows(site, kind, inside, across, pitch):
     for cell in np.unique((land.POINTS[inside] @ frame.T / steps).round(), axis=0):
         point = (cell * steps + site.rng.normal(0, (0.03, 0.07))) @ frame
         if inside[land.texel(point)]:
-            site.put(kind, point, force=True)
+            site.put(kind, point, heading_of(frame[1]), force=True)
 
 
 def orchard(site, points, size):

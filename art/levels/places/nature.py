@@ -67,7 +67,7 @@ def hill(site, points, radius=10):
     site.wash.paint(site.palette.rise, 0.7 * step(1, -4, shape))
     site.wash.paint(site.palette.trodden, 0.45 * rim)
     site.scatter("crag boulder boulder boulder bush pebbles", rim, 0.35)
-    site.scatter("tuft", step(0, -3, shape), 0.2)
+    site.scatter("tuft", step(0, -3, shape) * step(0, 1, site.wash.noise(6)), 0.2)
 
 
 def dunes(site, points, radius=10):

@@ -2,10 +2,11 @@
 import numpy as np
 
 from kit.materials import GLASS, RUBBER, STEEL
-from terrain.catalogue import EVERYWHERE, HIGHLAND, SLANTS, Layer, scenery
+from terrain.catalogue import EVERYWHERE, FRONTS, HIGHLAND, SLANTS, Layer, scenery
 from terrain.paints import GREY_PLANK, OPENING, PLANK, RED, STRAW, TEAL, TIMBER, WHITE, mottled
 from terrain.parts import block, wheel
 
+EARTH = mottled("#8f734e", "#7d6342", size=0.3)
 CUT_WOOD = mottled("#d6b57c")
 
 
@@ -16,6 +17,13 @@ def cart(m, r):
     for _ in m.mirrored():
         wheel(m, -0.1, 0.75, 0.55, TIMBER, 0.12)
         m.pipe([(1, 0.45, 0.65), (2.4, 0.35, 0.1)], 0.06, TIMBER)
+
+
+@scenery(EVERYWHERE, Layer.FLAT, FRONTS, variants=2, spread=0.3)
+def plough(m, r):
+    """A short stretch of turned earth."""
+    for x, y in r.rng.uniform(-1, 1, (14, 2)) * (0.48, 0.17):
+        m.ball((x, y, 0), (0.2, 0.15, 0.15 - abs(y) * 0.4), EARTH, sides=6, rough=0.25, seed=r.rng.integers(999))
 
 
 @scenery(HIGHLAND, variants=2)

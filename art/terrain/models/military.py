@@ -90,7 +90,7 @@ def headquarters(m, r):
         block(m, 0, 0, (3, 3, 0.9), PALE_CONCRETE)
         block(m, 0, 0, (2.8, 2.8, 0.9), GLASS.but(colour="#2d5a72"), z=0.9, taper=(1.12, 1.12))
         block(m, 0, 0, (3.5, 3.5, 0.5), GUARD_BLUE, z=1.8, taper=(0.6, 0.6), bevel=0.05)
-        standard(m, (0, 0, 2.2), 4.4, WHITE, GUARD_BLUE)
+        standard(m, (0, 0, 2.2), 4.4, GUARD_BLUE, WHITE)
     m.tube((2.1, 0.5, 2.9), (2.1, 0.5, 4), 0.2, STEEL)
     m.lathe(
         (2.1, 0.5, 4), [(0, 0), (0.6, 0.1), (1, 0.5), (0.55, 0.18), (0, 0.08)], PALE_CONCRETE, axis=(0.6, -0.6, 0.6)
