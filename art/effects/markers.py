@@ -120,15 +120,15 @@ def recon_wave():
 
 
 def crater():
-    """Soot, thrown out in rays round a shallow pit. Hundreds may overlap, so it stays translucent."""
+    """Earth, thrown out round a shallow pit. Hundreds may pile up, so it stays lighter than the enemy."""
     c = Canvas(160, GROUND_SQUEEZE)
     radius, bearing = c.radius / 78, np.radians(c.degrees)
     grain, rays = billows(c.x / 22, c.y / 22, 0), billows(np.cos(bearing) * 2.2, np.sin(bearing) * 2.2, radius * 0.4)
     c.paint(
-        "#1d1712", ((0.74 + 0.055 * rays - radius) * 0.8 + 0.04 * grain).clip(0, 0.42) * ((1 - radius) * 6).clip(0, 1)
+        "#66553f", ((0.74 + 0.055 * rays - radius) * 0.8 + 0.04 * grain).clip(0, 0.55) * ((1 - radius) * 6).clip(0, 1)
     )
     pit = radius + 0.02 * grain
-    c.paint("#0f0c0a", ((0.25 - pit) * 14).clip(0, 1) * (0.26 - c.x / 110).clip(0.05, 1))
+    c.paint("#4a3c2e", ((0.25 - pit) * 14).clip(0, 1) * (0.4 - c.x / 110).clip(0.05, 1))
     c.paint("#b9a583", np.exp(-(((pit - 0.24) / 0.035) ** 2)) * (np.cos(bearing + 0.3) * 0.22).clip(0, 1))
     return c.sprite().trimmed()
 
