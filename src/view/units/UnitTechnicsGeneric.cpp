@@ -5,7 +5,8 @@
 namespace view {
 namespace {
 
-constexpr double BURNT_BRIGHTNESS = -0.75;
+/// Takes away three quarters of the brightness. Subtracting as much would leave a flat black shape.
+constexpr display::Rgb BURNT = 0x404040;
 /// The wreck fades over this last share of its time on the field.
 constexpr double FADE_SHARE = 0.25;
 
@@ -21,7 +22,7 @@ UnitTechnicsGeneric::UnitTechnicsGeneric(const VehicleLook& look, Effects& effec
 void UnitTechnicsGeneric::init(world::Unit& unit) {
     UnitGeneric::init(unit);
     _burned = false;
-    setBrightness(0);
+    setHullColor(display::WHITE);
     setAlpha(1);
     _exhaust.start();
     if (_look.pilotLines)
@@ -60,10 +61,16 @@ void UnitTechnicsGeneric::turnParts() {
 
 void UnitTechnicsGeneric::burn() {
     if (!std::exchange(_burned, true)) {
-        setBrightness(BURNT_BRIGHTNESS);
+        setHullColor(BURNT);
         explode(_look.explosion);
     }
     setAlpha(fadeOfTheDead(FADE_SHARE));
+}
+
+void UnitTechnicsGeneric::setHullColor(display::Rgb color) {
+    _body.setColor(color);
+    if (_turret)
+        _turret->setColor(color);
 }
 
 void UnitTechnicsGeneric::explode(const ExplosionClip* clip) {

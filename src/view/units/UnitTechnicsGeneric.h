@@ -26,6 +26,7 @@ protected:
 private:
     void turnParts();
     void burn();
+    void setHullColor(display::Rgb color);
     void reportFirstKill(const world::KillRecord& kill);
 
     Effects& _effects;

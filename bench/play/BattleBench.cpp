@@ -1,0 +1,120 @@
+#include "AllocationCounter.h"
+#include "game/Game.h"
+#include "progress/Settings.h"
+#include "support/game/GameHarness.h"
+#include "view/View.h"
+#include "world/World.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int VIPER = 0;
+constexpr int MAGNET = 1;
+constexpr double LATE_SECONDS = 900;
+constexpr double FRAME_SECONDS = 1.0 / display::Stage::FRAME_RATE;
+constexpr int FAST = 3;
+constexpr int WARM_UP_FRAMES = 30;
+constexpr int MEASURED_FRAMES = 600;
+constexpr int ENDLESS = 1'000'000;
+/// Every line, so that bullets, rockets and recon waves are all in the air, and too weak to keep the roads clear.
+constexpr std::array DEFENCE = {110, 210, 120, 100, 310, 200};
+
+/// A survival level at 1280x800 with the whole interface, late in the battle, at triple speed.
+class LateBattle : public support::GameHarness {
+public:
+    explicit LateBattle(int challenge) {
+        progress::initialGamestate request;
+        request.levelnumber = challenge;
+        request.type = levels::Category::Challenge;
+        launch(request);
+        dismissOverlays();
+        world::World& world = game().world();
+        world.setCache(ENDLESS);
+        world.setDefaultGuard(ENDLESS);
+        for (const auto& location : world.getLocations())
+            location->upgradeSkill(DEFENCE[location->index() % DEFENCE.size()]);
+
+        game().state().set(game::State::Play);
+        progress::Settings::getInstance().setGameSpeed(FAST);
+        while (world.elapsed() < LATE_SECONDS && !world.isGameOver())
+            step();
+    }
+
+    void tickFrame() {
+        clock().advance(FRAME_SECONDS);
+        runtime().tick();
+    }
+
+    void draw() {
+        runtime().present();
+        glFinish();
+    }
+
+    /// How often the view allocates in a frame, apart from what it does about the world's events.
+    double steadyViewAllocations() {
+        std::size_t count = 0;
+        const auto counted = [&](auto work) {
+            const std::size_t before = bench::allocationCount();
+            work();
+            count += bench::allocationCount() - before;
+        };
+        view::View& view = game().view();
+        for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+            counted([&] { view.prepare(); });
+            game().world().iteration(1, FRAME_SECONDS);
+            counted([&] { view.iteration(FRAME_SECONDS); });
+            counted([&] { view.render(); });
+        }
+        return static_cast<double>(count) / MEASURED_FRAMES;
+    }
+};
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// `cpu` is the main thread's time outside OpenGL: the steps of the world, the view, the interface and the batching.
+/// A frame allocates when a unit, a shot, a sound or a text comes into being, and not otherwise.
+void lateBattle(benchmark::State& state, int challenge, double zoom) {
+    LateBattle battle(challenge);
+    LateBattle::game().view().camera().zoom(zoom);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        battle.tickFrame();
+        battle.draw();
+    }
+
+    std::vector<double> frameMs, cpuMs, drawCalls, allocations;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::size_t allocationsBefore = bench::allocationCount();
+        const platform::SystemClock stopwatch;
+        battle.tickFrame();
+        const double stepping = stopwatch.now();
+        battle.draw();
+        const double whole = stopwatch.now();
+        allocations.push_back(static_cast<double>(bench::allocationCount() - allocationsBefore));
+        frameMs.push_back(whole * 1000);
+        cpuMs.push_back((stepping + battle.stage().renderStats().batchingSeconds) * 1000);
+        drawCalls.push_back(battle.stage().renderStats().drawCalls);
+    }
+    state.counters["frameMs50"] = percentile(frameMs, 0.5);
+    state.counters["frameMs99"] = percentile(frameMs, 0.99);
+    state.counters["cpuMs50"] = percentile(cpuMs, 0.5);
+    state.counters["cpuMs99"] = percentile(cpuMs, 0.99);
+    state.counters["drawCallsMax"] = percentile(drawCalls, 1);
+    state.counters["allocations50"] = percentile(allocations, 0.5);
+    state.counters["units"] = static_cast<double>(LateBattle::game().world().getUnits().size());
+    state.counters["steadyViewAllocations"] = battle.steadyViewAllocations();
+}
+
+void measured(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(lateBattle, magnet, MAGNET, 1)->Apply(measured);
+BENCHMARK_CAPTURE(lateBattle, magnetZoomed, MAGNET, 2)->Apply(measured);
+BENCHMARK_CAPTURE(lateBattle, viper, VIPER, 1)->Apply(measured);
+
+} // namespace
