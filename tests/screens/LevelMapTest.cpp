@@ -1,0 +1,158 @@
+#include "media/pictures/GraphicTools.h"
+#include "screens/MenuFixture.h"
+#include "screens/framework/TouchScrollLayer.h"
+#include "screens/map/PanelLevel.h"
+#include "widgets/buttons/Buttons.h"
+
+namespace screens {
+namespace {
+
+using display::Point;
+
+struct LevelMapTest : testing::Test, MenuFixture {
+    using MenuFixture::MenuFixture;
+
+    int page() { return findAll<TouchScrollLayer>().back()->currentState(); }
+    LevelTile& tile(int number) { return get<LevelTile>("lvlpreview" + std::to_string(number)); }
+};
+
+struct TouchMapTest : LevelMapTest {
+    TouchMapTest() : LevelMapTest({.touch = true}) {}
+};
+
+TEST_F(LevelMapTest, ANewSlotOffersOnlyTheFirstLevelAndBackGivesTheSlotUp) {
+    ScreenLevels& map = openMap();
+    EXPECT_FALSE(state.getInfo().newgame);
+    go("lvlpreview2");
+    EXPECT_FALSE(shows("briefing"));
+    go("lvlpreview1");
+    EXPECT_TRUE(shows("briefing"));
+    go("btnBack");
+
+    map.listen(map.noScreen, [&] { menu.removeChildren(); });
+    go("btnBack");
+    EXPECT_EQ(menu.numChildren(), 0);
+    EXPECT_FALSE(state.readyToMapSelect());
+}
+
+TEST_F(LevelMapTest, OpensOnTheNextLevelUnlessTheSlotRemembersAPage) {
+    winUpTo(8);
+    openMap();
+    EXPECT_EQ(page(), 1);
+    go("page0");
+    state.useSlot(0);
+    openMap();
+    EXPECT_TRUE(shows("lvlpreview1"));
+
+    state.setScreenState("gameselector", 99);
+    openMap();
+    EXPECT_EQ(page(), 2);
+}
+
+TEST_F(LevelMapTest, AFirstWinUnlocksTheNextTileAndTurnsToItsPage) {
+    winUpTo(7);
+    ScreenLevels& map = openMap();
+    map.Update(8, 0);
+    EXPECT_TRUE(tile(9).locked());
+
+    win(8, 2);
+    map.Update(8, 2);
+    EXPECT_FALSE(tile(9).locked());
+    EXPECT_EQ(get<widgets::ButtonUpgrades>("btnUpgrades").label(), "Upgrades (23)");
+    advance(1.9);
+    EXPECT_EQ(page(), 0);
+    advance(0.7);
+    EXPECT_TRUE(shows("lvlpreview9"));
+}
+
+TEST_F(LevelMapTest, EachStarTakesTheMetalOfTheHardestDifficultyItWasWonOn) {
+    using namespace media::GraphicTools;
+    win(1, 3, data::DIFFICULTY_EASY);
+    ScreenLevels& map = openMap();
+    win(1, 2, data::DIFFICULTY_NORMAL);
+    win(1, 1, data::DIFFICULTY_HARD);
+    map.Update(1, 1);
+    advance(2);
+    for (const auto& [star, metal] : {std::pair{"star1", COLOR_GOLD}, {"star2", COLOR_SILVER}, {"star3", COLOR_BRONZE}}) {
+        EXPECT_EQ(tile(1).findByName(star)->tint(), metal);
+        EXPECT_EQ(tile(1).findByName(star)->alpha(), 1);
+    }
+}
+
+TEST_F(LevelMapTest, TheLastWinOpensTheSurvivalLevelsWhoseTilesKeepTheRecord) {
+    winUpTo(15);
+    ScreenLevels& map = openMap();
+    auto& survival = get<LevelTile>("addonpreview2");
+    EXPECT_TRUE(survival.locked());
+    win(16);
+    map.Update(16, 3);
+    advance(3);
+    EXPECT_TRUE(shows("addonpreview2") && !survival.locked());
+
+    map.Update({.currentTime = 3725.9, .isRecord = true, .map = 2});
+    map.Update({.currentTime = 5, .isRecord = false, .map = 2});
+    EXPECT_EQ(survival.findByName<display::TextField>("record")->text(), "01:02:05");
+}
+
+TEST_F(LevelMapTest, ADoubleClickOpensNothingTwice) {
+    openMap();
+    const std::size_t children = menu.numChildren();
+    const auto doubleClick = [&](std::string_view name) {
+        const Point place = get(name).stageBounds().center();
+        click(place);
+        click(place);
+        settle();
+    };
+    for (const char* door : {"lvlpreview1", "btnUpgrades", "btnAchiev", "btnHelp"}) {
+        doubleClick(door);
+        EXPECT_EQ(findAll<BasicScreen>().size(), 2) << door;
+        doubleClick("btnBack");
+        EXPECT_EQ(menu.numChildren(), children) << door;
+    }
+    go("btnHelp");
+    doubleClick("Towers");
+    doubleClick("btnBack");
+    EXPECT_EQ(findAll<BasicScreen>().size(), 2);
+    EXPECT_TRUE(shows("encyclopedia"));
+}
+
+TEST_F(LevelMapTest, TheAchievementsPageIsRememberedOnlyForTheVisit) {
+    save.getslotInfo(0).achievements.win(progress::AchievementGroup::Kill, 1);
+    openMap();
+    go("btnAchiev");
+    EXPECT_EQ(get("pa11").alpha(), 1);
+    EXPECT_LT(get("pa12").alpha(), 1);
+    go("page5");
+    go("btnBack");
+    go("btnAchiev");
+    EXPECT_TRUE(shows("pa183"));
+    EXPECT_EQ(find("pa184"), nullptr);
+
+    state.useSlot(0);
+    openMap();
+    go("btnAchiev");
+    EXPECT_TRUE(shows("pa11"));
+}
+
+TEST_F(TouchMapTest, TheFirstSwipeTurnsOnePageWithoutOpeningTheTileUnderIt) {
+    openMap();
+    const Point start = tile(1).stageBounds().center();
+    drag(start, start - Point{60, 0}, 2);
+    settle();
+    EXPECT_EQ(page(), 1);
+    EXPECT_FALSE(shows("briefing"));
+    EXPECT_EQ(state.getInfo().screens.at("gameselector"), 1);
+}
+
+TEST_F(TouchMapTest, ASwipePastTheEndSpringsBackAndLeavesNoMomentumForTheNextTap) {
+    openMap();
+    drag({200, 200}, {500, 200});
+    settle();
+    EXPECT_EQ(get("lvlpreview1").stageBounds().x, 53);
+    go("lvlpreview1");
+    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(shows("briefing"));
+}
+
+} // namespace
+} // namespace screens

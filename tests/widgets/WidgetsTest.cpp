@@ -1,0 +1,92 @@
+#include "support/media/MediaFixture.h"
+#include "widgets/buttons/Buttons.h"
+#include "widgets/buttons/PanelSound.h"
+#include "widgets/decorations/Flare.h"
+#include "widgets/decorations/Shining.h"
+#include "widgets/inputs/Checkbox.h"
+#include "widgets/inputs/ComboBox.h"
+
+#include <gmock/gmock.h>
+
+namespace widgets {
+namespace {
+
+using testing::ElementsAre;
+
+struct WidgetsTest : testing::Test, support::MediaFixture {
+    WidgetsTest() : MediaFixture({.atlases = false}) {}
+};
+
+TEST_F(WidgetsTest, AButtonKeepsItsSizeAndItsClicks) {
+    auto& button = vectorTree().add<ButtonUpgrades>(4);
+    EXPECT_EQ(button.label(), "Upgrades (4)");
+    button.Update("A caption that is much too long");
+    EXPECT_EQ(button.bounds(), (display::Rect{0, 0, 130, 32}));
+    EXPECT_THAT(textFaults(), testing::IsEmpty());
+
+    std::vector<std::string> heard;
+    button.onClick([&] { heard.emplace_back("button"); });
+    vectorTree().onClick([&] { heard.emplace_back("container"); });
+    gpuTree().on(display::Pointer::Down, [&](auto&) { heard.emplace_back("battlefield"); });
+    click(button);
+    EXPECT_THAT(heard, ElementsAre("button"));
+}
+
+TEST_F(WidgetsTest, TheSoundPanelSwitchesTheRadioWithTheEffectsAndFollowsTheSettings) {
+    vectorTree().add<PanelSound>();
+    click("btnSound");
+    EXPECT_FALSE(settings.sfx() || settings.broadcast());
+    EXPECT_EQ(get("btnSound").alpha(), 0.5);
+    click("btnSound");
+    EXPECT_TRUE(settings.sfx() && settings.broadcast());
+
+    settings.setMusic(false);
+    EXPECT_EQ(get("btnMusic").alpha(), 0.5);
+}
+
+TEST_F(WidgetsTest, ASwitchReportsOnlyChanges) {
+    auto& box = vectorTree().add<Checkbox>(true);
+    std::vector<bool> reports;
+    box.listen(box.valueChanged, [&](bool value) { reports.push_back(value); });
+    box.setValue(true);
+    click(box);
+    click(box);
+    EXPECT_THAT(reports, ElementsAre(false, true));
+}
+
+TEST_F(WidgetsTest, ADropDownStaysOpenUntilAnOptionIsChosen) {
+    auto& box = vectorTree().add<ComboBox>(std::vector<ComboBox::Option>{{"One", 10}, {"Two", 20}}, 7);
+    std::vector<int> reports;
+    box.listen(box.changed, [&](int value) { reports.push_back(value); });
+    EXPECT_EQ(box.value(), 10);
+
+    click("selected");
+    click(display::Point{400, 400});
+    EXPECT_TRUE(box.opened());
+    click("opt1");
+    EXPECT_FALSE(box.opened());
+    click("selected");
+    click("opt1");
+    EXPECT_THAT(reports, ElementsAre(20, 20));
+}
+
+TEST_F(WidgetsTest, AFlarePassesAfterThreeSecondsAndThenAtItsInterval) {
+    const auto& streak = vectorTree().add<Flare>(300, 200).childAt(0);
+    for (const auto& [seconds, passing] : {std::pair{2.9, false}, {0.3, true}, {5.0, false}, {0.4, true}}) {
+        advance(seconds);
+        EXPECT_EQ(streak.visible(), passing);
+    }
+}
+
+TEST_F(WidgetsTest, RaysFanOutFromTheTopDownBothSides) {
+    auto& shining = vectorTree().add<Shining>();
+    shining.setRotationPhase(0.5);
+    const auto rays = shining.findAll<display::Container>().front()->findAll<display::Shape>();
+    EXPECT_EQ(rays[0]->scaleX(), 0);
+    EXPECT_NEAR(rays[14]->rotation(), base::toRadians(84), 1e-9);
+    EXPECT_NEAR(rays[15]->rotation(), base::toRadians(-84), 1e-9);
+    EXPECT_EQ(rays[15]->scaleX(), 0.5);
+}
+
+} // namespace
+} // namespace widgets
