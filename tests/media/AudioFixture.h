@@ -29,16 +29,19 @@ protected:
         double right = 0;
     };
 
-    /// Over the next fifth of a second, after the mixer has settled.
+    /// Over the next fifth of a second, after the mixer has settled. The few loudest samples are left out, since the
+    /// tone overshoots where its copies join.
     Peaks peaks() {
         step(2);
         const std::vector<float> samples = recordSound(0.2);
-        Peaks result;
-        for (std::size_t index = 0; index < samples.size(); ++index) {
-            double& peak = index % 2 == 0 ? result.left : result.right;
-            peak = std::max<double>(peak, std::abs(samples[index]));
-        }
-        return result;
+        const auto peakOf = [&](std::size_t channel) {
+            std::vector<double> sizes;
+            for (std::size_t index = channel; index < samples.size(); index += 2)
+                sizes.push_back(std::abs(samples[index]));
+            std::ranges::sort(sizes);
+            return sizes.at(sizes.size() * 97 / 100);
+        };
+        return {peakOf(0), peakOf(1)};
     }
 
     double level() { return peaks().left; }
