@@ -23,8 +23,12 @@ bool SkillShop::keepsToOneColumn(int net) {
     return net == data::NET_AIR_STRIKE || net == data::NET_ARTILLERY;
 }
 
+bool SkillShop::isOnOffer(const SkillInfo& skill) const {
+    return skill.row == nextRow(skill.net) && fitsColumn(skill);
+}
+
 void SkillShop::tryAddSkill(const SkillInfo& skill) {
-    if (skill.row != nextRow(skill.net) || skill.cost > _freeStars || !fitsColumn(skill))
+    if (!isOnOffer(skill) || skill.cost > _freeStars)
         return;
     _tree.setSkill(skill, skill.cost);
     _freeStars -= skill.cost;

@@ -20,7 +20,9 @@ public:
     [[nodiscard]] int nextRow(int net) const;
     [[nodiscard]] static bool keepsToOneColumn(int net);
 
-    /// Changes nothing when the skill is out of turn, in the wrong column or too dear.
+    /// In the next row and in an allowed column, whatever it costs.
+    [[nodiscard]] bool isOnOffer(const data::SkillInfo& skill) const;
+    /// Changes nothing when the skill is not on offer or too dear.
     void tryAddSkill(const data::SkillInfo& skill);
     /// Gives back what was paid for this row and for every row above it.
     void tryRemoveSkill(int net, int row);

@@ -89,6 +89,8 @@ TEST_F(MusicManagerTest, AnEndedTrackIsFollowedOnlyByAnotherOfItsMode) {
     music.setState(Prepare);
     advance(TRACK_SECONDS + 2);
     EXPECT_TRUE(silent());
+
+    EXPECT_GT(fadeInto(Menu), 0.1) << "silence does not carry over into the next mode";
 }
 
 TEST_F(MusicManagerTest, AVolumeChangeKeepsAPendingStopOrPause) {

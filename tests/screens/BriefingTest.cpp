@@ -51,7 +51,9 @@ TEST_F(BriefingTest, AFailedLaunchGivesTheButtonsBack) {
 }
 
 TEST_F(BriefingTest, AStoredDifficultyOutOfRangeIsBroughtIntoRange) {
-    save.getslotInfo(0).playdifficulty = 9;
+    progress::SlotData& slot = save.getslotInfo(0);
+    slot.playdifficulty = 9;
+    slot = save.format().read(save.format().write(slot));
     brief("page0", "lvlpreview1");
     go("btnlaunch");
     EXPECT_EQ(requests.at(0).difficulty, data::DIFFICULTY_HARD);

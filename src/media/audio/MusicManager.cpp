@@ -35,7 +35,10 @@ void MusicManager::setState(MusicMode state) {
     setPopup(false);
     resume(PauseReason::Battle);
     const MusicMode before = std::exchange(_state, state);
-    if (alwaysSwitches(before, state) || timeoutOver())
+    // A track that has played out cannot carry over: the new mode would stay silent.
+    if (_current && !_current->sound().active())
+        _current = nullptr;
+    if (!_current || alwaysSwitches(before, state) || timeoutOver())
         switchTrack(true);
 }
 

@@ -18,14 +18,14 @@ using media::SmartTextField;
 using progress::initialGamestate;
 
 /// Small enough for the open difficulty list to end above the bottom of the lowest stage.
-constexpr display::Point STORY_PREVIEW{258, 258};
+constexpr display::Point STORY_PREVIEW{244, 244};
 constexpr display::Point SURVIVAL_PREVIEW{324, 216};
 constexpr double STRIP_HEIGHT = 38;
 constexpr display::Color STRIP_COLOR = display::Color::fromArgb(0x96000000);
 constexpr double STAR_SIZE = 30;
 constexpr double STAR_GAP = 5;
-constexpr double DIFFICULTY_GAP = 17;
-constexpr double RECORD_GAP = 16;
+constexpr double DIFFICULTY_GAP = 11;
+constexpr double RECORD_GAP = 10;
 
 } // namespace
 

@@ -16,16 +16,17 @@ using display::Rect;
 using levels::LevelManager;
 using media::SmartTextField;
 
-constexpr double TITLE_HEIGHT = 50;
+constexpr double TITLE_HEIGHT = 52;
 constexpr double TITLE_MARGIN = 20;
 constexpr double TEXT_WIDTH = 340;
 constexpr double TEXT_PADDING = 14;
 constexpr double TEXT_PANEL_WIDTH = TEXT_WIDTH + 2 * TEXT_PADDING;
+constexpr double TEXT_SIZE = 16;
 constexpr double TEXT_LEADING = 4;
 constexpr double COLUMN_GAP = 20;
 /// Both columns are as high as this, and centred in what the title leaves.
-constexpr double CONTENT_HEIGHT = 308;
-constexpr double BOTTOM_MARGIN = 17;
+constexpr double CONTENT_HEIGHT = 288;
+constexpr double BOTTOM_MARGIN = 35;
 constexpr double SPINNER_SCALE = 1.25;
 constexpr double SPINNER_RADIUS = 16;
 
@@ -82,6 +83,7 @@ void ScreenLevelInfoGeneric::addTexts(const std::string& missionName) {
     addChild(media::GraphicTools::getPanel(page)).fillRect({0, 0, 2, page.height}, media::GraphicTools::COLOR_AMBER);
 
     display::TextFormat format = media::FontsAsset::getStyle("description");
+    format.size = TEXT_SIZE;
     format.leading = TEXT_LEADING;
     _description =
         &add<SmartTextField>(_typewriter.shown(), format).fitInto(page.inflated(-TEXT_PADDING, -TEXT_PADDING));

@@ -10,7 +10,7 @@
 namespace screens {
 namespace {
 
-constexpr display::Color PANEL_COLOR{0x0B1018, 0.62};
+constexpr display::Color PANEL_COLOR{0x0B1018, 0.55};
 /// From the panel's top edge up to the logo's centre.
 constexpr double LOGO_RISE = 32;
 

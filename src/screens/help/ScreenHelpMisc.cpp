@@ -17,12 +17,13 @@ using namespace media::GraphicTools;
 constexpr double PAGE_HEIGHT = 375;
 constexpr double MARGIN = 12;
 constexpr double HEADING_HEIGHT = 34;
-constexpr double TEXT_LEADING = 2;
+constexpr double TEXT_SIZE = 12;
+constexpr double TEXT_LEADING = 1;
 constexpr double PICTURE_SIZE = 40;
 constexpr double PICTURE_INDENT = 52;
 
-constexpr double AIR_STRIKE_Y = 115;
-constexpr double ARTILLERY_Y = 235;
+constexpr double AIR_STRIKE_Y = 112;
+constexpr double ARTILLERY_Y = 230;
 constexpr double ACHIEVEMENTS_Y = 240;
 
 constexpr double STAR_PITCH = 56;
@@ -74,6 +75,7 @@ void ScreenHelpMisc::addHeading(std::string_view key, const Rect& column, double
 
 void ScreenHelpMisc::addText(std::string_view key, const Rect& column, double top, double bottom, double indent) {
     display::TextFormat format = media::FontsAsset::getStyle("description-small");
+    format.size = TEXT_SIZE;
     format.leading = TEXT_LEADING;
     add<media::SmartTextField>(data::Text::replacePlaceholders(data::Resources::getText(key)), format)
         .fitInto(Rect::fromEdges(column.x + indent, column.y + top, column.right(), column.y + bottom));

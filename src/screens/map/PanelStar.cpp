@@ -3,15 +3,17 @@
 #include "data/AppConfig.h"
 #include "media/Library.h"
 #include "media/pictures/GraphicTools.h"
+#include "media/text/FontsAsset.h"
 #include "progress/MapRecord.h"
 
 namespace screens {
 
 PanelStar::PanelStar(int stars, bool withBG) {
     constexpr double BOTTOM_WIDTH = 80;
-    constexpr display::Rect STAR{8, 2, 36, 36};
-    constexpr display::Rect COUNT{15, 12, 22, 19};
-    constexpr display::Rect MAXIMUM{47, 12, 32, 19};
+    constexpr double COUNT_SIZE = 17;
+    constexpr display::Rect STAR{6, 7, 26, 26};
+    constexpr display::Rect COUNT{33, 10, 21, 21};
+    constexpr display::Rect MAXIMUM{56, 12, 26, 19};
 
     setName("stars");
     setTouchable(false);
@@ -22,7 +24,11 @@ PanelStar::PanelStar(int stars, bool withBG) {
             .stroke(badge, 1, media::GraphicTools::STEEL_LINE);
     }
     addChild(media::pictureIn("big_star.png", STAR));
-    _count = &add<media::SmartTextField>(std::to_string(stars), "panel-star").fitLineInto(COUNT);
+    // Two digits cannot be read on a star this small, so they stand beside it.
+    display::TextFormat format = media::FontsAsset::getStyle("panel-star");
+    format.size = COUNT_SIZE;
+    format.color = media::GraphicTools::COLOR_GOLD;
+    _count = &add<media::SmartTextField>(std::to_string(stars), format).fitLineInto(COUNT);
     const int maximum = data::AppConfig::getInstance().levelcount * progress::MAX_STARS;
     add<media::SmartTextField>("/ " + std::to_string(maximum), "panel-star-max").fitLineInto(MAXIMUM);
 }

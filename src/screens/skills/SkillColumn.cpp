@@ -21,7 +21,9 @@ constexpr double LOGO_HEIGHT = 54;
 constexpr double LOGO_SIZE = 40;
 constexpr display::Color MARKER_COLOR = display::Color::fromArgb(0x21FFFFFF);
 constexpr double MARKER_SECONDS = 0.3;
-constexpr double UNBOUGHT_ALPHA = 0.2;
+constexpr double ON_OFFER_ALPHA = 0.7;
+constexpr double OUT_OF_REACH_ALPHA = 0.35;
+constexpr double BOUGHT_RING_RADIUS = 6;
 
 double rowTop(int row) {
     return -SkillColumn::heightOf(row);
@@ -41,8 +43,8 @@ SkillColumn::SkillColumn(int net, double width) : _net(net) {
 
     add<display::Shape>(Rect{0, rowTop(_rows), width, heightOf(_rows)}, media::GraphicTools::DARK_GLASS)
         .fillRect({0, -LOGO_HEIGHT, width, 1}, media::GraphicTools::STEEL_LINE);
-    addChild(media::pictureIn("weaponlogo" + std::to_string(net),
-                              {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}));
+    addChild(
+        media::pictureIn("weaponlogo" + std::to_string(net), {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}));
     _marker = &addChild(media::GraphicTools::getRectangle(width, ROW_PITCH, MARKER_COLOR));
     _marker->setName("marker" + std::to_string(net));
     _marker->setVisible(false);
@@ -62,9 +64,11 @@ double SkillColumn::heightOf(int rows) {
 void SkillColumn::update(const progress::SkillShop& shop) {
     const int nextRow = shop.nextRow(_net);
     moveMarker(nextRow);
-    for (const auto& [skill, icon] : _cells) {
-        icon.parent()->setAlpha(shop.isBought(skill) ? 1 : UNBOUGHT_ALPHA);
-        icon.setUseHandCursor(shop.isBought(skill) || skill.row == nextRow);
+    for (const auto& [skill, icon, ring] : _cells) {
+        const bool bought = shop.isBought(skill);
+        icon.parent()->setAlpha(bought ? 1 : shop.isOnOffer(skill) ? ON_OFFER_ALPHA : OUT_OF_REACH_ALPHA);
+        icon.setUseHandCursor(bought || skill.row == nextRow);
+        ring.setVisible(bought);
     }
 }
 
@@ -78,9 +82,12 @@ void SkillColumn::addCell(const SkillInfo& skill, double x) {
     auto& icon = cell.add<display::Image>(iconOf(skill));
     icon.setName(name);
     icon.setY(BADGE_SIZE / 2);
-    cell.addChild(media::pictureIn("star" + std::to_string(skill.cost),
-                                   {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}));
-    _cells.push_back({skill, icon});
+    auto& ring = cell.add<display::Shape>().stroke(display::Path::roundRect(icon.bounds(), BOUGHT_RING_RADIUS), 2,
+                                                   media::GraphicTools::COLOR_AMBER);
+    ring.setTouchable(false);
+    cell.addChild(
+        media::pictureIn("star" + std::to_string(skill.cost), {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}));
+    _cells.push_back({skill, icon, ring});
 }
 
 void SkillColumn::moveMarker(int row) {

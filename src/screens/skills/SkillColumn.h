@@ -18,6 +18,8 @@ public:
         const data::SkillInfo& skill;
         /// Named like "RANGE_1", in a container named like "frameRANGE_1".
         DisplayObject& icon;
+        /// Marks the skill as bought.
+        DisplayObject& ring;
     };
 
     SkillColumn(int net, double width);

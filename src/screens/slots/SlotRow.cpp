@@ -22,7 +22,7 @@ using widgets::ButtonSimple;
 constexpr Rect FRAME{0, 0, 200, 50};
 constexpr display::Color FRAME_COLOR = display::Color::fromArgb(0x900E101A);
 constexpr display::Color CONFIRM_COLOR = display::Color::fromArgb(0xC00E101A);
-constexpr double COUNTER_WIDTH = 80;
+constexpr double COUNTER_WIDTH = 88;
 constexpr double TEXT_MARGIN = 6;
 constexpr double SQUARE_GAP = 2;
 constexpr double BUTTON_INSET = (FRAME.height - ButtonSimple::SIZE) / 2;
