@@ -25,3 +25,5 @@ package_typeface(fonts-jura Jura-Medium.otf Jura-Bold.otf)
 
 install(DIRECTORY ${PACKAGE_DIR}/fonts DESTINATION ${PACKAGE_PATH})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION ${PACKAGE_PATH} PATTERN data EXCLUDE)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/roadhold.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME roadhold.png)

@@ -20,7 +20,7 @@ protected:
         tap("btnspeed");
         game().state().set(game::State::Play);
         ASSERT_TRUE(runUntil([this] { return shows("gamelose"); }, 600));
-        tap("btnQuit");
+        tap("btnquit");
     }
 
     void offerAd(const std::string& description) {
@@ -54,7 +54,7 @@ TEST_F(LauncherTest, ABattleStandsStillWithoutFocusAndUnderItsMenu) {
     runtime().focusChanged.emit(true);
     EXPECT_FALSE(advances());
 
-    tap("btnQuit");
+    tap("btnquit");
     EXPECT_EQ(await("gameselector").x(), 25);
     advance(1);
     EXPECT_FALSE(gpuTree().running());
@@ -85,7 +85,7 @@ TEST_F(LauncherTest, ALevelThatFailsToLoadSaysSoAndLeavesTheMenusUsable) {
 
     package.write(key, "{}");
     tap("btnconfig");
-    tap("btnRestart");
+    tap("btnrestart");
     acknowledgeFailure();
     tap("lvlpreview1");
     await("briefing");

@@ -8,9 +8,15 @@ namespace support {
 namespace fs = std::filesystem;
 
 PackageCopy::PackageCopy() {
-    for (const fs::path& folder : fs::directory_iterator(data::AssetManager::defaultPackageDirectory()))
-        fs::copy(fs::canonical(folder), path() / folder.filename(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const fs::path package = data::AssetManager::defaultPackageDirectory();
+    for (const auto& entry :
+         fs::recursive_directory_iterator(package, fs::directory_options::follow_directory_symlink)) {
+        const fs::path copy = path() / entry.path().lexically_relative(package);
+        if (entry.is_directory())
+            fs::create_directory(copy);
+        else
+            fs::create_symlink(entry, copy);
+    }
 }
 
 void PackageCopy::write(std::string_view key, std::string_view content) const {
