@@ -51,6 +51,12 @@ void sortBackToFront(std::vector<MapPicture>& pictures) {
     std::ranges::stable_sort(pictures, {}, [](const MapPicture& picture) { return std::pair(picture.y, picture.x); });
 }
 
+void flatten(display::QuadBatch& batch, const levels::MapDescription& map, const display::CacheOptions& options) {
+    batch.setScrollRect(display::Rect(0, 0, map.width, map.height));
+    batch.setCacheAsBitmap(true, options);
+    batch.setScale(1 / ART_SCALE);
+}
+
 } // namespace
 
 Tile drawMap(const levels::MapDescription& map, media::Atlas setting) {
@@ -68,10 +74,8 @@ Tile drawMap(const levels::MapDescription& map, media::Atlas setting) {
     addPictures(*tile.backgroundImage, flat, setting);
     addPictures(*tile.environmentImage, raised, setting);
 
-    tile.backgroundImage->setScrollRect(display::Rect(0, 0, map.width, map.height));
-    tile.backgroundImage->setCacheAsBitmap(true, {.opaque = true});
-    tile.backgroundImage->setScale(1 / ART_SCALE);
-    tile.environmentImage->setScale(1 / ART_SCALE);
+    flatten(*tile.backgroundImage, map, {.opaque = true});
+    flatten(*tile.environmentImage, map, {});
     return tile;
 }
 

@@ -8,10 +8,10 @@
 
 namespace view {
 
-/// The still picture of a level's map, as two batches from one setting atlas, scaled to map pixels.
+/// The still picture of a level's map, as two batches from one setting atlas, scaled to map pixels. Their pictures
+/// would fill the screen several times over in each frame, so each batch is drawn from one flattened copy.
 struct Tile {
-    /// The ground layers, the roads and the flat decoration. They would fill the screen several times over in each
-    /// frame, so they are drawn from one opaque copy.
+    /// The ground layers, the roads and the flat decoration. It is opaque.
     std::unique_ptr<display::QuadBatch> backgroundImage;
     /// Buildings and raised decoration, which cover the ground units.
     std::unique_ptr<display::QuadBatch> environmentImage;
