@@ -22,6 +22,7 @@ using widgets::ButtonSimple;
 constexpr Rect FRAME{0, 0, 200, 50};
 constexpr display::Color FRAME_COLOR = display::Color::fromArgb(0x900E101A);
 constexpr display::Color CONFIRM_COLOR = display::Color::fromArgb(0xC00E101A);
+constexpr display::Rgb WARNING_COLOR = 0xFF5A48;
 constexpr double COUNTER_WIDTH = 88;
 constexpr double TEXT_MARGIN = 6;
 constexpr double SQUARE_GAP = 2;
@@ -106,6 +107,7 @@ void SlotRow::addClearButton() {
 void SlotRow::confirmClearing() {
     removeChildren();
     auto& layer = addFrame("confirmlayer", CONFIRM_COLOR);
+    layer.add<display::Shape>(FRAME, display::Color{WARNING_COLOR, 0.2}).strokeRect(FRAME, 1, WARNING_COLOR);
 
     auto& confirm = layer.add<widgets::ButtonCheckV>("confirmbtn");
     confirm.setPosition(CONFIRM_BUTTON_MARGIN, BUTTON_INSET);

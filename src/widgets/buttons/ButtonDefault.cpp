@@ -11,11 +11,13 @@ constexpr double ICON_SIZE = 18;
 constexpr double CAPTION_MARGIN = 5;
 constexpr double ACCENT_HEIGHT = 2;
 
-std::unique_ptr<display::Shape> makeAccent(const display::Rect& box) {
+std::unique_ptr<display::Shape> makeAccent(const display::Rect& box, bool opaque) {
     using media::GraphicTools::COLOR_AMBER;
-    const auto shimmer =
-        display::Paint::linear({0, 0}, {0, box.height}, {{0, {COLOR_AMBER, 0.02}}, {1, {COLOR_AMBER, 0.22}}});
+    // Amber glows on dark glass but turns muddy on a solid fill, which is shaded instead.
+    const display::Color foot = opaque ? display::Color{0x0B1018, 0.85} : display::Color{COLOR_AMBER, 0.22};
+    const auto shimmer = display::Paint::linear({0, 0}, {0, box.height}, {{0, {foot.rgb, 0.02}}, {1, foot}});
     auto accent = std::make_unique<display::Shape>(box, shimmer);
+    accent->strokeRect(box.inflated(-0.5, -0.5), 1, {COLOR_AMBER, 0.5});
     accent->fillRect({0, box.height - ACCENT_HEIGHT, box.width, ACCENT_HEIGHT}, COLOR_AMBER);
     return accent;
 }
@@ -28,7 +30,7 @@ ButtonDefault::ButtonDefault(const ButtonLook& look) {
     setHitArea(box);
     addChild(media::GraphicTools::getPanel(box, look.background));
     if (look.accent)
-        addChild(makeAccent(box));
+        addChild(makeAccent(box, look.background.alpha == 1));
     addHighlight(*this, box);
 
     double iconRight = 0;
