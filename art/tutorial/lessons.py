@@ -9,7 +9,7 @@ from tutorial.scene import GLASS, Counter, Enemy, Label, Pointer, Scene, column
 from tutorial.timeline import Piece, rectangle, text
 
 SIZE, WIDE = (440, 200), (560, 240)
-GOLD, RED = "#ffd75e", "#ff5a48"
+GOLD, RED = "#ffd75e", "#ff6a55"
 RIFLEMAN, ROCKETEER, SCOUT = 100, 200, 300
 CONSCRIPT, TROOPER, TRUCK = "TerroristRebel", "TerroristMaleAK", "TerroristTruck"
 RING_RADIUS = 50
@@ -58,7 +58,7 @@ def welcome(props: Props) -> Scene:
     pointer.click(post, 1.2)
     pointer.click(choice, 2.4)
     pointer.leave(2.8)
-    for index, enemy in enumerate(column(scene, CONSCRIPT, 5, (-7.5, -13), 3.2, speed=4.6)):
+    for index, enemy in enumerate(column(scene, CONSCRIPT, 5, (-6, -10), 3.4, speed=4.8)):
         _shoot_down(scene, rifleman, enemy, 4.6 + index * 0.95)
     return scene
 
@@ -67,11 +67,11 @@ def earn(props: Props) -> Scene:
     """Rewards add up to the price of a second rifleman."""
     scene = Scene(props, "earn", (-37, 13.3), SIZE, 8.5)
     rifleman = _deployed(scene, RIFLEMAN, 3)
-    patrol = column(scene, TROOPER, 4, (-54, 23.5), 3.4)
+    patrol = column(scene, TROOPER, 4, (-47, 19.5), 3.2)
     price, reward = props.items[f"L{RIFLEMAN}"]["COST"], patrol[0].row["BONUS"]
     purse = Counter(scene, "coin", max(price - reward * len(patrol), 0))
     for index, enemy in enumerate(patrol):
-        time = 2.2 + index * 0.95
+        time = 1.4 + index * 1.25
         _shoot_down(scene, rifleman, enemy, time)
         scene.float_up(f"+{reward}", enemy.chest(time) - (0, 16), time, GOLD)
         coin = scene.overlay.add(props.token("coin", size=16)).show(time, time + 0.7)
@@ -93,7 +93,7 @@ def guards(props: Props) -> Scene:
     gate = (base["x"], base["y"])
     scene.labels.add(props.region("label-empty", scene.location(5)))
     lives = Counter(scene, "heart", props.level["guard"])
-    enemies = column(scene, CONSCRIPT, 2, (20, 3.5), 5.5, speed=5) + column(scene, TRUCK, 1, (-2, -3), 0, speed=7.5)
+    enemies = column(scene, CONSCRIPT, 2, (19, 4), 6.5, speed=5) + column(scene, TRUCK, 1, (-2, -3), 0, speed=7.5)
     for enemy in enemies:
         time, cost = enemy.time_at(scene.distance_to(gate) - 0.5), enemy.row["GUARDPOINTS"]
         enemy.run_until(time)

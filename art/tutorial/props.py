@@ -62,7 +62,9 @@ class Props:
             right, bottom = width - 0.5, height - 0.5
             outline = f"M0.5 0.5H{right - CHAMFER}L{right} {CHAMFER}V{bottom}H0.5z"
             accent = f"M{right - CHAMFER} 1L{right - 0.5} {CHAMFER}"
-            return Sprite(glass_panel(outline, accent, width, height).render(DRAWN_SCALE))
+            glass = glass_panel(outline, accent, width, height).render(DRAWN_SCALE)
+            # Two panes, since the map that shows through one disturbs the reader.
+            return Sprite(Image.alpha_composite(glass, glass))
 
         return self._picture(f"panel_{width}", draw)
 

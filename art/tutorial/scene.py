@@ -96,8 +96,9 @@ class Scene:
     def float_up(self, words: str, at, time: float, color: str) -> None:
         note = self.overlay.add(Piece()).show(time, time + 0.8, 0.15)
         note.key(time, at=at).key(time + 1.1, "out", at=np.add(at, (0, -18)))
-        for offset, shade in (((1, 1), GLASS), ((-1, 1), GLASS), ((0, -1), GLASS), ((0, 0), color)):
-            note.add(text(words, "caption-large", (offset[0] - 25, offset[1] - 12, 50, 24), color=shade))
+        width = 10 + 11 * len(words)
+        note.add(rectangle((-width / 2, -11, width, 22), GLASS, opacity=0.8))
+        note.add(text(words, "caption-large", (-width / 2, -11, width, 22), color=color))
 
 
 class Enemy:

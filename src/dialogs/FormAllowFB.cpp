@@ -39,7 +39,7 @@ void FormAllowFB::addTexts() {
     const display::Point corner = frame().topLeft();
     add<SmartTextField>(data::Resources::getText("ALLOW3RDPARTAUTHTITLE"), "auth-msg-title")
         .fitLineInto(TITLE.translated(corner));
-    addChild(media::GraphicTools::getPanel(PANEL.translated(corner)));
+    addChild(media::GraphicTools::getPanel(PANEL.translated(corner), READING_GLASS));
     add<SmartTextField>(data::Text::replacePlaceholders("{ALLOW3RDPARTAUTH}"), "auth-msg")
         .fitInto(MESSAGE.translated(corner), display::VerticalAlign::Center);
 }
@@ -51,8 +51,8 @@ void FormAllowFB::addButtons() {
     close.setScale(CLOSE_SCALE);
     close.setPosition(frame().right() - widgets::ButtonSimple::SIZE * CLOSE_SCALE - CLOSE_MARGIN, frame().y);
     close.onClick([this] {
-        removeFromParent();
         cancelled.emit();
+        removeFromParent();
     });
 
     auto& signIn = buttons.add<Container>();

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "display/Color.h"
+#include "dialogs/Colors.h"
 #include "display/scene/Container.h"
 #include "game/BattleState.h"
 
 #include <string_view>
 
 namespace dialogs {
-
-/// Dims the screen behind a dialog or a tutorial screen.
-constexpr display::Color DEFAULT_SHADOW_COLOR = display::Color::fromArgb(0x39000000);
 
 /// The base of every dialog: a framed panel over a shadow that takes all input. Add it to the vector tree, on top.
 ///

@@ -67,20 +67,23 @@ private:
     Point _cell;
 };
 
-/// The layout from the first tap on: the portraits one above the other beside the card, measured likewise.
+/// The layout from the first tap on: the portraits one above the other beside the card, measured likewise. A single
+/// portrait offers no choice, so it gets no room of its own and ends up behind the card.
 class Column {
 public:
-    explicit Column(std::size_t count) {
+    explicit Column(std::size_t count) : _hidden(count == 1) {
         const auto cells = static_cast<double>(count);
         _gap = std::min(MAX_COLUMN_GAP, TowerInfo::DEFAULT_HEIGHT / cells * MAX_COLUMN_GAP_SHARE);
         _cell.y = std::min(std::floor((TowerInfo::DEFAULT_HEIGHT + _gap) / cells - _gap), MAX_COLUMN_CELL_HEIGHT);
         _cell.x = std::floor(_cell.y * PORTRAIT_ASPECT);
     }
 
+    [[nodiscard]] bool hidden() const { return _hidden; }
     [[nodiscard]] Point frameSize() const { return {card().right() + MARGIN, card().bottom() + FOOTER_HEIGHT}; }
 
     [[nodiscard]] Rect card() const {
-        return {_cell.x + 2 * MARGIN, HEADER_HEIGHT, TowerInfo::DEFAULT_WIDTH, TowerInfo::DEFAULT_HEIGHT};
+        return {_hidden ? MARGIN : _cell.x + 2 * MARGIN, HEADER_HEIGHT, TowerInfo::DEFAULT_WIDTH,
+                TowerInfo::DEFAULT_HEIGHT};
     }
 
     [[nodiscard]] Rect cell(std::size_t index) const {
@@ -88,6 +91,7 @@ public:
     }
 
 private:
+    bool _hidden;
     double _gap;
     Point _cell;
 };
@@ -150,6 +154,8 @@ void FormTowerPresentation::openFirstCard(std::size_t index) {
     for (std::size_t i = 0; i < _portraits.size(); ++i) {
         const Rect cell = column.cell(i).translated(target.topLeft());
         DisplayObject& portrait = *_portraits[i];
+        portrait.setTouchable(!column.hidden());
+        portrait.tween(OPEN_SECONDS).alpha(column.hidden() ? 0 : 1).ease(Ease::OutCubic);
         portrait.tween(OPEN_SECONDS)
             .position(cell.x, cell.y)
             .width(cell.width)
@@ -166,6 +172,7 @@ void FormTowerPresentation::openFirstCard(std::size_t index) {
         _highlight = &add<display::Shape>().strokeRect({0, 0, cell.width, cell.height}, 1, display::WHITE);
         _highlight->setPosition(cell.topLeft());
         _highlight->setTouchable(false);
+        _highlight->setVisible(_portraits.size() > 1);
         addFlare();
     });
     services::Analytics::getInstance().TrackEvent("TowerInfo", "Game", card.skill());

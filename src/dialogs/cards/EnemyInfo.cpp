@@ -3,6 +3,7 @@
 #include "base/Math.h"
 #include "data/Resources.h"
 #include "data/Text.h"
+#include "dialogs/Colors.h"
 #include "dialogs/cards/CardTable.h"
 #include "media/Library.h"
 #include "media/pictures/GraphicTools.h"
@@ -102,7 +103,7 @@ void addRows(CardTable& table, const UnitInfo& unit) {
 EnemyInfo::EnemyInfo(std::string unitCode) : _unitCode(std::move(unitCode)) {
     const UnitInfo& unit = Resources::getInstance().tables().getUnitInfo(_unitCode);
     setName("enemyInfo");
-    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}));
+    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}, READING_GLASS));
     addPhoto();
     addCaption();
 

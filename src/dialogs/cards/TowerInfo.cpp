@@ -1,6 +1,7 @@
 #include "dialogs/cards/TowerInfo.h"
 
 #include "data/Resources.h"
+#include "dialogs/Colors.h"
 #include "dialogs/cards/CardTable.h"
 #include "game/tooltips/InteligenceTooltip.h"
 #include "media/Library.h"
@@ -20,19 +21,19 @@ using display::Rect;
 using media::SmartTextField;
 namespace GraphicTools = media::GraphicTools;
 
-constexpr double MARGIN = 10;
-constexpr double PORTRAIT_WIDTH = 180;
 constexpr Rect NAME{205, 8, 200, 24};
 constexpr display::Point TABLE_CORNER{200, 36};
 constexpr double TABLE_WIDTH = 205;
 
-/// A recon unit has twice the rows and less to say, so its picture and table reach further down.
-struct Measures {
+/// A recon unit has twice the rows, so its description makes way for them.
+struct Layout {
+    Rect portrait;
     double rowHeight;
-    double bottom;
+    Rect description;
 };
-constexpr Measures COMBAT{24, 204};
-constexpr Measures RECON{15.5, 257};
+constexpr Layout COMBAT{{10, 10, 180, 194}, 24, {10, 214, 395, 96}};
+constexpr Layout RECON{{10, 10, 180, 160}, 19.25, {10, 180, 180, 130}};
+constexpr double DESCRIPTION_PADDING = 8;
 
 std::string reconValue(const game::InteligenceInfo::Row& row) {
     if (row.title == "DFREQ")
@@ -43,9 +44,17 @@ std::string reconValue(const game::InteligenceInfo::Row& row) {
     return widgets::plainNumber(std::trunc(row.value * steps + ROUNDING_SLACK) / steps);
 }
 
-CardTable& addPortraitAndTable(display::Container& card, int item, const Measures& measures) {
-    card.addChild(makePortrait(item, {MARGIN, MARGIN, PORTRAIT_WIDTH, measures.bottom - MARGIN}));
-    auto& table = card.add<CardTable>(TABLE_WIDTH, measures.rowHeight);
+/// Adds all but the figures, and gives the table for those.
+CardTable& layOut(display::Container& card, int item, const Layout& layout, const std::string& unitName,
+                  const std::string& description) {
+    card.addChild(makePortrait(item, layout.portrait));
+    card.add<SmartTextField>(unitName, "title").fitLineInto(NAME);
+    card.addChild(GraphicTools::getPanel(layout.description));
+    card.add<SmartTextField>(description, "description")
+        .fitInto(layout.description.inflated(-DESCRIPTION_PADDING, -DESCRIPTION_PADDING),
+                 display::VerticalAlign::Center);
+
+    auto& table = card.add<CardTable>(TABLE_WIDTH, layout.rowHeight);
     table.setPosition(TABLE_CORNER);
     return table;
 }
@@ -54,7 +63,7 @@ CardTable& addPortraitAndTable(display::Container& card, int item, const Measure
 
 TowerInfo::TowerInfo(int item) : _skill(fmt::format("L{}", item)) {
     setName("towerInfo");
-    addChild(GraphicTools::getPanel({0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT}));
+    addChild(GraphicTools::getPanel({0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT}, READING_GLASS));
     if (data::lineOf(item) == data::NET_RECON)
         addReconContent(item);
     else
@@ -66,28 +75,21 @@ void TowerInfo::addCombatContent(int item) {
     location.setIgnoreSkills(true);
     const widgets::Description description = location.describe().value();
 
-    CardTable& table = addPortraitAndTable(*this, item, COMBAT);
+    CardTable& table = layOut(*this, item, COMBAT, description.unitname, description.description);
     for (const auto& [title, value] : description.rows)
         table.addRow(title, value);
-    addTexts(description.unitname, description.description, COMBAT.bottom + MARGIN);
 }
 
 void TowerInfo::addReconContent(int item) {
     const game::InteligenceInfo info = game::InteligenceTooltip::getInfo(item, false);
+    const std::string description = data::Resources::getText(fmt::format("INTELDESC{}", item));
 
-    CardTable& table = addPortraitAndTable(*this, item, RECON);
+    CardTable& table = layOut(*this, item, RECON, info.unitname, description);
     for (const auto& [title, rows] : info.sections) {
         table.addHeading(title);
         for (const auto& row : rows)
             table.addRow(row.title, reconValue(row));
     }
-    addTexts(info.unitname, data::Resources::getText(fmt::format("INTELDESC{}", item)), RECON.bottom + MARGIN);
-}
-
-void TowerInfo::addTexts(const std::string& unitName, const std::string& description, double descriptionTop) {
-    add<SmartTextField>(unitName, "title").fitLineInto(NAME);
-    add<SmartTextField>(description, "description")
-        .fitInto(Rect::fromEdges(MARGIN, descriptionTop, DEFAULT_WIDTH - MARGIN, DEFAULT_HEIGHT - MARGIN));
 }
 
 std::unique_ptr<display::Container> makePortrait(int item, const Rect& box) {

@@ -21,7 +21,6 @@ public:
 private:
     void addCombatContent(int item);
     void addReconContent(int item);
-    void addTexts(const std::string& unitName, const std::string& description, double descriptionTop);
 
     std::string _skill;
 };

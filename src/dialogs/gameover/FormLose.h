@@ -10,6 +10,7 @@ public:
     FormLose();
 
 private:
+    void addAdvice();
     void addCombo();
     void addButtons(const display::Rect& panel);
 };

@@ -14,11 +14,11 @@ namespace {
 using display::Ease;
 using progress::GameState;
 
-constexpr display::Point SIZE{580, 390};
+constexpr display::Point SIZE{580, 398};
 /// Within the frame.
-constexpr display::Rect TITLE{20, 42, 540, 42};
-constexpr display::Point SHOWCASE{290, 127};
-constexpr display::Point TABLE_CORNER{14, 175};
+constexpr display::Rect TITLE{20, 41, 540, 42};
+constexpr display::Point SHOWCASE{290, 131};
+constexpr display::Point TABLE_CORNER{14, 183};
 
 constexpr double LOGO_SECONDS = 0.15;
 constexpr display::Point LOGO_START_SCALE{0, 0.5};

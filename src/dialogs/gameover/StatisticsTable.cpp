@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "data/Resources.h"
+#include "dialogs/Colors.h"
 #include "display/scene/Image.h"
 #include "media/audio/SoundManager.h"
 #include "media/pictures/GraphicTools.h"
@@ -51,7 +52,7 @@ StatisticsTable::StatisticsTable(const progress::LevelStatistics& run, const std
 }
 
 void StatisticsTable::drawGrid() {
-    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}));
+    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}, READING_GLASS));
     auto& grid = add<display::Shape>();
     for (int row = 0; row < ROWS; ++row) {
         const double top = row * ROW_HEIGHT;
@@ -101,6 +102,10 @@ void StatisticsTable::addClock(const std::vector<int>& parts) {
 
 void StatisticsTable::showAchievements(std::vector<int> codes) {
     _achievements = std::move(codes);
+    if (_achievements.empty()) {
+        auto& note = add<media::SmartTextField>(data::Resources::getText("NOACHIEVEMENTS"), "subtitles");
+        note.fitLineInto({0, ICON_TOP, WIDTH, ICON_SIZE}).setTextColor(GraphicTools::COLOR_MUTED);
+    }
     bringInNextIcon();
 }
 

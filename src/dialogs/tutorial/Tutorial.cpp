@@ -75,7 +75,12 @@ void Tutorial::askForFirstUnit() {
 }
 
 void Tutorial::askForUnit(const DeployHint& hint) {
-    if (_game.state().get() != State::Play || _game.world().getLocations().at(hint.location)->unit())
+    const world::Location& location = *_game.world().getLocations().at(hint.location);
+    if (_game.state().get() != State::Play || location.unit())
+        return;
+    // Nothing is earned during a pause, so a player who cannot pay would wait for ever.
+    const std::vector<levels::Offer> offers = _game.orders().offers(location);
+    if (std::ranges::count(offers, levels::Verdict::Allowed, &levels::Offer::verdict) == 0)
         return;
     auto& screen = show<TutorialDeploy>(_game.displayListGameLayer(), _game, hint);
     screen.listen(screen.finished, [this] { _game.state().set(State::Play); });

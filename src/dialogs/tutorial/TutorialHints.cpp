@@ -4,6 +4,7 @@
 #include "dialogs/tutorial/ClickArrow.h"
 #include "game/Game.h"
 #include "game/HudLayout.h"
+#include "game/locations/LabelManager.h"
 #include "view/View.h"
 #include "world/World.h"
 
@@ -13,7 +14,7 @@ namespace {
 using data::Resources;
 using display::Point;
 
-/// Between a location and the tip of its arrow, on the map at its smallest.
+/// Between a location's label and the tip of its arrow, on the map at its smallest.
 constexpr double LIFT = 40;
 constexpr double POINTING_UP_DEGREES = -180;
 
@@ -26,7 +27,8 @@ constexpr double PLAY_DEGREES = -135;
 TutorialDeploy::TutorialDeploy(game::Game& game, const DeployHint& hint)
     : TutorialScreen(std::string(hint.name), game.state().hold(game::HoldKind::Hint)) {
     auto& arrow = add<ClickArrow>(hint.fromBelow ? POINTING_UP_DEGREES : 0, Resources::getText(hint.textKey));
-    const Point onMap = view::View::transform3DToScreen(game.world().getLocations().at(hint.location)->position());
+    const Point onMap = view::View::transform3DToScreen(game.world().getLocations().at(hint.location)->position()) +
+                        game::LabelManager::ANCHOR_OFFSET;
     const auto follow = [&game, &arrow, onMap, lift = hint.fromBelow ? LIFT : -LIFT] {
         arrow.setVisible(!game.semaphore().towerOpened);
         arrow.pointAt(game.gpuMenuLayer().localToGlobal(onMap) + Point{0, lift / game.view().camera().currentZoom()});

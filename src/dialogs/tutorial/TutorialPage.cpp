@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/Utf8.h"
 #include "data/Resources.h"
-#include "dialogs/FormModal.h"
+#include "dialogs/Colors.h"
 #include "dialogs/tutorial/ClickArrow.h"
 #include "game/HudLayout.h"
 #include "media/Library.h"
@@ -16,6 +16,8 @@ using display::Point;
 using display::Pointer;
 
 constexpr double FADE_SECONDS = 0.25;
+constexpr double RING_WIDTH = 2;
+constexpr display::Color RING_LIGHT{media::GraphicTools::COLOR_AMBER, 0.18};
 
 /// Points at the information panel or at a strike button. A negative y counts from the bottom of the screen, and
 /// there `clip` is the clip's lower left corner.
@@ -23,6 +25,8 @@ struct Callout {
     Point clip;
     Point arrow;
     double arrowDegrees;
+    /// Gets a ring, since its neighbour lies too close for an arrow alone.
+    display::Rect subject;
 };
 
 struct Layout {
@@ -37,12 +41,14 @@ struct Layout {
 /// In the order of `Lesson`.
 constexpr Layout LAYOUTS[] = {
     {"TutorialWelcome", "tutorial_welcome", "TUTORIALNEXT", true, {}},
-    {"TutorialEarn", "tutorial_earn", "TUTORIALNEXT", false, Callout{{40, 15}, {60, 25}, 135}},
-    {"TutorialGuards", "tutorial_guards", "TUTORIALNEXT", false, Callout{{30, 30}, {55, 40}, 135}},
+    {"TutorialEarn", "tutorial_earn", "TUTORIALNEXT", false, Callout{{40, 15}, {60, 25}, 135, {3, 3, 62, 20}}},
+    {"TutorialGuards", "tutorial_guards", "TUTORIALNEXT", false, Callout{{30, 30}, {55, 40}, 135, {3, 23, 56, 20}}},
     {"TutorialRecon", "tutorial_recon", "TUTORIALDONE", true, {}},
     {"TutorialHealth", "tutorial_health", "TUTORIALDONE", false, {}},
-    {"TutorialHelper1", "tutorial_helper1", "TUTORIALDONE", false, Callout{{100, -115}, {56, -75}, 45}},
-    {"TutorialHelper2", "tutorial_helper2", "TUTORIALDONE", false, Callout{{166, -115}, {130, -75}, 45}},
+    {"TutorialHelper1", "tutorial_helper1", "TUTORIALDONE", false,
+     Callout{{100, -115}, {56, -75}, 45, {4, -68, 64, 64}}},
+    {"TutorialHelper2", "tutorial_helper2", "TUTORIALDONE", false,
+     Callout{{166, -115}, {130, -75}, 45, {69, -68, 64, 64}}},
 };
 
 const Layout& layoutOf(Lesson lesson) {
@@ -51,8 +57,14 @@ const Layout& layoutOf(Lesson lesson) {
 
 void addCallout(display::Container& page, display::MovieClip& clip, const Callout& callout) {
     const bool fromBottom = callout.arrow.y < 0;
-    // The HUD grows out of its corner on a small screen, and arrow and clip move with it.
-    const Point tip = callout.arrow * game::hudScale() + Point{0, fromBottom ? game::screenRect().height : 0};
+    // The HUD grows out of its corner on a small screen, and ring, arrow and clip go with it.
+    const Point corner{0, fromBottom ? game::screenRect().height : 0};
+    const auto outline = display::Path::roundRect(callout.subject, callout.subject.height / 2);
+    auto& ring = page.add<display::Shape>().fill(outline, RING_LIGHT).stroke(outline, RING_WIDTH, RING_LIGHT.rgb);
+    ring.setPosition(corner);
+    ring.setScale(game::hudScale());
+
+    const Point tip = corner + callout.arrow * game::hudScale();
     page.add<ClickArrow>(callout.arrowDegrees).pointAt(tip);
     clip.setPosition(tip + callout.clip - callout.arrow - Point{0, fromBottom ? clip.height() : 0});
     clip.setPosition(clip.position() + game::shiftInto(clip.bounds(), game::screenRect()));

@@ -8,7 +8,6 @@ namespace {
 
 using world::Location;
 
-constexpr display::Point ANCHOR_OFFSET{0, -10};
 constexpr double SWAP_SECONDS = 0.3;
 
 } // namespace

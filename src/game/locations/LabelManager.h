@@ -14,6 +14,9 @@ class LocationLabel;
 /// The pair of location i stands in a container "location<i>", as "label<i>" and "marker<i>".
 class LabelManager {
 public:
+    /// From a location to the middle of its label, in map pixels.
+    static constexpr display::Point ANCHOR_OFFSET{0, -10};
+
     explicit LabelManager(const Battle& battle);
 
     base::Signal<world::Location&> click;

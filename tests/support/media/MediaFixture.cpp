@@ -1,7 +1,7 @@
 #include "support/media/MediaFixture.h"
 
-#include "display/text/TextField.h"
 #include "media/text/FontsAsset.h"
+#include "support/TextFaults.h"
 
 #include <cstdlib>
 
@@ -9,18 +9,6 @@ namespace support {
 namespace {
 
 constexpr double DESKTOP_DPI = 96;
-
-/// True for what lies on another page of a scrolling window.
-bool isScrolledAway(const display::DisplayObject& object) {
-    for (const display::DisplayObject* holder = object.parent(); holder; holder = holder->parent())
-        if (const auto window = holder->scrollRect()) {
-            const display::Point corner = holder->parent()->localToGlobal(holder->position());
-            const display::Rect shown{corner.x, corner.y, window->width, window->height};
-            if (shown.intersected(object.stageBounds()).empty())
-                return true;
-        }
-    return false;
-}
 
 } // namespace
 
@@ -50,19 +38,7 @@ std::vector<std::string> MediaFixture::missingContent() const {
 }
 
 std::vector<std::string> MediaFixture::textFaults() {
-    const display::Rect screen = display::Rect{0, 0, stage().width(), stage().height()}.inflated(0.5, 0.5);
-    std::vector<std::string> faults;
-    for (const display::TextField* field : findAll<display::TextField>()) {
-        if (field->text().empty() || !isShown(*field) || isScrolledAway(*field))
-            continue;
-        if (field->overflows())
-            faults.push_back("overflows its box: " + field->text());
-        if (screen.united(field->stageBounds()) != screen.united(screen))
-            faults.push_back("leaves the stage: " + field->text());
-        if (!field->missingGlyphs().empty())
-            faults.push_back("lacks a glyph: " + field->text());
-    }
-    return faults;
+    return support::textFaults(*this);
 }
 
 } // namespace support

@@ -1,0 +1,196 @@
+#include "data/Resources.h"
+#include "game/Game.h"
+#include "levels/Level.h"
+#include "progress/GameState.h"
+#include "support/game/GameHarness.h"
+#include "world/World.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+using game::State;
+using progress::GameState;
+using testing::ElementsAre;
+
+constexpr int RIFLEMAN = 100;
+constexpr double BATTLE_LIMIT_SECONDS = 900;
+
+/// Knows the game only by what the screen shows, and acts only by the pointer.
+class NewPlayer : public support::GameHarness {
+public:
+    explicit NewPlayer(bool touch = false) : GameHarness({.touch = touch}), _touch(touch) {}
+
+    /// A finger previews with its first tap and confirms with its second.
+    void choose(std::string_view name) {
+        tap(name);
+        if (_touch)
+            tap(name);
+    }
+
+    void deploy(std::size_t location) {
+        tap(fmt::format("marker{}", location));
+        choose(fmt::format("item{}", RIFLEMAN));
+        advance(1);
+    }
+
+    /// Does what each step of the tutorial says, and then keeps deploying. Gives the steps in their order.
+    std::vector<std::string> playFirstLevel() {
+        const auto isOver = [this] { return shows("gamewin") || shows("gamelose"); };
+        for (double seconds = 0; seconds < BATTLE_LIMIT_SECONDS && !isOver(); seconds += 0.25) {
+            followTutorial();
+            if (std::ranges::count(_seen, "TutorialDeploy1") && !game().state().isBlocked())
+                reinforce();
+            advance(0.25);
+        }
+        return _seen;
+    }
+
+private:
+    bool noticesNew(const std::string& step) {
+        if (!shows(step) || std::ranges::count(_seen, step))
+            return false;
+        _seen.push_back(step);
+        return true;
+    }
+
+    void followTutorial() {
+        for (const char* page : {"Welcome", "Earn", "Guards", "Recon", "Helper2", "Helper1", "Health"})
+            if (noticesNew(fmt::format("Tutorial{}", page))) {
+                EXPECT_EQ(game().state().get(), State::Pause) << page;
+                return tap("NextButton");
+            }
+        for (const std::size_t location : {0, 1, 2})
+            if (noticesNew(fmt::format("TutorialDeploy{}", location + 1)))
+                return deploy(location);
+        if (noticesNew("TutorialPlay"))
+            tap("btnplay");
+        noticesNew("tooltipForceWave");
+    }
+
+    void reinforce() {
+        const auto& locations = game().world().getLocations();
+        for (std::size_t location = 0; location < locations.size(); ++location)
+            if (canAfford() && shows(fmt::format("marker{}", location))) {
+                // Paused, so that no lesson comes between two taps.
+                tap("btnplay");
+                if (!game().state().isBlocked()) {
+                    deploy(location);
+                    tap("btnplay");
+                }
+                return;
+            }
+    }
+
+    static bool canAfford() {
+        return game().world().cache() >= data::Resources::getInstance().tables().getLocationInfo(RIFLEMAN).cost;
+    }
+
+    bool _touch;
+    std::vector<std::string> _seen;
+};
+
+class NewPlayerTest : public testing::TestWithParam<bool> {};
+
+TEST_P(NewPlayerTest, LearnsWinsUpgradesAndFindsItAllAgain) {
+    NewPlayer player(GetParam());
+    player.openMap();
+    player.tap("lvlpreview1");
+    player.tap("btnlaunch");
+    player.await("NextButton");
+    player.advance(1);
+    EXPECT_THAT(player.playFirstLevel(),
+                ElementsAre("TutorialWelcome", "TutorialEarn", "TutorialGuards", "TutorialDeploy2", "TutorialPlay",
+                            "tooltipForceWave", "TutorialDeploy3", "TutorialRecon", "TutorialDeploy1",
+                            "TutorialHelper2", "TutorialHelper1", "TutorialHealth"));
+    ASSERT_TRUE(player.shows("gamewin"));
+    const int stars = GameState::getInstance().getState().stars;
+    EXPECT_EQ(stars, progress::MAX_STARS) << "doing as one is told deserves every star";
+    player.tap("btncontinue");
+
+    const data::SkillInfo skill = data::Resources::getInstance().tables().getNetInfo(1).front();
+    player.advance(2);
+    player.tap("btnUpgrades");
+    player.await("btnDone");
+    player.choose(skill.name + "_1");
+    player.tap("btnDone");
+    player.advance(2);
+    player.tap("lvlpreview2");
+    player.tap("btnlaunch");
+    player.await("towerPresentation");
+    EXPECT_THAT(player.missingContent(), testing::IsEmpty());
+
+    player.quit();
+    player.start();
+    player.openMap();
+    const GameState& state = GameState::getInstance();
+    EXPECT_EQ(state.getLevelStars(1), stars);
+    EXPECT_EQ(state.getStars(), stars - skill.cost);
+    EXPECT_GT(state.getSkill(skill.skill, skill.net), 0);
+    player.tap("lvlpreview2");
+    player.await("btnlaunch");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, NewPlayerTest, testing::Bool(),
+                         [](const auto& touch) { return touch.param ? "Finger" : "Mouse"; });
+
+class TutorialTest : public testing::Test, protected NewPlayer {
+protected:
+    TutorialTest() { launch({.levelnumber = 0}); }
+};
+
+TEST_F(TutorialTest, TheArrowFollowsItsLocationAndHidesBehindTheRingMenu) {
+    dismissOverlays();
+    const auto offset = [this] { return get("helparrow").position() - get("location1").localToGlobal({}); };
+    const display::Point before = offset();
+    EXPECT_NEAR(before.x, 0, 1);
+
+    zoom({400, 250}, 2);
+    drag({400, 400}, {500, 420});
+    advance(2);
+    EXPECT_NEAR(offset().x, 0, 1);
+    EXPECT_NEAR(offset().y, before.y + 20, 2);
+
+    tap("marker1");
+    advance(0.5);
+    EXPECT_FALSE(shows("helparrow"));
+    tap("itemClose");
+    advance(1);
+    EXPECT_TRUE(shows("helparrow"));
+}
+
+TEST_F(TutorialTest, APlayerWhoStartsEarlyAndDeploysElsewhereIsNotHeldUp) {
+    pressKey(platform::Key::Space);
+    EXPECT_EQ(game().state().get(), State::Pause) << "the welcome blocks the keys";
+    dismissOverlays();
+    tap("btnplay");
+    deploy(2);
+    EXPECT_EQ(game().state().get(), State::Play);
+    EXPECT_FALSE(shows("helparrow"));
+    EXPECT_FALSE(runUntil([this] { return shows("TutorialDeploy3"); }, 90)) << "its location is taken";
+}
+
+TEST_F(TutorialTest, APlayerWhoCannotPayIsNotAskedForAUnit) {
+    dismissOverlays();
+    deploy(1);
+    tap("btnplay");
+    game().world().setCache(0);
+    game().level().tutorialCue.emit(levels::TutorialCue::Build2Tower);
+    EXPECT_FALSE(shows("TutorialDeploy3"));
+    EXPECT_EQ(game().state().get(), State::Play);
+}
+
+TEST_F(TutorialTest, ARestartClearsTheHintsAndBeginsAgain) {
+    dismissOverlays();
+    tap("btnconfig");
+    tap("btnrestart");
+    EXPECT_TRUE(shows("gamereload"));
+    EXPECT_FALSE(shows("helparrow"));
+    await("TutorialWelcome");
+    EXPECT_FALSE(shows("gamereload"));
+    EXPECT_TRUE(gpuTree().running());
+    EXPECT_TRUE(game().state().isBlocked());
+}
+
+} // namespace
