@@ -52,6 +52,7 @@ def _wave_marker() -> Figure:
 
 
 def _map_widgets() -> dict[str, Picture]:
+    sale = tokens.CYCLE + tokens.COIN.at(scale=0.6)
     empty_cell = disc(0, 0, 13, SMOKED_GLASS).flat() + line(oval_data(0, 0, 13), 0.9, HAIRLINE)
     label_sheen = mark("M-14.3 -18.4h28.6l4.1 4.1v6q-18 2 -36.8 10v-16z", SHEEN)
     price_tag = box_data(-12.5, -7, 25, 14, 3)
@@ -59,6 +60,7 @@ def _map_widgets() -> dict[str, Picture]:
         "menu-item-background": Picture(_button(22.3, SLATE), 48, 48),
         "menu-item-empty": Picture(empty_cell + disc(0, 0, 1.6, HAIRLINE).flat(), 48, 48),
         "close": Picture(tokens.CROSS.sized(22), 20, 20),
+        "L0": Picture(sale.sized(33), 36, 36),
         "lock": Picture(tokens.PADLOCK.sized(23), 26, 26),
         "label-empty": Picture(_empty_marker(), 36, 36),
         "label-background": Picture(_label_plate(), 44, 52),

@@ -4,10 +4,43 @@
 #include "display/Stage.h"
 #include "media/pictures/TexturesAsset.h"
 
+#include <array>
+
 namespace game {
 namespace {
 
+using display::Point;
+using display::Rect;
+
 constexpr double SMALL_SCREEN_SCALE = 1.5;
+constexpr double MEDIUM_SCREEN_SCALE = 1.25;
+
+/// Where the HUD covers the map: money and lives, the buttons, the strikes, the wave counter.
+std::array<Rect, 4> cornerPanels() {
+    const auto inCorner = [](Point corner, Point size) {
+        const Rect screen = screenRect();
+        return Rect{corner.x * (screen.width - size.x), corner.y * (screen.height - size.y), size.x, size.y};
+    };
+    return {inCorner({0, 0}, Point{84, 46} * hudScale()), inCorner({1, 0}, Point{124, 36} * buttonPanelScale()),
+            inCorner({0, 1}, Point{140, 72} * hudScale()), inCorner({1, 1}, Point{84, 28} * hudScale())};
+}
+
+/// A box too large for the screen keeps its top left corner on it.
+Rect ontoScreen(const Rect& box) {
+    const Rect screen = screenRect();
+    return box.translated({std::max(-box.x, std::min(0.0, screen.width - box.right())),
+                           std::max(-box.y, std::min(0.0, screen.height - box.bottom()))});
+}
+
+/// Moves the box away from the panel's corner, sideways or up and down, whichever is nearer and has room.
+Rect outFromUnder(const Rect& panel, const Rect& box) {
+    if (box.intersected(panel).empty())
+        return box;
+    const double dx = panel.x == 0 ? panel.right() - box.x : panel.x - box.right();
+    const double dy = panel.y == 0 ? panel.bottom() - box.y : panel.y - box.bottom();
+    const bool roomUpAndDown = box.height + panel.height <= screenRect().height;
+    return box.translated(roomUpAndDown && std::abs(dy) < std::abs(dx) ? Point{0, dy} : Point{dx, 0});
+}
 
 } // namespace
 
@@ -15,20 +48,28 @@ double hudScale() {
     return data::ScreenGeometry::getInstance().screenSize == data::ScreenSize::Small ? SMALL_SCREEN_SCALE : 1;
 }
 
+double buttonPanelScale() {
+    const bool medium = data::ScreenGeometry::getInstance().screenSize == data::ScreenSize::Medium;
+    return medium ? MEDIUM_SCREEN_SCALE : hudScale();
+}
+
 double steadyScale(const display::DisplayObject& layer) {
     return hudScale() / layer.scaleX();
 }
 
-display::Rect screenRect() {
-    return display::Rect::fromEdges(0, 0, data::fillWidth(), data::fillHeight());
+Rect screenRect() {
+    return Rect::fromEdges(0, 0, data::fillWidth(), data::fillHeight());
 }
 
-display::Point shiftInto(const display::Rect& box, const display::Rect& area) {
-    return {std::max(area.x - box.x, std::min(0.0, area.right() - box.right())),
-            std::max(area.y - box.y, std::min(0.0, area.bottom() - box.bottom()))};
+Point shiftIntoView(const Rect& box, double margin) {
+    const Rect padded = box.inflated(margin, margin);
+    Rect placed = ontoScreen(padded);
+    for (const Rect& panel : cornerPanels())
+        placed = outFromUnder(panel, placed);
+    return ontoScreen(placed).topLeft() - padded.topLeft();
 }
 
-display::Point snapToPixel(display::Point stagePoint) {
+Point snapToPixel(Point stagePoint) {
     const double pixels = display::Stage::getInstance().pixelScale();
     return {std::round(stagePoint.x * pixels) / pixels, std::round(stagePoint.y * pixels) / pixels};
 }

@@ -13,8 +13,6 @@ using display::Pointer;
 using widgets::Pictogram;
 using widgets::Symbol;
 
-constexpr double MEDIUM_SCREEN_SCALE = 1.25;
-
 constexpr display::Point BUTTON_SIZE{38, 36};
 constexpr double CONFIG_X = 28;
 constexpr double SPEED_X = 65;
@@ -41,8 +39,7 @@ PanelManageGame::PanelManageGame(BattleState& state) {
     addSpeedButton();
     addPlayButton(state);
 
-    const bool medium = data::ScreenGeometry::getInstance().screenSize == data::ScreenSize::Medium;
-    setScale(medium ? MEDIUM_SCREEN_SCALE : hudScale());
+    setScale(buttonPanelScale());
     setPivot(panelWidth, 0);
     setX(data::fillWidth());
     setCacheAsBitmap(true);

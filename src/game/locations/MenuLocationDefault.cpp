@@ -98,7 +98,7 @@ void MenuLocationDefault::onAddedToStage() {
 }
 
 void MenuLocationDefault::fadeIn() {
-    const Point shift = shiftInto(stageBounds(), screenRect().inflated(-SCREEN_MARGIN, -SCREEN_MARGIN));
+    const Point shift = shiftIntoView(stageBounds(), SCREEN_MARGIN);
     const Point settled = parent()->globalToLocal(snapToPixel(localToGlobal({}) + shift));
     tween(OPEN_SECONDS).position(settled.x, settled.y).ease(Ease::OutCubic);
 
@@ -152,7 +152,7 @@ void MenuLocationDefault::preselect(MenuLocationItemUpgrade& item) {
     endPreview();
     _preselected = &item;
     item.setSelected(true);
-    _hint = ItemHint::show(*parent(), item.skill(), item);
+    _hint = ItemHint::show(*parent(), item.skill(), item, stageBounds());
     previewed.emit(item.skill());
 }
 

@@ -1,5 +1,6 @@
 #include "game/notices/AchieveWidget.h"
 
+#include "data/Resources.h"
 #include "data/ScreenGeometry.h"
 #include "game/HudLayout.h"
 #include "media/pictures/GraphicTools.h"
@@ -13,6 +14,8 @@ namespace {
 using display::Ease;
 
 constexpr double PADDING = 8;
+constexpr display::Rect CAPTION_BOX{48, 8, 164, 14};
+constexpr display::Rect TITLE_BOX{48, 22, 164, 18};
 constexpr double VIEW_SECONDS = 5;
 constexpr double HIDE_SECONDS = 1;
 constexpr double SHRINK_SECONDS = 0.4;
@@ -35,10 +38,9 @@ AchieveWidget::AchieveWidget(int code) {
     auto& icon = add<display::Image>(media::achievementTexture(code));
     icon.setScale(SCALE_THIRD);
     icon.setPosition(PADDING, PADDING);
-    const auto textBox =
-        display::Rect::fromEdges(icon.bounds().right() + PADDING, PADDING, WIDTH - PADDING, HEIGHT - PADDING);
-    add<media::SmartTextField>(progress::Achievements::title(code), "description")
-        .fitInto(textBox, display::VerticalAlign::Center);
+    auto& caption = add<media::SmartTextField>(data::Resources::getText("ACHIEVEMENTWON"), "description-small");
+    caption.fitLineInto(CAPTION_BOX).setTextColor(media::GraphicTools::COLOR_AMBER);
+    add<media::SmartTextField>(progress::Achievements::title(code), "description").fitLineInto(TITLE_BOX);
     setPivot(WIDTH / 2, HEIGHT / 2);
 
     tween(HIDE_SECONDS).alpha(0).delay(VIEW_SECONDS).ease(Ease::Linear).onComplete([this] { leave(); });

@@ -10,13 +10,20 @@ namespace game {
 /// first, and the full card when it stays.
 class ItemHint : public display::Container {
 public:
-    /// Adds the hint to a layer of the map, at one size on the screen and wholly on it. It adds nothing in a test
-    /// level.
+    /// Adds the hint to a layer of the map, at one size on the screen and wholly on it. It leaves the part `keepClear`
+    /// of the stage uncovered. In a test level it adds nothing.
     [[nodiscard]] static display::Ref<ItemHint> show(display::Container& layer, int locationCode,
-                                                     const display::DisplayObject& beside);
+                                                     const display::DisplayObject& beside, const display::Rect& keepClear);
+
+    ItemHint(display::Point anchor, const display::Rect& keepClear) : _anchor(anchor), _keepClear(keepClear) {}
 
 private:
-    display::DisplayObject& addCard(std::unique_ptr<display::DisplayObject> card, display::Point anchor, double delay);
+    display::DisplayObject& addCard(std::unique_ptr<display::DisplayObject> card, double delay);
+    [[nodiscard]] display::Point cornerFor(display::Rect card) const;
+
+    /// Both on the stage.
+    display::Point _anchor;
+    display::Rect _keepClear;
 };
 
 } // namespace game

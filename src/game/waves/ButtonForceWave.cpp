@@ -27,18 +27,6 @@ constexpr double FAR_FROM_HOME = 200;
 constexpr double HINT_OFFSET = 15;
 constexpr double HINT_MARGIN = 5;
 
-/// The part of the screen in which a hint box at this place stays clear of the panels in the bottom corners.
-Rect areaForHint(const Rect& box) {
-    constexpr Point STRIKE_PANEL{160, 75};
-    constexpr Point WAVE_PANEL{105, 45};
-    Rect area = screenRect().inflated(-HINT_MARGIN, -HINT_MARGIN);
-    if (box.x < STRIKE_PANEL.x * hudScale())
-        area.height -= STRIKE_PANEL.y * hudScale();
-    else if (box.right() > screenRect().width - WAVE_PANEL.x * hudScale())
-        area.height -= WAVE_PANEL.y * hudScale();
-    return area;
-}
-
 } // namespace
 
 ButtonForceWave::ButtonForceWave(std::string name, Point home, double direction, std::string hint)
@@ -103,7 +91,7 @@ void ButtonForceWave::keepOnScreen() {
     const Point home = layer.localToGlobal(_home);
     const double radius = RING_RADIUS * _baseScale * layer.scaleX();
     const Rect ring = Rect{home.x, home.y, 0, 0}.inflated(radius, radius);
-    setPosition(layer.globalToLocal(home + shiftInto(ring, screenRect())));
+    setPosition(layer.globalToLocal(home + shiftIntoView(ring, 0)));
 
     const double distance = std::clamp((position() - _home).length(), NEAR_HOME, FAR_FROM_HOME);
     _baseScale = steadyScale(layer) * NEAR_HOME / distance;
@@ -130,7 +118,7 @@ void ButtonForceWave::placeHint() {
     Rect box = _hintBox->stageBounds();
     box.x = marker.x < middle.x ? marker.x + offset : marker.x - offset - box.width;
     box.y = marker.y < middle.y ? marker.y + offset : marker.y - offset - box.height;
-    _hintBox->setPosition(layer.globalToLocal(snapToPixel(box.topLeft() + shiftInto(box, areaForHint(box)))));
+    _hintBox->setPosition(layer.globalToLocal(snapToPixel(box.topLeft() + shiftIntoView(box, HINT_MARGIN))));
 }
 
 } // namespace game

@@ -165,6 +165,8 @@ TEST(RingMenu, TheMenuAndEveryCardStayOnTheScreenInACorner) {
                 battle.click(fmt::format("item{}", item));
                 const std::string card = fmt::format("tooltip{}", item);
                 EXPECT_TRUE(battle.isOnScreen(card)) << card;
+                const display::Rect ring = battle.get("locationMenu").stageBounds().inflated(-1, -1);
+                EXPECT_TRUE(battle.get(card).stageBounds().intersected(ring).empty()) << card;
                 for (const auto* text : battle.get<display::Container>(card).findAll<display::TextField>())
                     EXPECT_TRUE(!text->overflows() && text->missingGlyphs().empty()) << text->text();
             }
