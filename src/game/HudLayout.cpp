@@ -25,11 +25,8 @@ std::array<Rect, 4> cornerPanels() {
             inCorner({0, 1}, Point{140, 72} * hudScale()), inCorner({1, 1}, Point{84, 28} * hudScale())};
 }
 
-/// A box too large for the screen keeps its top left corner on it.
 Rect ontoScreen(const Rect& box) {
-    const Rect screen = screenRect();
-    return box.translated({std::max(-box.x, std::min(0.0, screen.width - box.right())),
-                           std::max(-box.y, std::min(0.0, screen.height - box.bottom()))});
+    return box.translated(shiftInto(box, screenRect()));
 }
 
 /// Moves the box away from the panel's corner, sideways or up and down, whichever is nearer and has room.
@@ -59,6 +56,11 @@ double steadyScale(const display::DisplayObject& layer) {
 
 Rect screenRect() {
     return Rect::fromEdges(0, 0, data::fillWidth(), data::fillHeight());
+}
+
+Point shiftInto(const Rect& box, const Rect& area) {
+    return {std::max(area.x - box.x, std::min(0.0, area.right() - box.right())),
+            std::max(area.y - box.y, std::min(0.0, area.bottom() - box.bottom()))};
 }
 
 Point shiftIntoView(const Rect& box, double margin) {

@@ -22,6 +22,9 @@ constexpr double SCALE_THIRD = 1.0 / 3;
 /// The visible area, in stage points.
 [[nodiscard]] display::Rect screenRect();
 
+/// The shortest move that brings a box inside an area. A box too large for it keeps its top left corner inside.
+[[nodiscard]] display::Point shiftInto(const display::Rect& box, const display::Rect& area);
+
 /// The shortest move that brings a box of the stage onto the screen and out from under the panels in its corners,
 /// with a margin to both.
 [[nodiscard]] display::Point shiftIntoView(const display::Rect& box, double margin);
