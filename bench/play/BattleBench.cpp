@@ -52,8 +52,9 @@ public:
         glFinish();
     }
 
-    /// How often the view allocates in a frame, apart from what it does about the world's events.
+    /// How often the view allocates in a frame, apart from starting sounds and answering the world's events.
     double steadyViewAllocations() {
+        progress::Settings::getInstance().setSfx(false);
         std::size_t count = 0;
         const auto counted = [&](auto work) {
             const std::size_t before = bench::allocationCount();

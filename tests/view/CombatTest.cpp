@@ -14,6 +14,8 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
+constexpr int TANK_HUNTER = 240;
+
 /// Frames of MPEG-1 layer III at 128 kbit/s and 44.1 kHz that hold nothing: about five seconds of silence.
 platform::Sound silence() {
     constexpr int FRAME_COUNT = 200;
@@ -45,6 +47,13 @@ protected:
         auto dummy = field.spawn("TerroristTruck", at);
         dummy->setDefaultHealth(1e9);
         return dummy;
+    }
+
+    /// Unlike a loose unit, a deployed one looks for targets in every step.
+    const world::Location& deploy(int item, const world::Point3D& at) {
+        world::Location& location = field.world.addLocation(at, 1);
+        location.upgradeSkill(item);
+        return location;
     }
 
     Battlefield field{{.pixelWidth = 800, .pixelHeight = 500, .audio = platform::AudioOutput::Loopback}};
@@ -102,11 +111,11 @@ TEST_F(Combat, AMortarBombIsHeardOnceAndBeforeItLands) {
 }
 
 TEST_F(Combat, LaunchersCountThemselvesOnTheirTargetUntilTheyFireOrGo) {
-    const auto leaving = field.spawn("UsaJavelin_L3", {0, 3, 0});
-    field.spawn("UsaJavelin_L3", {});
+    const world::Location& leaving = deploy(TANK_HUNTER, {0, 3, 0});
+    deploy(TANK_HUNTER, {});
     const auto target = spawnDummy({14, 0, 0});
     ASSERT_TRUE(field.playUntil([&] { return target->locking == 2; }));
-    field.world.removeUnit(*leaving);
+    field.world.removeUnit(*leaving.unit());
     EXPECT_EQ(target->locking, 1);
     ASSERT_TRUE(field.playUntil([&] { return target->locked == 1; }));
     EXPECT_EQ(target->locking, 0);
