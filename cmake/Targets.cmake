@@ -16,7 +16,7 @@ endfunction()
 # embed_folder(TARGET FOLDER): writes EmbeddedFiles.inc, which lists every file below FOLDER with its content.
 function(embed_folder target folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
-    set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/EmbeddedFiles.inc)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${target}/EmbeddedFiles.inc)
     set(script ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
     add_custom_command(
         OUTPUT ${output}

@@ -8,7 +8,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr EmbeddedFile FILES[] = {
-#include "EmbeddedFiles.inc"
+#include "data/EmbeddedFiles.inc"
 };
 
 } // namespace

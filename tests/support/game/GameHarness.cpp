@@ -87,9 +87,9 @@ void GameHarness::launch(const progress::initialGamestate& request) {
 
 void GameHarness::dismissOverlays() {
     for (int overlay = 0; overlay < MAX_OVERLAYS && game().state().isBlocked(); ++overlay) {
-        if (!runUntil([this] { return shows("btnOK") || shows("btnnext"); }, 10))
+        if (!runUntil([this] { return shows("btnOK") || shows("NextButton"); }, 10))
             return;
-        tap(shows("btnOK") ? "btnOK" : "btnnext");
+        tap(shows("btnOK") ? "btnOK" : "NextButton");
         advance(SETTLING_SECONDS);
     }
 }
