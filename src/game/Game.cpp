@@ -9,8 +9,7 @@
 #include "game/hud/PanelInfo.h"
 #include "game/input/CameraControl.h"
 #include "game/input/MenuLayer.h"
-#include "game/notices/AchieveWidget.h"
-#include "game/notices/NewEnemyTip.h"
+#include "game/notices/Notices.h"
 #include "game/strikes/PanelHelpers.h"
 #include "levels/Level.h"
 #include "progress/GameState.h"
@@ -63,7 +62,8 @@ struct Game::Parts {
     view::View view{world, gameView, menuLayer};
     Battle battle;
     FrameLoop frameLoop{battle};
-    /// These two need a world that the level has filled.
+    /// These come once the level has filled the world.
+    std::optional<Notices> notices;
     std::optional<PlayerActions> actions;
     std::optional<CameraControl> camera;
     base::Connections reports = BattleReports::follow(world);
@@ -112,13 +112,7 @@ void Game::create(std::unique_ptr<levels::Level> level, std::int32_t seed) {
     progress::LevelStatistics& statistics = GameState::getInstance().getState();
     statistics.LevelCode = parts.level->LEVELCODE;
 
-    auto& input = _output.addChildAt(std::make_unique<MenuLayer>(_semaphore, parts.menuLayer), 0);
-    _inputLayer = input;
-    _gameLayer = _output.addChildAt(std::make_unique<Container>(), 0);
-    _gameLayer->setName("DisplayListGameLayer");
-    parts.actions.emplace(parts.battle, parts.gameView);
-    parts.camera.emplace(parts.view.camera(), input, *parts.actions);
-    addNotices();
+    addControls();
     addHud(!parts.level->mode.empty() || statistics.testlevel);
 
     parts.connections += parts.world.win.connect([this] { finish(won); });
@@ -131,23 +125,25 @@ void Game::create(std::unique_ptr<levels::Level> level, std::int32_t seed) {
     _showLayers = platform::Scheduler::getInstance().after(0, [this] { showLayers(); });
 }
 
+void Game::addControls() {
+    Parts& parts = *_parts;
+    auto& input = _output.addChildAt(std::make_unique<MenuLayer>(_semaphore, parts.menuLayer), 0);
+    _inputLayer = input;
+    _gameLayer = _output.addChildAt(std::make_unique<Container>(), 0);
+    _gameLayer->setName("DisplayListGameLayer");
+
+    parts.notices.emplace(parts.battle, *this, input);
+    parts.actions.emplace(parts.battle, parts.gameView, parts.notices->tips());
+    parts.camera.emplace(parts.view.camera(), input, *parts.actions);
+    parts.connections +=
+        parts.notices->unitInfoRequested.connect([this](const std::string& code) { unitInfoRequested.emit(code); });
+}
+
 void Game::addHud(bool withTimer) {
     auto& info = add<PanelInfo>(withTimer);
     info.follow(world());
     info.on(display::Pointer::Down, [this] { _semaphore.stopDrag(); });
     add<PanelHelpers>(_parts->battle, _parts->actions->strikes);
-}
-
-void Game::addNotices() {
-    auto& toasts = add<AchievementBox>();
-    toasts.listen(progress::Achievements::getInstance().achieved, [&toasts](int code) { toasts.show(code); });
-
-    auto& tips = _inputLayer->add<TipBox>(_state);
-    tips.listen(world().newUnit, [&tips](const data::UnitInfo& unit) { tips.show(unit.code); });
-    tips.listen(tips.tipClicked, [this](const std::string& code) {
-        services::Analytics::getInstance().TrackEvent("UnitInfo Game", "Show", code);
-        unitInfoRequested.emit(code);
-    });
 }
 
 void Game::showLayers() {
@@ -163,6 +159,7 @@ void Game::showLayers() {
 
 void Game::advance(double seconds) {
     _parts->camera->easeZoom();
+    _parts->notices->setSteppedBack(_parts->actions->isBusy());
     _parts->frameLoop.advance(seconds);
 }
 

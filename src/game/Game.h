@@ -75,8 +75,8 @@ public:
 private:
     struct Parts;
 
+    void addControls();
     void addHud(bool withTimer);
-    void addNotices();
     void showLayers();
     void advance(double seconds);
     void finish(const base::Signal<>& result);

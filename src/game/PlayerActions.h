@@ -9,13 +9,15 @@ namespace game {
 /// The three things that a player does on the map, and the rule that binds them: beginning one puts the others away.
 class PlayerActions {
 public:
-    /// `battlefield` takes the taps that hit no widget.
-    PlayerActions(const Battle& battle, display::DisplayObject& battlefield);
+    /// `battlefield` takes the taps that hit no widget. The force-wave markers stay out from under `tips`.
+    PlayerActions(const Battle& battle, display::DisplayObject& battlefield, const display::DisplayObject& tips);
 
     LocationControl locations;
     StrikeAiming strikes;
     ForceWaveControl waves;
 
+    /// A ring menu is open, or a strike is being aimed.
+    [[nodiscard]] bool isBusy() const { return locations.isMenuOpen() || strikes.aimed(); }
     /// Ends any aiming, and takes hints and the ring menu off the screen at once.
     void cancelAll();
 

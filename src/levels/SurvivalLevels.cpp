@@ -32,12 +32,11 @@ constexpr Kind MIDDLE_INFANTRY[] = {AK, AK, AK, AK, AK, RPK, SVD, AK, AK, AK, AK
 constexpr Kind LATE_INFANTRY[] = {AK, AK, AK, AK, AK, RPK, RPK, MORTAR};
 
 /// From light to heavy. The early and the late mix are runs of this list, and the middle mix is all of it.
-constexpr Kind VEHICLES[] = {
-    {"TerroristATV", 0.5, 3},       {"TerroristATV2", 0.5, 3}, {"TerroristH3", 0.3},
-    {"TerroristAML90", 0.3},        {"TerroristTruck", 0.3},   {"TerroristJeepB", 0.3, 2},
-    {"TerroristArmoredTruck", 0.3}, {"TerroristJeepBS", 0.3},  {"TerroristSA9", 0.3},
-    {"TerroristWZ551", 0.3},        {"TerroristBTR40", 0.3},   {"TerroristBTREE11", 0.3},
-    {"TerroristM60", 0.3},          {"TerroristT54", 0.3},     {"TerroristSAU", 0.3}};
+constexpr Kind VEHICLES[] = {{"TerroristATV", 0.5, 3},       {"TerroristATV2", 0.5, 3}, {"TerroristH3", 0.3},
+                             {"TerroristAML90", 0.3},        {"TerroristTruck", 0.3},   {"TerroristJeepB", 0.3, 2},
+                             {"TerroristArmoredTruck", 0.3}, {"TerroristJeepBS", 0.3},  {"TerroristSA9", 0.3},
+                             {"TerroristWZ551", 0.3},        {"TerroristBTR40", 0.3},   {"TerroristBTREE11", 0.3},
+                             {"TerroristM60", 0.3},          {"TerroristT54", 0.3},     {"TerroristSAU", 0.3}};
 
 struct Mixes {
     std::span<const Kind> early;
@@ -105,7 +104,7 @@ world::SpawnInfo markerOf(const LevelDescription& level, std::string_view lane) 
     auto marker = roadOf(level, lane).spot;
     if (!marker)
         throw data::DataError("{}: paths: the road of the lane \"{}\" needs a \"spot\"", level.fileName, lane);
-    marker->text = "Go!";
+    marker->text = "{WAVEGO}";
     return *marker;
 }
 

@@ -29,8 +29,9 @@ constexpr double HINT_MARGIN = 5;
 
 } // namespace
 
-ButtonForceWave::ButtonForceWave(std::string name, Point home, double direction, std::string hint)
-    : _home(home), _hint(std::move(hint)), _dovrel(add<GameUIConrol>(std::move(name))) {
+ButtonForceWave::ButtonForceWave(std::string name, Point home, double direction, std::string hint,
+                                 const display::DisplayObject& obstacle)
+    : _home(home), _hint(std::move(hint)), _obstacle(obstacle), _dovrel(add<GameUIConrol>(std::move(name))) {
     addCentered(_dovrel, "dovrel-background", data::SCALE_HD).setRotation(direction - base::PI / 2);
     _disc = &addCentered(_dovrel, "dovrel", data::SCALE_HD);
     _dial = &_dovrel.add<Dial>(DIAL);
@@ -86,16 +87,24 @@ void ButtonForceWave::hideHint() {
         _hintBox->removeFromParent();
 }
 
-void ButtonForceWave::keepOnScreen() {
+Point ButtonForceWave::nearestFreePlace(double scale) const {
     const display::Container& layer = *parent();
     const Point home = layer.localToGlobal(_home);
-    const double radius = RING_RADIUS * _baseScale * layer.scaleX();
-    const Rect ring = Rect{home.x, home.y, 0, 0}.inflated(radius, radius);
-    setPosition(layer.globalToLocal(home + shiftIntoView(ring, 0)));
+    const double radius = RING_RADIUS * scale * layer.scaleX();
+    Rect ring = Rect{home.x, home.y, 0, 0}.inflated(radius, radius);
+    ring = ring.translated(shiftIntoView(ring, 0));
+    if (const Rect covered = _obstacle.stageBounds(); !covered.intersected(ring).empty())
+        ring.x = covered.right();
+    return layer.globalToLocal(ring.center());
+}
 
-    const double distance = std::clamp((position() - _home).length(), NEAR_HOME, FAR_FROM_HOME);
-    _baseScale = steadyScale(layer) * NEAR_HOME / distance;
+void ButtonForceWave::keepOnScreen() {
+    // Measured at full size: were size and place to depend on each other, the marker could flicker between two places.
+    const double fullScale = steadyScale(*parent());
+    const double distance = std::clamp((nearestFreePlace(fullScale) - _home).length(), NEAR_HOME, FAR_FROM_HOME);
+    _baseScale = fullScale * NEAR_HOME / distance;
     _disc->setAlpha((FAR_FROM_HOME - distance) / (FAR_FROM_HOME - NEAR_HOME));
+    setPosition(nearestFreePlace(_baseScale));
 }
 
 void ButtonForceWave::pulse() {

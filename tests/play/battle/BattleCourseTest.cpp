@@ -1,6 +1,7 @@
 #include "app/launcher/GameLauncher.h"
 #include "display/texture/TexturePage.h"
 #include "game/notices/AchieveWidget.h"
+#include "game/notices/NewEnemyTip.h"
 #include "media/Library.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
@@ -160,6 +161,22 @@ TEST(Notices, ATipWaitsThroughAPauseAndGoesWithItsCard) {
     battle.advance(1.5);
     EXPECT_EQ(battle.state(), State::Play);
     EXPECT_EQ(battle.find(tip), nullptr);
+}
+
+TEST(Notices, TipsKeepNeitherAMarkerNorAStrikeFromThePlayer) {
+    BattleFixture battle;
+    battle.begin();
+    auto& tips = battle.get<game::TipBox>("tipbox");
+    for (const char* code : {"TerroristRebel", "TerroristATV", "TerroristH3", "TerroristM60"})
+        tips.show(code);
+    battle.zoomTo(2);
+    EXPECT_GT(battle.centreOf("forceWave0").x, tips.stageBounds().right());
+
+    battle.pressKey(Key::Digit2);
+    battle.click(battle.centreOf("tipTerroristH3"));
+
+    EXPECT_EQ(battle.statistics().airStrikes, 1);
+    EXPECT_FALSE(battle.game().state().isBlocked());
 }
 
 TEST(BattleCourse, FiftyBattlesLeaveNothingBehind) {

@@ -20,7 +20,10 @@ class BattleFixture : public support::GameHarness {
 public:
     static constexpr display::Point OPEN_GROUND{400, 400};
 
-    explicit BattleFixture(Controls controls = Controls::Mouse, support::HarnessOptions harnessOptions = {});
+    /// The smallest atlases make for the quickest start.
+    static constexpr support::HarnessOptions SMALL_WINDOW{.pixelWidth = 800, .pixelHeight = 500};
+
+    explicit BattleFixture(Controls controls = Controls::Mouse, support::HarnessOptions harnessOptions = SMALL_WINDOW);
 
     void begin();
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Battle.h"
+
+namespace game {
+
+class AchievementBox;
+class TipBox;
+
+/// Shows a toast for each achievement and a tip for each new enemy.
+class Notices {
+public:
+    /// The toasts go into `hud`, in the GPU tree, and the tips into `inputLayer`, in the vector tree.
+    Notices(const Battle& battle, display::Container& hud, display::Container& inputLayer);
+
+    /// The player asks for the card of this unit code.
+    base::Signal<const std::string&> unitInfoRequested;
+
+    /// The column of tips, which markers keep away from.
+    [[nodiscard]] const display::DisplayObject& tips() const;
+    /// Notices lie over the map. While the player is busy there, they turn faint and let the pointer through.
+    void setSteppedBack(bool steppedBack);
+
+private:
+    AchievementBox& _toasts;
+    TipBox& _tips;
+    bool _steppedBack = false;
+    base::Connections _connections;
+};
+
+} // namespace game
