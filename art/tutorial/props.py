@@ -69,7 +69,7 @@ class Props:
         return self._picture(f"panel_{width}", draw)
 
     def token(self, name: str, at=(0, 0), size: float = 24) -> Piece:
-        """ "coin" or "heart"."""
+        """The coin or the heart, by that name."""
         figure = getattr(tokens, name.upper())
         return self._picture(name, lambda: _centred(Picture(figure.sized(28), 32, 32)), at, scale=size / 28)
 

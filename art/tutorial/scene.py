@@ -125,8 +125,8 @@ class Enemy:
         count = len(animation.directions[0])
         piece = self.body.add(self._scene.props.flip_book(self._run, directions=directions))
         for step, time in enumerate(np.arange(0, end, STEP_SECONDS)):
-            frame = (step + round(self._start)) % count
-            piece.key(time, "jump", frame=directions.index(self._facing(self._run, self._heading(time))) * count + frame)
+            first = directions.index(self._facing(self._run, self._heading(time))) * count
+            piece.key(time, "jump", frame=first + (step + round(self._start)) % count)
         for time in (*np.arange(0, end, 4 * STEP_SECONDS), end):
             self.body.key(time, at=self.at(time))
         return piece
@@ -140,8 +140,8 @@ class Enemy:
     def fire_at(self, target, start: float, end: float) -> None:
         """Stands and fires for a while, in a place that it holds from then on."""
         self.run_until(start).show(-1, start)
-        way = np.subtract(target, self.at(start))
-        piece = self.body.add(self._scene.props.flip_book(self._fire, directions=(self._facing(self._fire, -_degrees(way)),)))
+        facing = self._facing(self._fire, -_degrees(np.subtract(target, self.at(start))))
+        piece = self.body.add(self._scene.props.flip_book(self._fire, directions=(facing,)))
         fps = self._scene.props.animations[self._fire].fps
         piece.show(start).key(start, frame=0).key(end, frame=(end - start) * fps)
 
