@@ -20,10 +20,14 @@ Battle::Battle(const levels::Level& level, world::BattleContext context)
     _world.enterGame();
 }
 
-void Battle::step(Player& player, double seconds) {
+void Battle::giveOrders(Player& player) {
     while (const auto order = player.decide(_world, _orders))
         if (!carryOut(*order))
             break;
+}
+
+void Battle::step(Player& player, double seconds) {
+    giveOrders(player);
     _world.iteration(1, seconds);
 }
 

@@ -27,6 +27,8 @@ public:
 
     Battle(const levels::Level& level, world::BattleContext context);
 
+    /// Carries out what the player wants done now.
+    void giveOrders(Player& player);
     /// Lets the player give its orders, then advances the world.
     void step(Player& player, double seconds = STEP_SECONDS);
     [[nodiscard]] bool isOver() const { return _world.isGameOver() || _world.elapsed() >= TIMEOUT_SECONDS; }
