@@ -27,8 +27,8 @@ void storyBattle(benchmark::State& state) {
 }
 BENCHMARK(storyBattle)->Unit(benchmark::kMillisecond);
 
-/// 500 attackers of every kind on ten lanes, in a fire fight with 20 locations of every item. Whoever falls or gets
-/// through is replaced between the steps.
+/// 500 attackers of every kind on ten lanes, in a fire fight with 20 locations of every item, whose units never
+/// fall. An attacker that falls or gets through is replaced, and that counts toward the time.
 class Crowd {
 public:
     explicit Crowd(const data::Tables& tables) : world({.tables = tables}) {
@@ -42,6 +42,8 @@ public:
         for (int i = 0; i < LOCATIONS; ++i)
             world.addLocation({-40.0 + 20 * (i % 5), -21.0 + 14 * (i / 5), 0}, 1)
                 .upgradeSkill(data::ITEM_CODES[i % data::ITEM_CODES.size()]);
+        for (const auto& location : world.getLocations())
+            location->unit()->setDefaultHealth(1e12);
         for (const auto& [code, unit] : tables.units())
             if (unit.defaultSide == data::Side::Attacker)
                 _kinds.insert(_kinds.end(), unit.collision ? 1 : SOLDIERS_PER_VEHICLE, &unit);
@@ -78,7 +80,6 @@ void crowdedStep(benchmark::State& state) {
         crowd.world.iteration(1, STEP);
         crowd.refill();
     }
-    state.counters["defenders_lost"] = crowd.world.death(data::Side::Defender);
     state.counters["attackers_killed"] = crowd.world.death(data::Side::Attacker);
 }
 BENCHMARK(crowdedStep)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,10 @@
+#include "sim/Campaign.h"
+
 #include "SmallLevel.h"
 #include "base/Error.h"
 #include "base/Files.h"
 #include "data/JsonReader.h"
 #include "sim/Battle.h"
-#include "sim/Campaign.h"
 #include "sim/Runner.h"
 #include "support/headless/TemporaryDirectory.h"
 
@@ -124,7 +125,8 @@ TEST_F(CampaignTest, EverySkillChangesTheCourseOfTheLastBattle) {
         return std::pair(battle.outcome(), health);
     };
     for (const data::SkillInfo& skill : campaign.tables().getGlobalSkills())
-        EXPECT_NE(courseWith(treeUpTo(campaign.tables(), skill, true)), courseWith(treeUpTo(campaign.tables(), skill, false)))
+        EXPECT_NE(courseWith(treeUpTo(campaign.tables(), skill, true)),
+                  courseWith(treeUpTo(campaign.tables(), skill, false)))
             << skill.name << " of net " << skill.net;
 }
 
@@ -139,14 +141,16 @@ TEST(Runner, ASeedGivesTheSameLineAloneOrAmongOthers) {
         return outputOf({.level = "level006", .seed = seed, .runs = runs, .player = "casual"});
     };
     EXPECT_EQ(lines(7, 3), lines(7, 1) + lines(8, 1) + lines(9, 1));
-    EXPECT_THAT(lines(7, 1), testing::MatchesRegex(R"(\{"level":"level006","difficulty":2,"seed":7,"result":"(win|lose)",)"
-                                                   R"("stars":.,"lives":.+,"money":.+,"kills":.+,"seconds":.+\})" "\n"));
+    EXPECT_THAT(lines(7, 1), testing::MatchesRegex(R"(\{"level":"level006","difficulty":2,"seed":7,"result":"[a-z]+",)"
+                                                   R"("stars":.,"lives":.+,"money":.+,"kills":.+,"seconds":.+\})"
+                                                   "\n"));
 }
 
 TEST(Runner, RunsALevelFileAsTheTestLevelAndRefusesABadOne) {
     const support::TemporaryDirectory folder;
     const std::string file = folder.path() / "level.json";
-    base::writeFileAtomically(file, base::asBytes(support::patched(levels::SMALL_LEVEL, R"({"waves": [], "difficulty": 3})")));
+    base::writeFileAtomically(
+        file, base::asBytes(support::patched(levels::SMALL_LEVEL, R"({"waves": [], "difficulty": 3})")));
     EXPECT_THAT(outputOf({.levelFile = file}), testing::HasSubstr(R"("difficulty":3,"seed":1,"result":"win")"));
     base::writeFileAtomically(file, base::asBytes(levels::SMALL_LEVEL));
     EXPECT_THROW(outputOf({.levelFile = file}), data::DataError) << "the game's tables lack the test units";

@@ -74,7 +74,7 @@ TEST(Weapon, ManualAimHoldsFireAndRestartsTheShotNumbers) {
 
 TEST(Weapon, ATurretTakesTheLongWayRoundAndComesBack) {
     Field field;
-    const auto car = field.put("Car", {}, Side::Civil);
+    const auto car = field.put("Plated", {}, Side::Civil);
     Weapon& turret = car->addWeapon(field.world.tables().getWeaponInfo("Turret"));
     Position3D mount({2, 0, 1});
     mount.setAlphaTau(3);
@@ -124,7 +124,8 @@ TEST(Weapon, EveryKindHitsAMovingTargetAndOneAtItsOwnMuzzle) {
             Field field;
             const auto car = moving ? field.send("Car", straightRoad({-10, 12, 0}, {900, 12, 0})) : field.put("Plated");
             field.arm(code).setTarget(car);
-            field.runUntil([&] { return car->relativeHealth() < 1 || field.world.getUnits()[1]->relativeHealth() < 1; });
+            field.runUntil(
+                [&] { return car->relativeHealth() < 1 || field.world.getUnits()[1]->relativeHealth() < 1; });
             EXPECT_LT(field.world.elapsed(), 4);
             field.world.removeUnit(*car);
             field.runUntil([&] { return field.world.getProjectiles().empty(); });
@@ -175,6 +176,15 @@ TEST(Weapon, ReconMarksOnlyTheUnmarkedAndMarksWearOff) {
     field.run(0.2);
     EXPECT_EQ(std::pair(first->visibility(), first->vulnerability()), std::pair(0.5, 1.0));
     EXPECT_EQ(second->visibility(), 4);
+}
+
+TEST(Weapon, AMissileMayLeaveAStunThatNeverGoesAway) {
+    Field field({.skills = {{"STUNCHANCE", 1}}});
+    const auto dummy = field.put("Dummy", {5, 0, 0});
+    field.arm("Missile").setTarget(dummy);
+    field.runUntil([&] { return dummy->health() < 100; });
+    field.run(6);
+    EXPECT_TRUE(dummy->hasSpecialSkill(data::SpecialSkillKind::Stun));
 }
 
 class HitTest : public testing::Test, public Field {

@@ -52,7 +52,8 @@ constexpr const char* WEAPONS = R"({
 })";
 
 /// Skills that the rules know and the game does not sell.
-constexpr const char* SKILLS = R"({"setting1": {"net6": {
+constexpr const char* SKILLS = R"({"setting1": {"net1": {
+    "STUNCHANCE": {"_val": 100, "_cost": 1, "_dim": "%", "_pos": 1, "_order": 2}}, "net6": {
     "MONEYBACK": {"_val": 10, "_cost": 1, "_dim": "%", "_pos": 1, "_order": 2},
     "GIFT": {"_val": 0.5, "_cost": 1, "_dim": "koef", "_pos": 2, "_order": 2}}}})";
 
@@ -73,10 +74,9 @@ std::string patched(std::string_view json, std::string_view patch) {
 
 std::unique_ptr<data::Tables> patchedTables(const TablePatches& patches) {
     const auto game = data::TableTexts::embedded();
-    return std::make_unique<data::Tables>(data::TableTexts{patched(game.units, patches.units),
-                                                           patched(game.weapons, patches.weapons), game.projectiles,
-                                                           patched(game.locations, patches.locations),
-                                                           patched(game.globalSkills, patches.globalSkills)});
+    return std::make_unique<data::Tables>(
+        data::TableTexts{patched(game.units, patches.units), patched(game.weapons, patches.weapons), game.projectiles,
+                         patched(game.locations, patches.locations), patched(game.globalSkills, patches.globalSkills)});
 }
 
 const data::Tables& testTables() {
