@@ -48,7 +48,7 @@ fs::path defaultStorageDirectory() {
 
 fs::path prepareStorage(const std::optional<std::string>& asked) {
     std::error_code failure;
-    const fs::path folder = asked ? fs::absolute(*asked, failure) : defaultStorageDirectory();
+    fs::path folder = asked ? fs::absolute(*asked, failure) : defaultStorageDirectory();
     fs::create_directories(folder, failure);
     if (failure)
         throw base::Error("--data-dir: cannot use \"{}\": {}", folder.string(), failure.message());

@@ -25,6 +25,16 @@ bool Object::operator==(const Object&) const = default;
 bool ObjectVector::operator==(const ObjectVector&) const = default;
 bool Value::operator==(const Value&) const = default;
 
+Value::Value() = default;
+Value::Value(bool value) : _value(value) {}
+Value::Value(std::int32_t value) : _value(value) {}
+Value::Value(double value) : _value(value) {}
+Value::Value(const char* text) : _value(std::string(text)) {}
+Value::Value(std::string text) : _value(std::move(text)) {}
+Value::Value(Bytes bytes) : _value(std::move(bytes)) {}
+Value::Value(IntVector items) : _value(std::move(items)) {}
+Value::Value(UintVector items) : _value(std::move(items)) {}
+Value::Value(NumberVector items) : _value(std::move(items)) {}
 Value::Value(Array items) : _value(std::move(items)) {}
 Value::Value(Object object) : _value(std::move(object)) {}
 Value::Value(ObjectVector items) : _value(std::move(items)) {}

@@ -45,18 +45,19 @@ public:
     using Variant = std::variant<std::monostate, bool, std::int32_t, double, std::string, Bytes, Array, Object,
                                  IntVector, UintVector, NumberVector, ObjectVector>;
 
-    Value() = default;
-    Value(bool value) : _value(value) {}
-    Value(std::int32_t value) : _value(value) {}
-    Value(double value) : _value(value) {}
-    Value(const char* text) : _value(std::string(text)) {}
-    Value(std::string text) : _value(std::move(text)) {}
-    Value(Bytes bytes) : _value(std::move(bytes)) {}
+    // Defined where `Member` is complete.
+    Value();
+    Value(bool value);
+    Value(std::int32_t value);
+    Value(double value);
+    Value(const char* text);
+    Value(std::string text);
+    Value(Bytes bytes);
     Value(Array items);
     Value(Object object);
-    Value(IntVector items) : _value(std::move(items)) {}
-    Value(UintVector items) : _value(std::move(items)) {}
-    Value(NumberVector items) : _value(std::move(items)) {}
+    Value(IntVector items);
+    Value(UintVector items);
+    Value(NumberVector items);
     Value(ObjectVector items);
 
     [[nodiscard]] bool isNull() const { return std::holds_alternative<std::monostate>(_value); }

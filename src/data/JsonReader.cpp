@@ -55,6 +55,7 @@ std::string describe(const Json& value) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the library frees a deep tree with the help of a list.
 struct JsonReader::Document {
     std::string fileName;
     Json root;

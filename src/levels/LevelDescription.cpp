@@ -3,7 +3,7 @@
 #include "data/tables/TableReaders.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 namespace levels {
 
@@ -48,7 +48,8 @@ world::Path readCenterLine(const JsonReader& road) {
         if (type == "line")
             path.addSegment(world::Line{readPoint(sector["end"])});
         else if (type == "bezier")
-            path.addSegment(world::CubicBezier{readPoint(sector["c1"]), readPoint(sector["c2"]), readPoint(sector["end"])});
+            path.addSegment(
+                world::CubicBezier{readPoint(sector["c1"]), readPoint(sector["c2"]), readPoint(sector["end"])});
     }
     if (path.length() == 0)
         road["sectors"].fail("expected at least one \"line\" or \"bezier\" that leads somewhere");
@@ -106,10 +107,10 @@ private:
         const std::string key = entry["key"].text();
         if (_level.spawnPaths.contains(key))
             entry["key"].fail("subpaths already has \"" + key + "\" property");
-        const std::string names = entry["value"].text();
+        std::istringstream names(entry["value"].text());
         std::vector<std::string>& lanes = _level.spawnPaths[key];
-        for (const auto name : std::views::split(names, ','))
-            if (!_level.findRoadOf(lanes.emplace_back(name.begin(), name.end())))
+        for (std::string name; std::getline(names, name, ',');)
+            if (!_level.findRoadOf(lanes.emplace_back(name)))
                 entry["value"].fail("there is no lane \"" + lanes.back() + "\"");
     }
 
@@ -170,7 +171,8 @@ private:
     void readPlaces() {
         for (const JsonReader& entry : activeOf(_file["locations"].items())) {
             const world::Point3D height{0, 0, readCoordinate(entry["height"])};
-            _level.locations.push_back({readGroundPoint(entry["position"]) + height, readQuantity(entry["multiplicator"])});
+            _level.locations.push_back(
+                {readGroundPoint(entry["position"]) + height, readQuantity(entry["multiplicator"])});
         }
         for (const JsonReader& entry : activeOf(_file.itemsOrNone("warningZones")))
             _level.warningZones.push_back(readGroundPoint(entry["position"]));

@@ -20,8 +20,9 @@ LevelPaths::Baked bakeShared(const world::Path& path) {
 }
 
 base::Value toValue(const world::PathBaked& path) {
-    return base::Object{{{"rawData", path.rawData()}, {"left", path.left}, {"right", path.right}, {"length", path.length()}},
-                        CLASS_ALIAS};
+    return base::Object{
+        {{"rawData", path.rawData()}, {"left", path.left}, {"right", path.right}, {"length", path.length()}},
+        CLASS_ALIAS};
 }
 
 LevelPaths::Baked fromValue(const base::Value& value) {
@@ -48,18 +49,6 @@ base::Bytes encode(const LevelPaths& baked, const LevelDescription& level) {
     return writer.take();
 }
 
-LevelPaths decode(base::ByteView bytes) {
-    base::ByteReader reader(bytes);
-    const base::Value roads = base::amf3::read(reader);
-    const base::Value lanes = base::amf3::read(reader);
-    LevelPaths baked;
-    for (const base::Value& road : roads.as<base::Array>())
-        baked.basePaths.push_back(fromValue(road));
-    for (const auto& [name, lane] : lanes.as<base::Object>().members)
-        baked.paths[name] = fromValue(lane);
-    return baked;
-}
-
 std::string sealOf(const LevelDescription& level, base::ByteView content) {
     std::string roads;
     for (const RoadDescription& road : level.roads) {
@@ -79,7 +68,7 @@ std::optional<LevelPaths> load(const LevelDescription& level, const data::AssetM
         const auto seal = assets.getAsset(folder + SEAL_FILE);
         const auto content = assets.getAsset(folder + CACHE_FILE, true);
         if (seal && content && base::asText(*seal) == sealOf(level, *content))
-            return decode(*content);
+            return LevelPaths::decode(*content, level);
     } catch (const base::Error& error) {
         base::log::warning("{}{} is rebuilt: {}", folder, CACHE_FILE, error.what());
     }
@@ -106,6 +95,21 @@ LevelPaths LevelPaths::bake(const LevelDescription& level) {
         for (const LaneDescription& lane : road.lanes)
             baked.paths[lane.name] = bakeShared(road.centerLine.getEquidistantPath(lane.offset));
     }
+    return baked;
+}
+
+LevelPaths LevelPaths::decode(base::ByteView bytes, const LevelDescription& level) {
+    base::ByteReader reader(bytes);
+    const base::Value roads = base::amf3::read(reader);
+    const base::Value lanes = base::amf3::read(reader);
+    LevelPaths baked;
+    for (const base::Value& road : roads.as<base::Array>())
+        baked.basePaths.push_back(fromValue(road));
+    if (baked.basePaths.size() != level.roads.size())
+        throw base::Error("it has {} roads for the level's {}", baked.basePaths.size(), level.roads.size());
+    for (const RoadDescription& road : level.roads)
+        for (const LaneDescription& lane : road.lanes)
+            baked.paths[lane.name] = fromValue(lanes[lane.name]);
     return baked;
 }
 

@@ -18,6 +18,9 @@ struct LevelPaths {
 
     [[nodiscard]] static LevelPaths bake(const LevelDescription& level);
 
+    /// From the inflated content of a cache. Throws base::Error unless it has the level's roads and lanes.
+    [[nodiscard]] static LevelPaths decode(base::ByteView bytes, const LevelDescription& level);
+
     /// From "paths.datz" in the level's folder of private storage. A file that is missing, damaged or made from other
     /// roads is baked anew; one that cannot be written is done without.
     [[nodiscard]] static LevelPaths loadOrBake(const LevelDescription& level, const data::AssetManager& assets,

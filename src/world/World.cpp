@@ -1,7 +1,6 @@
 #include "world/World.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace world {
 
@@ -50,8 +49,8 @@ void World::iteration(int gameSpeed, double deltaTime) {
         return;
     }
     stepProjectiles(deltaTime);
-    for (const auto& location : _locations | std::views::reverse)
-        location->iteration(deltaTime);
+    for (auto location = _locations.rbegin(); location != _locations.rend(); ++location)
+        (*location)->iteration(deltaTime);
     _triggers.fireDue();
     rechargeStrikes(deltaTime);
 }
@@ -168,7 +167,8 @@ void World::addWave(Wave wave) {
     Wave& added = _waves.emplace_back(std::move(wave));
     ++_wavesCount;
     added.started.connect([this] { onWaveStarted(); }).release();
-    added.newGroup.connect([this](int group, bool first) { _triggers.fireGroupStart(_currentWaveNumber, group, first); })
+    added.newGroup
+        .connect([this](int group, bool first) { _triggers.fireGroupStart(_currentWaveNumber, group, first); })
         .release();
 }
 

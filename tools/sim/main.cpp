@@ -1,4 +1,3 @@
-#include "base/Error.h"
 #include "sim/Runner.h"
 #include "sim/players/Players.h"
 
@@ -31,21 +30,27 @@ void describeOptions(CLI::App& app, sim::RunOptions& options) {
     app.add_flag("--afresh", options.searchAfresh, "Search from nothing, not from the saved plan")->needs(search);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app("Plays battles of Roadhold without a window and prints one JSON line for each.");
     app.option_defaults()->always_capture_default();
     sim::RunOptions options;
     describeOptions(app, options);
     try {
         app.parse(argc, argv);
-        sim::run(options, std::cout);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_BAD_INPUT;
-    } catch (const base::Error& error) {
+    }
+    sim::run(options, std::cout);
+    return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_BAD_INPUT;
     }
-    return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
 }

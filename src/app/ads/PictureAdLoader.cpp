@@ -32,7 +32,7 @@ PictureAdLoader::PictureAdLoader(base::ByteView description, services::HttpClien
 
     setName("ad");
     setVisible(false);
-    const display::Rect screen(0, 0, data::fillWidth(), data::fillHeight());
+    const display::Rect screen = display::rectOf(0, 0, data::fillWidth(), data::fillHeight());
     add<display::Shape>(screen, display::BLACK);
     on(display::Pointer::Down, [](display::PointerEvent& event) { event.stopPropagation(); });
 }

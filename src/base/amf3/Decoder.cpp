@@ -144,7 +144,7 @@ private:
             isInline ? asText(_input.readBytes(header >> 1U)) : lookUp(_strings, header >> 1U);
         if (isInline && !text.empty() && !_rereading)
             _strings.push_back(text);
-        spend(sizeof(text) + text.size());
+        spend(sizeof(std::string) + text.size());
         return text;
     }
 

@@ -87,8 +87,8 @@ const LocationInfo& Tables::getLocationInfo(int item) const {
 }
 
 std::span<const SkillInfo> Tables::getNetInfo(int net) const {
-    const auto skills = std::ranges::equal_range(_skills, net, {}, &SkillInfo::net);
-    return {skills.begin(), skills.end()};
+    return {std::ranges::lower_bound(_skills, net, {}, &SkillInfo::net),
+            std::ranges::upper_bound(_skills, net, {}, &SkillInfo::net)};
 }
 
 } // namespace data

@@ -49,6 +49,15 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// From whole numbers, such as pixels.
+[[nodiscard]] constexpr Point pointOf(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+[[nodiscard]] constexpr Rect rectOf(int x, int y, int width, int height) {
+    return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)};
+}
+
 /// An affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Matrix {
     double a = 1;

@@ -1,6 +1,7 @@
 #include "display/render/DrawTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace display {
 namespace {
@@ -9,11 +10,11 @@ namespace {
 int pixelAt(double edge, int low, int high) {
     if (!(edge > low))
         return low;
-    return edge >= high ? high : high - static_cast<int>(high - edge + 0.5);
+    return edge >= high ? high : static_cast<int>(std::ceil(edge - 0.5));
 }
 
 std::uint8_t toUnsigned(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0F, 1.0F) * 255));
 }
 
 std::int8_t toSigned(float value) {

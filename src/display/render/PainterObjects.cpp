@@ -112,7 +112,7 @@ void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, con
     }
     const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
                        std::max(static_cast<int>(std::lround(pixels.height)), 1)};
-    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != Point(box.right, box.bottom))
+    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom))
         layer.picture.emplace(box.right, box.bottom);
     layer.picture->page().setOpaque(opaque);
     layer.toPicture = {scale, 0, 0, scale, -pixels.x, -pixels.y};

@@ -10,7 +10,7 @@ public:
     RenderTarget(int width, int height);
 
     [[nodiscard]] TexturePage& page() { return _page; }
-    [[nodiscard]] Point size() const { return Point(_page.width(), _page.height()); }
+    [[nodiscard]] Point size() const { return pointOf(_page.width(), _page.height()); }
     [[nodiscard]] unsigned framebuffer() const { return _framebuffer.name(); }
     /// False once its context is gone, and its pixels with it.
     [[nodiscard]] bool alive() const { return _framebuffer.alive(); }

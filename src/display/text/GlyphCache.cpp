@@ -45,7 +45,7 @@ GlyphCache::Entry GlyphCache::pack(const platform::Bitmap& picture, Point corner
         _x = _rowTop = _rowBottom = 0;
     }
     _pages.back().write(_x, _rowTop, picture);
-    const Rect texels(_x, _rowTop, picture.width(), picture.height());
+    const Rect texels = rectOf(_x, _rowTop, picture.width(), picture.height());
     _x += picture.width();
     _rowBottom = std::max(_rowBottom, _rowTop + picture.height());
     return {&_pages.back(),

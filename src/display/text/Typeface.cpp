@@ -135,7 +135,7 @@ Typeface::Raster Typeface::rasterize(const GlyphKey& key) {
     const FT_Bitmap& ink = rendered->bitmap;
     const auto width = static_cast<int>(ink.width);
     const auto height = static_cast<int>(ink.rows);
-    Raster raster{{width + 2, height + 2}, Point(rendered->left - 1, -rendered->top - 1)};
+    Raster raster{{width + 2, height + 2}, pointOf(rendered->left - 1, -rendered->top - 1)};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             raster.picture.setPixel(x + 1, y + 1, inkOf(ink.buffer[y * ink.pitch + x]));

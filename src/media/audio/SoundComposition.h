@@ -13,7 +13,7 @@ public:
     SoundComposition(std::vector<platform::Sound> loops, std::string soundName);
 
 private:
-    [[nodiscard]] std::unique_ptr<platform::SoundChannel> openChannel(platform::PlayOptions options) override;
+    [[nodiscard]] std::unique_ptr<platform::SoundChannel> openChannel(const platform::PlayOptions& options) override;
 
     std::vector<platform::Sound> _loops;
 };

@@ -39,7 +39,7 @@ void SoundItem::setSoundTransform(const SoundTransform& transform) {
     }
 }
 
-std::unique_ptr<platform::SoundChannel> SoundItem::openChannel(platform::PlayOptions options) {
+std::unique_ptr<platform::SoundChannel> SoundItem::openChannel(const platform::PlayOptions& options) {
     return platform::AudioDevice::getInstance().play(_sound, options);
 }
 

@@ -43,7 +43,7 @@ public:
     base::Signal<> soundComplete;
 
 protected:
-    [[nodiscard]] virtual std::unique_ptr<platform::SoundChannel> openChannel(platform::PlayOptions options);
+    [[nodiscard]] virtual std::unique_ptr<platform::SoundChannel> openChannel(const platform::PlayOptions& options);
 
 private:
     platform::Sound _sound;

@@ -98,7 +98,7 @@ double AssetDownload::progress() const {
 }
 
 std::string AssetDownload::status() const {
-    const std::string status = "Downloading resources";
+    std::string status = "Downloading resources";
     if (_bytesTotal == 0)
         return status;
     return fmt::format("{}: {} KB / {} KB", status, kilobytes(_bytesLoaded), kilobytes(_bytesTotal));

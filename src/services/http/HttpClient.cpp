@@ -128,11 +128,12 @@ HttpClient::~HttpClient() {
 
 HttpClient::Transfer& HttpClient::send(HttpRequest request) {
     Job& job = _jobs.emplace_back();
-    std::packaged_task task([&job, request = std::move(request), stallTime = _stallTime](std::stop_token abandoned) {
-        // Not before the first request: most runs make none.
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        return Exchange(request, job.counts).run(abandoned, stallTime);
-    });
+    std::packaged_task task(
+        [&job, request = std::move(request), stallTime = _stallTime](const std::stop_token& abandoned) {
+            // Not before the first request: most runs make none.
+            [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+            return Exchange(request, job.counts).run(abandoned, stallTime);
+        });
     job.answer = task.get_future();
     job.thread = std::jthread(std::move(task));
     return job.transfer;

@@ -8,9 +8,8 @@ namespace view {
 namespace {
 
 TextureInfo cut(const display::Texture& atlas, const FrameDescription& frame) {
-    const auto real = [](int value) { return static_cast<double>(value); };
-    return {atlas.region({real(frame.x), real(frame.y), real(frame.width), real(frame.height)}),
-            {real(frame.pivotX), real(frame.pivotY)}};
+    return {atlas.region(display::rectOf(frame.x, frame.y, frame.width, frame.height)),
+            display::pointOf(frame.pivotX, frame.pivotY)};
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void sortBackToFront(std::vector<MapPicture>& pictures) {
 }
 
 void flatten(display::QuadBatch& batch, const levels::MapDescription& map, const display::CacheOptions& options) {
-    batch.setScrollRect(display::Rect(0, 0, map.width, map.height));
+    batch.setScrollRect(display::rectOf(0, 0, map.width, map.height));
     batch.setCacheAsBitmap(true, options);
     batch.setScale(1 / ART_SCALE);
 }

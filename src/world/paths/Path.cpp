@@ -82,7 +82,7 @@ void Path::addCorner(const Point3D& corner, const Point3D& next, double radius) 
 }
 
 void Path::addPiece(const Point3D& end) {
-    _pieces.push_back(Polyline(lastPoint(), end, length()));
+    _pieces.emplace_back(lastPoint(), end, length());
     setLength(_pieces.back().cumulativeLength);
 }
 

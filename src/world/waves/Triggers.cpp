@@ -12,7 +12,7 @@ void TriggerPools::file(TriggerStart trigger) {
     _start.emplace(Moment{}, Entry{std::move(trigger.callback)});
 }
 
-void TriggerPools::file(TriggerTime trigger) {
+void TriggerPools::file(const TriggerTime& trigger) {
     double time = trigger.delay;
     _timed.emplace(time, Entry{trigger.callback});
     for (const double span : trigger.nextTimes)

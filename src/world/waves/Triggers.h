@@ -77,7 +77,7 @@ private:
     using Pool = std::multimap<Moment, Entry>;
 
     void file(TriggerStart trigger);
-    void file(TriggerTime trigger);
+    void file(const TriggerTime& trigger);
     void file(TriggerDelayed trigger);
     void file(TriggerWavedeclared trigger);
     void file(TriggerWaveFirstSpawn trigger);
