@@ -1,0 +1,1 @@
+"""Effects, radio chatter and music."""

@@ -1,0 +1,1 @@
+"""Radio chatter: a script, spoken by synthetic voices through a simulated set."""
