@@ -128,13 +128,14 @@ def trim(sound: Signal, floor_db: float = -50, fade: float = 0.05) -> Signal:
 
 
 def reverberation(rng: Random, seconds: float, brightness: float) -> Signal:
-    """An impulse response of unit energy that loses 60 dB in `seconds`, its treble sooner than its bass."""
+    """An impulse response that loses 60 dB in `seconds`, its treble sooner than its bass. Its bass gain is 1."""
     bands = ((80, brightness / 8, 1), (brightness / 8, brightness / 2.5, 0.8), (brightness / 2.5, brightness, 0.45))
     response = sum(
-        noise(rng, seconds, low, high) * decay(seconds, share * seconds / 6.9, 0.012) * (high - low) ** 0.4
+        noise(rng, seconds, low, high) * decay(seconds, share * seconds / 6.9, 0.012) * (high - low) ** 0.45
         for low, high, share in bands
     )
-    return response / np.linalg.norm(response)
+    bass = np.fft.rfft(response)[round(bands[0][0] * seconds) : round(bands[0][1] * seconds)]
+    return response / np.sqrt(np.mean(np.abs(bass) ** 2))
 
 
 def outdoors(rng: Random, sound: Signal, seconds: float, wet: float, brightness: float = 3000) -> Signal:

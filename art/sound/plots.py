@@ -20,7 +20,7 @@ TIME_STEPS = 900
 
 
 def spectrograms(sounds: dict[str, Signal], file: Path, columns: int = 4) -> None:
-    """Each with its envelope drawn over it, from silence at the bottom to its own peak at the top."""
+    """Each with its envelope drawn along the bottom."""
     figure, panels = _sheet(len(sounds), columns)
     for panel, (name, sound) in zip(panels, sounds.items()):
         mono = sound.reshape(len(sound), -1).mean(axis=1)
@@ -31,11 +31,11 @@ def spectrograms(sounds: dict[str, Signal], file: Path, columns: int = 4) -> Non
         levels = meters.decibels(np.abs(spectrum[np.searchsorted(frequencies, bands)]) * (bands[:, None] / 1000) ** 0.5)
         panel.pcolormesh(times, bands, levels, vmin=levels.max() - RANGE_DB, cmap="magma", shading="nearest")
         panel.set_yscale("log")
-        panel.set_title(f"{name}   peak {meters.peak(sound):.1f} dBFS, loudest {meters.loudest(sound):.1f} LUFS", size=9)
+        panel.set_title(f"{name}   {meters.peak(sound):.1f} dBFS, loudest {meters.loudest(sound):.1f} LUFS", size=9)
         envelope = np.maximum.reduceat(np.abs(mono), range(0, len(mono), hop))
         overlay = panel.twinx()
         overlay.plot(np.arange(len(envelope)) * hop / RATE, envelope, color="cyan", linewidth=0.5)
-        overlay.set(yticks=[], ylim=(0, None))
+        overlay.set(yticks=[], ylim=(0, 4 * envelope.max()))
     figure.savefig(file)
 
 

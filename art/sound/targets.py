@@ -18,8 +18,8 @@ from .radio.script import LINES, Line
 
 KIT = ["sound/dsp.py", "sound/meters.py", "sound/mp3.py", "sound/targets.py"]
 
-# The game plays radio at a quarter of full volume and music at half, which leaves radio about 3 LU above the music.
-RADIO_LUFS = -12
+# The game plays radio at a quarter of full volume and music at half, which leaves radio about 4 LU above the music.
+RADIO_LUFS = -11.5
 MUSIC_LUFS = -23
 
 
@@ -36,7 +36,9 @@ def effects(job: Job) -> None:
         for file in effect.files:
             sound = effect.make(job.rng(file.stem))
             sound = sound if effect.loop else trim(sound, -48, fade=0.02)
-            mp3.master(sound, file, effect.lufs, meters.loudest, quality=4, loop=bool(effect.loop))
+            # The coder's noise differs on the two sides of a join, so a loop gets as little as possible.
+            quality = 0 if effect.loop else 4
+            mp3.master(sound, file, effect.lufs, meters.loudest, quality, loop=bool(effect.loop))
 
     job.map("effects", bake, EFFECTS)
     _remove_others("sfx", [file for effect in EFFECTS for file in effect.files])

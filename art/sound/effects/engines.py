@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from ..dsp import RATE, Random, Signal, after, burst, clock, colour, curve, flutter, mix, noise, ring, swept_noise
-from ..dsp import thump, tone, unit, wrap
+from ..dsp import RATE, Random, Signal, after, burst, clock, colour, curve, drive, flutter, mix, noise, ring
+from ..dsp import swept_noise, thump, tone, unit, wrap
 from .recipe import effect
 
 LOOP_SECONDS = 3
@@ -102,11 +102,12 @@ def gunship(rng):
     return passing(rotor(rng, 14, weight=68, turbine=1900), 6)
 
 
-@effect("su25", lufs=-9.5)
+@effect("su25", lufs=-11)
 def jet(rng):
     seconds = 4.5
     doppler = 1 - 0.3 * np.tanh((clock(seconds) - 1.4) * 2.2)
     intake = 0.35 * swept_noise(rng, 2500 * doppler, 60) + swept_noise(rng, 1500 * doppler, 2400)
     exhaust = (swept_noise(rng, 520 * doppler, 900) + noise(rng, seconds, 50, 320)) * flutter(rng, seconds, 40, 0.5)
     approach = curve(seconds, (0, 0), (0.6, 0.35), (1.3, 1), (2.2, 0.25), (seconds, 0))
-    return intake * approach + exhaust * curve(seconds, (0, 0), (1, 0.25), (1.7, 1), (3, 0.45), (seconds, 0))
+    departure = curve(seconds, (0, 0), (1, 0.25), (1.7, 1), (3, 0.45), (seconds, 0))
+    return drive(intake, 3) * approach + drive(exhaust, 3) * departure

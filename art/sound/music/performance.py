@@ -20,6 +20,8 @@ BEFORE_SECONDS = 0.15
 AFTER_SECONDS = 3.5
 TIMING_SPREAD_SECONDS = 0.004
 LEGATO_SECONDS = 0.03
+# Loud sections also have more players, and quiet ones must still be heard in a battle.
+FADER_SHARE = 0.55
 
 DRUM_CHANNEL = 9
 BANK, EXPRESSION, ALL_SOUND_OFF = 0, 11, 120
@@ -34,13 +36,13 @@ def perform(piece: Piece, rng: Random) -> Signal:
     direct, sent = np.zeros((2, samples(piece.seconds + BEFORE_SECONDS + AFTER_SECONDS + 1), 2))
     for take, recording in _record(piece.takes(), rng):
         instrument = take.setting.instrument
-        level = take.part.level + instrument.trim + np.mean(take.section.dynamics)
+        level = take.part.level + instrument.trim + FADER_SHARE * np.mean(take.section.dynamics)
         seated = _seated(recording, instrument.pan) * gain(level - meters.loudness(recording))
         place = slice(samples(take.start), samples(take.start) + len(seated))
         direct[place] += seated
         sent[place] += seated * instrument.reverb
     hall = np.column_stack([after(0.025, reverberation(rng, piece.hall, 7000)) for _ in range(2)])
-    wet = signal.oaconvolve(bandpass(0.7 * sent + 0.3 * sent[:, ::-1], 150, 9000, order=1), hall, axes=0)
+    wet = signal.oaconvolve(bandpass(0.8 * sent + 0.4 * sent[:, ::-1], 150, 9000, order=1), hall, axes=0)
     sound = bandpass(direct + wet[: len(direct)], 32, 16000)
     if piece.loop:
         return np.roll(wrap(sound, piece.seconds), -samples(BEFORE_SECONDS), axis=0)

@@ -36,5 +36,6 @@ def _wrong_notes(take: Take) -> Iterator[tuple[Take, Note, str]]:
 
 def _clashes(one: Take, other: Take) -> Iterator[tuple[Take, Note, str]]:
     for note, against in product(one.notes, other.notes):
-        if abs(note.pitch - against.pitch) in CLASHES and min(note.end, against.end) - max(note.start, against.start) >= 1:
+        overlap = min(note.end, against.end) - max(note.start, against.start)
+        if overlap >= 1 and abs(note.pitch - against.pitch) in CLASHES:
             yield one, note, f"clashes with {other.name}"

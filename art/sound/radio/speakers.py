@@ -36,7 +36,7 @@ class Speaker:
 
     def transmit(self, rng: Random, text: str) -> Signal:
         """The click of the key, the voice over hiss, and the squelch as the carrier drops."""
-        speech = self.say(text)
+        speech = _dispersed(self.say(text))
         present = bandpass(speech, 200, 5500) + bandpass(speech, 1800, 4000)
         voice = after(KEY_SECONDS, drive(_levelled(unit(present)), 1.2))
         seconds = len(voice) / RATE + 0.04
@@ -46,7 +46,15 @@ class Speaker:
         carrier = hiss * curve(seconds, (0, 0), (0.01, 1), (seconds - 0.005, 1), (seconds, 0))
         key = 0.15 * mix(ring((1250, 2100), 0.006), burst(rng, 800, 3500, 0.008))
         squelch = after(seconds - 0.02, 0.2 * burst(rng, 900, 3800, 0.025, attack=0.004))
-        return bandpass(mix(key, voice, carrier, squelch), 200, 6000)
+        return bandpass(mix(key, voice, carrier, squelch), 250, 6000, order=3)
+
+
+def _dispersed(speech: Signal) -> Signal:
+    """Turns the phases, as a transmitter does, which lowers the peaks of a voice without changing its sound."""
+    for centre in (350, 500, 700, 1000, 1500, 2300):
+        _, poles = signal.iirpeak(centre, centre / 260, fs=RATE)
+        speech = signal.lfilter(poles[::-1], poles, speech)
+    return speech
 
 
 def _levelled(speech: Signal) -> Signal:
@@ -64,4 +72,4 @@ SQUAD = (SERGEANT, PRIVATE, CORPORAL, SPOTTER)
 COMMAND = (Speaker("slt", pitch=0.98, pace=0.93),)
 BATTERY = (Speaker("rms", pitch=0.93),)
 JET = (Speaker("rms", pitch=1.04, pace=1.04, cabin=(900, 1500)),)
-GUNSHIP = (Speaker("awb", pitch=0.96, pace=0.95, cabin=(200, 500)),)
+GUNSHIP = (Speaker("rms", pitch=0.97, pace=1.04, cabin=(200, 500)),)

@@ -6,7 +6,8 @@ from .themes import CRASH, SWELL
 DANCE_CHORDS = "Gm | Gm | Ab | Gm | Gm | Eb | Fm | Gm"
 DANCE = """G4:1 G4 D5:1.5 | D5:.5 Eb5 D5 C5 Bb4:1.5 | C5:1 Eb5 C5:.5 Bb4 Ab4 | G4:3.5 |
            G4:1 G4 D5:1.5 | Eb5:.5 F5 G5 F5 Eb5:1.5 | C5:1 Ab4 C5:.5 Bb4 Ab4 | G4:2 r:1.5"""
-SHADOW = "Bb3:3.5 | G3:2 D4:1.5 | Eb4:2 C4:1.5 | D4:1 Bb3 G3:.5 A3 Bb3 | D4:3.5 | Bb3:2 G3:1.5 | Ab3:2 C4:1.5 | Bb3:3.5"
+SHADOW = """Bb3:3.5 | G3:2 D4:1.5 | Eb4:2 C4:1.5 | D4:1 Bb3 G3:.5 A3 Bb3 |
+            D4:3.5 | Bb3:2 G3:1.5 | Ab3:2 C4:1.5 | Bb3:3.5"""
 RIDGE_CHORDS = "Cm | Gm | Cm | Bb | Eb | Cm | Ab | D"
 RIDGE = """C4:2 Eb4:1.5 | D4:2 Bb3:1.5 | C4:1 Eb4 G4:1.5 | F4:3.5 |
            G4:2 Bb4:1.5 | G4:1.5 F4:.5 Eb4:1.5 | Eb4:1 C4 Eb4:1.5 | D4:2 F#4:1.5"""
@@ -23,8 +24,8 @@ DRUMS = Figure("A. .. A.b | A. b. Abb", last="Ab Ab cbA")
 PIECE = Piece("game/battle-2", 144, meter=3.5, loop=True, hall=1.6, sections=[
     Section("Gm | Gm | Ab | Gm | Gm | Gm | Fm | D", MF, guitar=Figure(PICKING.pattern, level=-2), basses_short=STEP,
             congas=HANDS, shaker=SHAKER, strings=Pad(-9), taiko=Figure("A | .")),
-    Section(DANCE_CHORDS, MF, oboe=Line(DANCE, level=-1), guitar=PICKING, basses_short=STEP, congas=HANDS, shaker=SHAKER,
-            celli=Bass(-10)),
+    Section(DANCE_CHORDS, MF, oboe=Line(DANCE, level=-1), guitar=PICKING, basses_short=STEP, congas=HANDS,
+            shaker=SHAKER, celli=Bass(-10)),
     Section(RIDGE_CHORDS, (MF, F), horns=Line(RIDGE), violins_short=Figure("Aa Ca Dcb"), guitar=PICKING, basses=Bass(),
             taiko=DRUMS, shaker=SHAKER, cymbal=SWELL),
     Section(DANCE_CHORDS, F, violins=Line(DANCE, level=-1), oboe=Line(DANCE, level=-6), horns=Line(SHADOW, level=-4),

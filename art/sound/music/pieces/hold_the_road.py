@@ -15,8 +15,8 @@ DRUMS = Figure("A..b ..A. ..b. b.c. | A..b ..A. .bb. c.cc", last="A..b ..A. bbcc
 
 # fmt: off
 PIECE = Piece("game/battle-1", 132, loop=True, hall=1.9, sections=[
-    Section(ALARM_CHORDS, (MP, MF), trombones=Line(ALARM, level=-2), violas_short=RUN, celli_short=STRIDE, basses=Bass(),
-            taiko=DRUMS, snare=Figure(".", last=".~")),
+    Section(ALARM_CHORDS, (MP, MF), trombones=Line(ALARM, level=-2), violas_short=RUN, celli_short=STRIDE,
+            basses=Bass(), taiko=DRUMS, snare=Figure(".", last=".~")),
     Section(THEME_CHORDS, MF, shift=2, horns=Line(THEME), violas_short=RUN, celli_short=STRIDE, basses=Bass(),
             strings=Pad(-10), taiko=DRUMS, shaker=Figure("Aaaa" * 4)),
     Section(CHASE_CHORDS, (MF, F), violins=Line(CHASE), trombones=Chords("A..A ..A. | A-.. ..aa"), celli_short=RUN,

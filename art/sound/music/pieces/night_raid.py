@@ -9,6 +9,8 @@ HOOK = """F#4:.75 F#4 C#5:1.5 B4:.5 A4 | C#5:1.5 A4:.5 F#4:1 r | F#4:.75 F#4 D5:
 FLIGHT_CHORDS = "Bm | D | A | E | Bm | D | C#sus4 | C#"
 FLIGHT = """F#5:3 D5:1 | A5:3 F#5:1 | E5:1.5 C#5 E5:1 | G#5:2 B5 |
             B5:3 F#5:1 | A5:1.5 F#5 A5:1 | G#5:2 F#5 | E#5:2 G#5"""
+FLARE_CHORDS = "F#m | D/F# | Bm | F#m | D | Bm | G | C#"
+FLARE = "F#5:1.5 F#5:.5 C#6:2 | D6:4 | B5:2 F#5 | A5:4 | F#5:1.5 F#5:.5 D6:2 | B5:4 | D6:2 B5 | G#5:4"
 SEQUENCE = Figure("Aad Aad Ad", level=-5)
 CHUG = Figure("A.aa a.A. aaA. a.c.", level=-7)
 BEAT = Figure("A..a B... a.a. B... | A..a B... ..a. B..b", last="A..a B... B.bb BbBB", level=-4)
@@ -23,9 +25,8 @@ PIECE = Piece("game/battle-5", 150, loop=True, hall=1.6, sections=[
             kit=BEAT, hi_hat=HATS),
     Section(FLIGHT_CHORDS, F, violins=Line(FLIGHT), horns=Chords("A-- A-- A-"), synth_bass=SEQUENCE, muted_guitar=CHUG,
             kit=BEAT, hi_hat=HATS, cymbal=CRASH),
-    Section("F#m | D/F# | Bm | F#m | D | Bm | G | C#", (MP, F), synth_bass=Figure("A-.a ..a."), marimba=SPARKS,
-            piano=Line("F#5:1.5 F#5:.5 C#6:2 | D6:4 | B5:2 F#5 | A5:4 | F#5:1.5 F#5:.5 D6:2 | B5:4 | D6:2 B5 | G#5:4"),
-            strings=Pad(-7), toms=Figure("A..a ..b. | A..a .bcc", last="ccbb ccbb bbaa AAAA"), cymbal=SWELL),
+    Section(FLARE_CHORDS, (MP, F), synth_bass=Figure("A-.a ..a."), marimba=SPARKS, piano=Line(FLARE), strings=Pad(-7),
+            toms=Figure("A..a ..b. | A..a .bcc", last="ccbb ccbb bbaa AAAA"), cymbal=SWELL),
     Section(THEME_CHORDS, (F, FF), shift=-8, horns=Line(THEME, 0, -2), trumpet=Line(THEME, 1, -2),
             celli=Line(COUNTER, level=-6), violins_short=SPARKS, synth_bass=SEQUENCE, kit=BEAT, hi_hat=HATS,
             cymbal=CRASH),

@@ -1,4 +1,4 @@
-"""Under the dialogs: the theme at rest in F major, on piano and harp, with brushes of percussion."""
+"""Under the dialogs: the theme at rest in F major, on piano and harp, over a soft shaker."""
 
 from ..notation import MP, Bass, Figure, Line, P, Pad, Piece, Section
 

@@ -11,8 +11,8 @@ ANSWER = """F4:2 D4 | F4:1.5 F4:.5 C5:2 | G4:2 D4 | D4:1.5 D4:.5 A4:2 |
 
 # fmt: off
 PIECE = Piece("menu/victory-2", 100, hall=2.6, sections=[
-    Section("F | F7/A", (MF, F), trumpet=Line("F4:1.5 F4:.5 C5:2 | C5:1.5 C5:.5 F5:1 Eb5"), horns=Pad(-4), basses=Bass(),
-            harp=Figure("abcd efgh"), timpani=Figure("A", last=".~"), cymbal=SWELL),
+    Section("F | F7/A", (MF, F), trumpet=Line("F4:1.5 F4:.5 C5:2 | C5:1.5 C5:.5 F5:1 Eb5"), horns=Pad(-4),
+            basses=Bass(), harp=Figure("abcd efgh"), timpani=Figure("A", last=".~"), cymbal=SWELL),
     Section(CHORDS, (MF, F), violins=Line(HYMN), flute=Line(HYMN, level=-6), horns=Line(ANSWER, level=-3), choir=Pad(),
             strings=Pad(), harp=Figure("acde fedc", level=-8), basses=Bass(), snare=MARCH, cymbal=CRASH),
     Section("Db Eb | F | F", (F, MP), pace=0.88, trumpet=Line("F4:1.5 F4:.5 Bb4:2 | C5:4 | ~:2 r"), violins=Pad(-4),
