@@ -73,7 +73,8 @@ TEST_F(LevelMapTest, EachStarTakesTheMetalOfTheHardestDifficultyItWasWonOn) {
     win(1, 1, data::DIFFICULTY_HARD);
     map.Update(1, 1);
     advance(2);
-    for (const auto& [star, metal] : {std::pair{"star1", COLOR_GOLD}, {"star2", COLOR_SILVER}, {"star3", COLOR_BRONZE}}) {
+    for (const auto& [star, metal] :
+         {std::pair{"star1", COLOR_GOLD}, {"star2", COLOR_SILVER}, {"star3", COLOR_BRONZE}}) {
         EXPECT_EQ(tile(1).findByName(star)->tint(), metal);
         EXPECT_EQ(tile(1).findByName(star)->alpha(), 1);
     }
@@ -132,6 +133,24 @@ TEST_F(LevelMapTest, TheAchievementsPageIsRememberedOnlyForTheVisit) {
     openMap();
     go("btnAchiev");
     EXPECT_TRUE(shows("pa11"));
+}
+
+TEST_F(LevelMapTest, TheWheelAndTheArrowKeysTurnThePagesOfTheScreenOnShow) {
+    openMap();
+    for (int notch = 0; notch < 3; ++notch)
+        zoom({400, 250}, 0.9);
+    settle();
+    EXPECT_EQ(state.getInfo().screens.at("gameselector"), 1);
+    pressKey(platform::Key::Left);
+    settle();
+    EXPECT_TRUE(shows("lvlpreview1"));
+
+    go("btnAchiev");
+    pressKey(platform::Key::Right);
+    settle();
+    EXPECT_TRUE(shows("pa41"));
+    go("btnBack");
+    EXPECT_EQ(page(), 0);
 }
 
 TEST_F(TouchMapTest, TheFirstSwipeTurnsOnePageWithoutOpeningTheTileUnderIt) {

@@ -113,10 +113,14 @@ TEST_F(SaveSelectPanelTest, FailedTransfersShakeTheirSlotAndCanBeTriedAgain) {
     signInFrom("uplbtn0");
     finishTransfers();
     EXPECT_TRUE(shakes("slotframe0"));
+    advance(1);
+    EXPECT_EQ(get("uplbtn0").alpha(), 1);
     for (int attempt = 0; attempt < 2; ++attempt) {
         click("dlbtn1");
         finishTransfers();
         EXPECT_TRUE(shakes("slotframe1"));
+        advance(1);
+        EXPECT_EQ(get("dlbtn1").alpha(), 1);
     }
     EXPECT_TRUE(save.getslotInfo(1).newgame);
 }

@@ -32,7 +32,7 @@ constexpr data::Word<decltype(Track::set)> PROPERTIES[] = {
     {"y", [](DisplayObject& piece, double y) { piece.setY(y); }},
     {"scale", [](DisplayObject& piece, double scale) { piece.setScale(scale); }},
     {"scaleX", [](DisplayObject& piece, double scale) { piece.setScaleX(scale); }},
-    {"rotation", [](DisplayObject& piece, double degrees) { piece.setRotation(degrees * base::PI / 180); }},
+    {"rotation", [](DisplayObject& piece, double degrees) { piece.setRotation(base::toRadians(degrees)); }},
     {"alpha", [](DisplayObject& piece, double alpha) { piece.setAlpha(alpha); }},
     {"frame", showFrame},
 };

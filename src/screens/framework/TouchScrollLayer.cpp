@@ -2,6 +2,7 @@
 
 #include "data/AppConfig.h"
 #include "data/ScreenGeometry.h"
+#include "display/Stage.h"
 #include "platform/Scheduler.h"
 #include "progress/GameState.h"
 
@@ -48,6 +49,8 @@ TouchScrollLayer::TouchScrollLayer(BasicScreen& owner, int pages, double pageWid
 
     if (data::AppConfig::getInstance().mobile)
         listenToSwipes(owner);
+    else
+        listenToWheelAndKeys(owner);
 }
 
 void TouchScrollLayer::setCurrentState(int page) {
@@ -73,6 +76,21 @@ void TouchScrollLayer::listenToSwipes(BasicScreen& owner) {
                event.stopImmediatePropagation();
        },
        {.capture = true});
+}
+
+void TouchScrollLayer::listenToWheelAndKeys(BasicScreen& owner) {
+    _connections += owner.connect(Pointer::Zoom, [this](PointerEvent& event) {
+        // One flick of a wheel or a touchpad sends many steps.
+        if (now() < _nextWheelTime)
+            return;
+        _nextWheelTime = now() + SNAP_SECONDS;
+        setCurrentState(_page + (event.zoom < 1 ? 1 : -1));
+    });
+    listen(display::Stage::getInstance().keyDown, [this, &owner](platform::Key key) {
+        // Keys also reach a screen that waits out of sight.
+        if (owner.touchable() && (key == platform::Key::Left || key == platform::Key::Right))
+            setCurrentState(_page + (key == platform::Key::Right ? 1 : -1));
+    });
 }
 
 void TouchScrollLayer::drag(double pixelX) {

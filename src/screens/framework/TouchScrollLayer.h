@@ -13,8 +13,9 @@ enum class PageMemory {
     Slot,
 };
 
-/// A window on a row of equal pages, which the owner fills side by side. A page is turned by its pill or, with touch
-/// controls, by a swipe anywhere on the owner. The page is remembered under the owner's display name.
+/// A window on a row of equal pages, which the owner fills side by side. A page is turned by its pill; with touch
+/// controls also by a swipe anywhere on the owner, and otherwise by the wheel and the arrow keys. The page is
+/// remembered under the owner's display name.
 class TouchScrollLayer : public display::Container {
 public:
     /// Pages count from 0; `defaultPage` shows when none is remembered. The pills are added to the owner.
@@ -26,6 +27,7 @@ public:
 
 private:
     void listenToSwipes(BasicScreen& owner);
+    void listenToWheelAndKeys(BasicScreen& owner);
     void drag(double pixelX);
     void release();
     void remember(int page) const;
@@ -42,6 +44,7 @@ private:
     double _previousX = 0;
     /// From the start of a drag until the pages are at rest again.
     bool _swallowsClicks = false;
+    double _nextWheelTime = 0;
     base::Connections _connections;
 };
 

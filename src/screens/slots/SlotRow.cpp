@@ -76,7 +76,7 @@ void SlotRow::shake() {
     _frame->tween(SHAKE_SECONDS)
         .value(0, SHAKE_SWINGS * base::TWO_PI, swing)
         .ease(display::Ease::Linear)
-        .onComplete([swing] { swing(0); });
+        .onComplete([this] { rebuild(); });
 }
 
 display::Container& SlotRow::addFrame(const std::string& name, display::Color fill) {

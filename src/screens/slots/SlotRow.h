@@ -15,7 +15,7 @@ public:
 
     /// Shows the slot as it is now.
     void rebuild();
-    /// Says no: a cloud transfer has failed.
+    /// Says that a cloud transfer has failed, and then brings its button back for another try.
     void shake();
 
     base::Signal<> chosen;
