@@ -60,8 +60,7 @@ std::string declension(int number, std::span<const std::string> forms, std::stri
 }
 
 std::string withCount(std::string pattern, int number, std::string_view language) {
-    if (const std::size_t place = pattern.find("%s"); place != std::string::npos)
-        pattern.replace(place, 2, std::to_string(number));
+    pattern = replaceFirst(std::move(pattern), "%s", std::to_string(number));
     return replaceBracketed(pattern, '(', ')', [&](std::string_view inside) {
         const auto forms = splitForms(inside);
         return forms.size() > 1 ? declension(number, forms, language) : fmt::format("({})", inside);

@@ -1,5 +1,7 @@
 #include "display/Runtime.h"
 
+#include <stdexcept>
+
 namespace display {
 
 using platform::WindowNotice;
@@ -16,6 +18,10 @@ void Runtime::guarded(Step step) {
         if (!uncaughtException.hasListeners())
             throw;
         uncaughtException.emit(error);
+    } catch (...) {
+        if (!uncaughtException.hasListeners())
+            throw;
+        uncaughtException.emit(std::runtime_error("Unknown Error"));
     }
 }
 

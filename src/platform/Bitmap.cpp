@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "base/Error.h"
+#include "platform/PictureSize.h"
 #include "platform/SdlHandles.h"
 
 #include <SDL_image.h>
@@ -11,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr int MAX_SIDE_PIXELS = 16384;
+constexpr std::uint32_t MAX_SIDE_PIXELS = 16384;
 constexpr int BYTES_PER_PIXEL = 4;
 
 SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
@@ -20,15 +21,15 @@ SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
 
     if (file.empty() || file.size() > std::numeric_limits<int>::max())
         throw base::Error("A picture file cannot have {} bytes", file.size());
-    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    if (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0 && IMG_isWEBP(stream.get()) == 0)
-        throw base::Error("The picture is not PNG, JPEG or WebP");
+    PictureSize::of(file).requireWithin(MAX_SIDE_PIXELS);
 
+    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    // Checked again in SDL's own way, so that no file reaches the decoder of a format that we do not use.
+    if (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0 && IMG_isWEBP(stream.get()) == 0)
+        throw base::Error("The picture is damaged");
     SdlHandle<SDL_Surface> surface(IMG_Load_RW(stream.get(), 0));
     if (!surface)
         throw base::Error("The picture is damaged: {}", SDL_GetError());
-    if (surface->w > MAX_SIDE_PIXELS || surface->h > MAX_SIDE_PIXELS)
-        throw base::Error("The picture is too large: {} x {}", surface->w, surface->h);
     return surface;
 }
 

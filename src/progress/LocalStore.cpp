@@ -80,19 +80,31 @@ bool LocalStore::load(const fs::path& path) {
         return true;
     } catch (const base::Error& error) {
         base::log::warning("{} is unreadable and is set aside: {}", path.string(), error.what());
-        setAside(path);
+        setAside(path, "damaged");
         return false;
     }
 }
 
-void LocalStore::setAside(const fs::path& path) {
+bool LocalStore::setAside(const fs::path& path, std::string_view reason) const {
     std::error_code failure;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number)
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+        aside = fmt::format("{}.{}-{}", _file.string(), reason, number);
     fs::rename(path, aside, failure);
-    if (failure)
-        _wouldOverwriteUnreadable = true;
+    return !failure;
+}
+
+void LocalStore::keepForeignFile(const base::Bytes& replacement) const {
+    try {
+        const auto present = base::readFile(_file, MAX_STORE_SIZE);
+        if (!present || present == _lastGood || present == replacement)
+            return;
+    } catch (const base::Error&) {
+        // Unreadable, and so nothing that we may overwrite.
+    }
+    if (!setAside(_file, "displaced"))
+        throw base::Error("{} is not this run's and cannot be set aside", _file.string());
+    base::log::warning("{} was changed from outside and is set aside: is the game running twice?", _file.string());
 }
 
 /// A run that was killed while saving leaves its temporary file behind.
@@ -124,8 +136,7 @@ void LocalStore::write(base::Bytes bytes) {
     if (_fileIsCurrent && bytes == _lastGood)
         return;
     try {
-        if (_wouldOverwriteUnreadable)
-            throw base::Error("an unreadable store could not be set aside");
+        keepForeignFile(bytes);
         if (_fileIsCurrent)
             base::writeFileAtomically(_backup, _lastGood);
         base::writeFileAtomically(_file, bytes);

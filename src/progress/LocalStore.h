@@ -14,7 +14,8 @@ namespace progress {
 ///
 /// The file carries a checksum and is replaced all or nothing. The copy that it replaces stays beside it as
 /// "NAME.bak" and is used when the file turns out unreadable; an unreadable file is set aside as "NAME.damaged-N",
-/// never overwritten. A thread does the writing, so that syncing the disk never stalls a frame.
+/// never overwritten. Nor is a file that somebody else has written since, such as a second running game: it becomes
+/// "NAME.displaced-N". A thread does the writing, so that syncing the disk never stalls a frame.
 class LocalStore {
 public:
     explicit LocalStore(std::filesystem::path file);
@@ -37,7 +38,10 @@ public:
 
 private:
     bool load(const std::filesystem::path& path);
-    void setAside(const std::filesystem::path& path);
+    /// False when the file could not be renamed.
+    bool setAside(const std::filesystem::path& path, std::string_view reason) const;
+    /// Throws `base::Error` when a file that is not ours cannot be kept.
+    void keepForeignFile(const base::Bytes& replacement) const;
     void removeLeftovers() const;
     void writeLoop();
     void write(base::Bytes bytes);
@@ -49,7 +53,6 @@ private:
     // The writer's own, once it runs.
     base::Bytes _lastGood;
     bool _fileIsCurrent = false;
-    bool _wouldOverwriteUnreadable = false;
 
     std::mutex _mutex;
     std::condition_variable _changed;

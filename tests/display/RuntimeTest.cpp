@@ -40,13 +40,14 @@ TEST_F(RuntimeTest, RunsSixtyTicksASecondWithoutRacingAfterAStallUntilTerminated
 }
 
 TEST_F(RuntimeTest, AnExceptionIsReportedAndTheLoopGoesOn) {
-    root.listen(runtime().uncaughtException, [&](const std::exception& error) { heard += error.what(); });
-    root.listen(stage().keyDown, [] { throw base::Error("key "); });
-    root.tween(1).value(0, 1, [](double) { throw base::Error("tween "); });
+    root.listen(runtime().uncaughtException, [&](const std::exception& error) { note(error.what())(); });
+    root.listen(stage().keyDown, [] { throw base::Error("key"); });
+    root.tween(1).value(0, 1, [](double) { throw base::Error("tween"); });
+    root.after(0.05, [] { throw 1; });
     root.after(0.1, note("alive"));
     pressKey(platform::Key::Space);
     advance(0.2);
-    EXPECT_EQ(heard, "key tween alive ");
+    EXPECT_EQ(heard, "key tween Unknown Error alive ");
 }
 
 TEST_F(RuntimeTest, FocusIsReportedOnlyWhenItChanges) {

@@ -105,6 +105,24 @@ TEST_F(SaveTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
     }
 }
 
+TEST_F(SaveTest, NeverOverwritesWhatASecondGameHasSaved) {
+    storeStars(1);
+    const auto saveStars = [this](LocalStore& store, int stars) {
+        store.flush(Object{{{"slot0", Object{{{"stars", stars}}}}}});
+        store.waitForFlush();
+        return base::readFile(file);
+    };
+    LocalStore first(file);
+    LocalStore second(file);
+    const auto firstGame = saveStars(first, 7);
+    saveStars(second, 8);
+    saveStars(second, 9);
+
+    EXPECT_EQ(open().getslotInfo(0).stars, 9);
+    EXPECT_EQ(base::readFile(file.string() + ".displaced-1"), firstGame);
+    EXPECT_FALSE(fs::exists(file.string() + ".displaced-2"));
+}
+
 /// Runs the function in a child process, and gives its id.
 pid_t inChild(const std::function<void()>& run) {
     const pid_t child = fork();

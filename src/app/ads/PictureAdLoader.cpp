@@ -5,6 +5,7 @@
 #include "data/ScreenGeometry.h"
 #include "display/scene/Image.h"
 #include "display/scene/Shape.h"
+#include "platform/PictureSize.h"
 
 #include <algorithm>
 
@@ -13,14 +14,12 @@ namespace {
 
 constexpr double MAX_SHOW_SECONDS = 30;
 constexpr std::size_t MAX_PICTURE_SIZE = 4U << 20U;
-constexpr int MAX_PICTURE_SIDE = 2048;
+constexpr std::uint32_t MAX_PICTURE_SIDE = 2048;
 constexpr double CLOSE_BUTTON_MARGIN = 10;
 
 platform::Bitmap decodePicture(const base::Bytes& file) {
-    platform::Bitmap picture = platform::Bitmap::decode(file);
-    if (std::max(picture.width(), picture.height()) > MAX_PICTURE_SIDE)
-        throw base::Error("the picture is too large");
-    return picture;
+    platform::PictureSize::of(file).requireWithin(MAX_PICTURE_SIDE);
+    return platform::Bitmap::decode(file);
 }
 
 } // namespace

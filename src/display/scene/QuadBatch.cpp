@@ -1,7 +1,6 @@
 #include "display/scene/QuadBatch.h"
 
 #include "display/render/Painter.h"
-#include "display/scene/Image.h"
 #include "display/texture/Tiling.h"
 
 namespace display {
@@ -11,10 +10,6 @@ void QuadBatch::addQuad(const Texture& texture, const Matrix& transform, const C
     const Rect area = transform.boundsOf({0, 0, texture.width(), texture.height()});
     _bounds = _bounds.united(area);
     invalidateAddition(area);
-}
-
-void QuadBatch::addImage(const Image& image) {
-    addQuad(image.texture(), image.transform(), {image.color(), image.alpha()});
 }
 
 void QuadBatch::addTiled(const Texture& texture, double width, double height, const Matrix& transform,

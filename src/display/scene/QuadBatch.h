@@ -7,22 +7,16 @@
 
 namespace display {
 
-class Image;
-
 /// Many still pictures as one display object, each with a transform of its own. When the batch is cached as a
 /// bitmap, a quad that is added later is painted onto the copy and costs nothing from then on.
 class QuadBatch : public DisplayObject {
 public:
     /// `color` multiplies the picture.
     void addQuad(const Texture& texture, const Matrix& transform, const Color& color = {});
-    /// Adds a plain image as it stands: its texture, transform, colour and alpha.
-    void addImage(const Image& image);
     /// Covers (0, 0, width, height) with copies of the texture, cutting the last column and row.
     void addTiled(const Texture& texture, double width, double height, const Matrix& transform = {},
                   const Color& color = {});
     void clear();
-
-    [[nodiscard]] std::size_t numQuads() const { return _quads.size(); }
 
 protected:
     [[nodiscard]] Rect contentBounds() const override { return _bounds; }

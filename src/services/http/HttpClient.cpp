@@ -58,11 +58,15 @@ private:
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_HTTPHEADER, _headers.get());
         set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up waits for a name lookup that hangs, and with it the start-up or the end of the program.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
         set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
         set(CURLOPT_WRITEDATA, this);
+        // A redirect must not lead from a verified server to one that anybody can pose as.
+        const char* const redirects = _request.url.starts_with("https:") ? "https" : PROTOCOLS;
         return set(CURLOPT_URL, _request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, PROTOCOLS) &&
-               set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
+               set(CURLOPT_REDIR_PROTOCOLS_STR, redirects) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
                set(CURLOPT_SSL_VERIFYHOST, 2L);
     }
 

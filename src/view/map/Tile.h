@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/scene/Image.h"
 #include "display/scene/QuadBatch.h"
 #include "levels/MapDescription.h"
 #include "media/pictures/TexturesAsset.h"
