@@ -104,7 +104,7 @@ world::SpawnInfo markerOf(const LevelDescription& level, std::string_view lane) 
     auto marker = roadOf(level, lane).spot;
     if (!marker)
         throw data::DataError("{}: paths: the road of the lane \"{}\" needs a \"spot\"", level.fileName, lane);
-    marker->text = "{WAVEGO}";
+    marker->text = "Go!";
     return *marker;
 }
 

@@ -1,7 +1,6 @@
 #include "game/waves/ForceWaveControl.h"
 
 #include "data/Resources.h"
-#include "data/Text.h"
 #include "game/waves/ButtonForceWave.h"
 
 #include <fmt/core.h>
@@ -11,7 +10,7 @@ namespace {
 
 std::string hintOf(const world::SpawnInfo& entry) {
     if (!entry.text.empty())
-        return data::Text::replacePlaceholders(entry.text);
+        return entry.text;
     std::string hint;
     for (const auto& [unit, count] : entry.units)
         hint +=
