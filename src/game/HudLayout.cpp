@@ -71,6 +71,11 @@ Point shiftIntoView(const Rect& box, double margin) {
     return ontoScreen(placed).topLeft() - padded.topLeft();
 }
 
+double heightBetweenPanels() {
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = cornerPanels();
+    return std::min(bottomLeft.y - topLeft.bottom(), bottomRight.y - topRight.bottom());
+}
+
 Point snapToPixel(Point stagePoint) {
     const double pixels = display::Stage::getInstance().pixelScale();
     return {std::round(stagePoint.x * pixels) / pixels, std::round(stagePoint.y * pixels) / pixels};

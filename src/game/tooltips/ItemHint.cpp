@@ -41,8 +41,8 @@ display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCod
 
 display::DisplayObject& ItemHint::addCard(std::unique_ptr<display::DisplayObject> card, double delay) {
     display::DisplayObject& added = addChild(std::move(card));
-    // A long card, enlarged for a small screen, could be taller than that screen.
-    added.setScale(std::min(1.0, (screenRect().height - 2 * MARGIN) / added.stageBounds().height));
+    // A long card, enlarged for a small screen, would have no place left but over the menu.
+    added.setScale(std::min(1.0, (heightBetweenPanels() - 2 * MARGIN) / added.stageBounds().height));
     added.setPosition(globalToLocal(snapToPixel(cornerFor(added.stageBounds()))));
     added.setAlpha(0);
     added.tween(FADE_SECONDS).alpha(1).delay(delay).ease(display::Ease::OutCubic);

@@ -197,6 +197,7 @@ TEST(BattleCourse, FiftyBattlesLeaveNothingBehind) {
         battle.moveTo(battle.centreOf("item300"));
         battle.advance(0.5);
         battle.stage().render();
+        EXPECT_GT(media::SoundManager::getInstance().playingCount(), 0);
         battle.application().gameLauncher().closeLevel();
         battle.advance(1);
         media::Library::getInstance().releaseUnused();

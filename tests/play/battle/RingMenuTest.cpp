@@ -148,32 +148,51 @@ TEST(RingMenu, ASaleRightAfterAPurchaseLeavesTheMarker) {
     EXPECT_FALSE(battle.shows("label0"));
 }
 
-TEST(RingMenu, TheMenuAndEveryCardStayOnTheScreenInACorner) {
+void expectReadableCard(BattleFixture& battle, int item) {
+    battle.click(fmt::format("item{}", item));
+    const std::string card = fmt::format("tooltip{}", item);
+    SCOPED_TRACE(card);
+    EXPECT_TRUE(battle.isOnScreen(card));
+    for (const char* uncovered : {"locationMenu", "moneyPanel", "wavePanel", "panelHelpers", "panelManageGame"}) {
+        const display::Rect box = battle.get(uncovered).stageBounds().inflated(-2, -2);
+        EXPECT_TRUE(battle.get(card).stageBounds().intersected(box).empty()) << uncovered;
+    }
+    for (const auto* text : battle.get<display::Container>(card).findAll<display::TextField>())
+        EXPECT_TRUE(!text->overflows() && text->missingGlyphs().empty()) << text->text();
+}
+
+/// Opens the menu of every step of the upgrade tree in turn, and looks at the card of each item.
+void expectReadableMenus(BattleFixture& battle, int location) {
+    SCOPED_TRACE(fmt::format("location {}", location));
+    world::Location& place = *battle.world().getLocations().at(static_cast<std::size_t>(location));
+    battle.world().upgradeTree().enable(210);
+    for (const int standing : {0, 100, 110, 120, 140, 200, 210, 220, 240, 300, 310, 320, 340}) {
+        place.upgradeSkill(standing);
+        battle.advance(0.5);
+        battle.openMenu(location);
+        EXPECT_TRUE(battle.isOnScreen("locationMenu"));
+        for (const int item : place.availableSkills())
+            expectReadableCard(battle, item);
+        battle.click("itemClose");
+    }
+}
+
+TEST(RingMenu, EveryCardIsWhollySeenInACornerInBothLanguages) {
     BattleFixture battle(Controls::Touch);
     battle.begin();
-    world::Location& corner = *battle.world().getLocations().back();
-    battle.world().upgradeTree().enable(210);
-
     for (const data::Locale locale : data::AVAILABLE_LOCALES) {
         data::GlobalVars::getInstance().locale = locale;
-        for (const int standing : {0, 100, 110, 120, 140, 200, 210, 220, 240, 300, 310, 320, 340}) {
-            corner.upgradeSkill(standing);
-            battle.advance(0.5);
-            battle.openMenu(2);
-            EXPECT_TRUE(battle.isOnScreen("locationMenu"));
-            for (const int item : corner.availableSkills()) {
-                battle.click(fmt::format("item{}", item));
-                const std::string card = fmt::format("tooltip{}", item);
-                EXPECT_TRUE(battle.isOnScreen(card)) << card;
-                const display::Rect ring = battle.get("locationMenu").stageBounds().inflated(-1, -1);
-                EXPECT_TRUE(battle.get(card).stageBounds().intersected(ring).empty()) << card;
-                for (const auto* text : battle.get<display::Container>(card).findAll<display::TextField>())
-                    EXPECT_TRUE(!text->overflows() && text->missingGlyphs().empty()) << text->text();
-            }
-            battle.click("itemClose");
-        }
+        expectReadableMenus(battle, 2);
     }
     EXPECT_THAT(battle.missingContent(), testing::IsEmpty());
+}
+
+TEST(RingMenu, EveryCardIsWhollySeenOnASmallScreen) {
+    BattleFixture battle(Controls::Touch, {.pixelWidth = 496, .pixelHeight = 279});
+    battle.begin();
+    EXPECT_DOUBLE_EQ(battle.get("moneyPanel").scaleX(), 1.5);
+    for (const int location : {0, 1})
+        expectReadableMenus(battle, location);
 }
 
 } // namespace
