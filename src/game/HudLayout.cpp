@@ -71,9 +71,18 @@ Point shiftIntoView(const Rect& box, double margin) {
     return ontoScreen(placed).topLeft() - padded.topLeft();
 }
 
-double heightBetweenPanels() {
-    const auto [topLeft, topRight, bottomLeft, bottomRight] = cornerPanels();
-    return std::min(bottomLeft.y - topLeft.bottom(), bottomRight.y - topRight.bottom());
+Rect bandBetweenPanels(const Rect& box) {
+    double top = 0;
+    double bottom = screenRect().bottom();
+    for (const Rect& panel : cornerPanels()) {
+        if (panel.right() <= box.x || panel.x >= box.right())
+            continue;
+        if (panel.y == 0)
+            top = std::max(top, panel.bottom());
+        else
+            bottom = std::min(bottom, panel.y);
+    }
+    return Rect::fromEdges(0, top, screenRect().right(), bottom);
 }
 
 Point snapToPixel(Point stagePoint) {

@@ -20,8 +20,8 @@ constexpr double MARGIN = 10;
 
 } // namespace
 
-display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCode,
-                                      const display::DisplayObject& beside, const Rect& keepClear) {
+display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCode, const display::DisplayObject& beside,
+                                      const Rect& keepClear) {
     if (progress::GameState::getInstance().isDebugrun())
         return {};
     auto& hint = layer.add<ItemHint>(beside.localToGlobal({}), keepClear);
@@ -41,12 +41,18 @@ display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCod
 
 display::DisplayObject& ItemHint::addCard(std::unique_ptr<display::DisplayObject> card, double delay) {
     display::DisplayObject& added = addChild(std::move(card));
-    // A long card, enlarged for a small screen, would have no place left but over the menu.
-    added.setScale(std::min(1.0, (heightBetweenPanels() - 2 * MARGIN) / added.stageBounds().height));
+    added.setScale(scaleToFit(added.stageBounds()));
     added.setPosition(globalToLocal(snapToPixel(cornerFor(added.stageBounds()))));
     added.setAlpha(0);
     added.tween(FADE_SECONDS).alpha(1).delay(delay).ease(display::Ease::OutCubic);
     return added;
+}
+
+/// A card that was enlarged for a small screen might have no place left but over the menu.
+double ItemHint::scaleToFit(const Rect& card) const {
+    const Rect room = bandBetweenPanels(screenRect()).inflated(-MARGIN, -MARGIN);
+    const double widerSide = std::max(_keepClear.x - room.x, room.right() - _keepClear.right());
+    return std::min({1.0, room.height / card.height, widerSide / card.width});
 }
 
 /// Above and to the right of the anchor where there is room, else below it or to its left.
@@ -56,9 +62,10 @@ Point ItemHint::cornerFor(Rect card) const {
     if (card.y < MARGIN)
         card.y = _anchor.y + offset;
     card.x = std::max(_anchor.x + offset, _keepClear.right());
-    if (card.right() > screenRect().right() - MARGIN)
+    const bool moreRoomOnTheLeft = _keepClear.center().x > screenRect().center().x;
+    if (card.right() > screenRect().right() - MARGIN && moreRoomOnTheLeft)
         card.x = std::min(_anchor.x - offset, _keepClear.x) - card.width;
-    return card.topLeft() + shiftIntoView(card, MARGIN);
+    return card.topLeft() + shiftInto(card, bandBetweenPanels(card).inflated(-MARGIN, -MARGIN));
 }
 
 } // namespace game

@@ -13,12 +13,14 @@ public:
     /// Adds the hint to a layer of the map, at one size on the screen and wholly on it. It leaves the part `keepClear`
     /// of the stage uncovered. In a test level it adds nothing.
     [[nodiscard]] static display::Ref<ItemHint> show(display::Container& layer, int locationCode,
-                                                     const display::DisplayObject& beside, const display::Rect& keepClear);
+                                                     const display::DisplayObject& beside,
+                                                     const display::Rect& keepClear);
 
     ItemHint(display::Point anchor, const display::Rect& keepClear) : _anchor(anchor), _keepClear(keepClear) {}
 
 private:
     display::DisplayObject& addCard(std::unique_ptr<display::DisplayObject> card, double delay);
+    [[nodiscard]] double scaleToFit(const display::Rect& card) const;
     [[nodiscard]] display::Point cornerFor(display::Rect card) const;
 
     /// Both on the stage.
