@@ -14,6 +14,7 @@ constexpr double TAG_SECONDS = 0.2;
 constexpr double TAG_DELAY_SECONDS = 0.15;
 
 constexpr double INACTIVE_ALPHA = 0.5;
+constexpr display::Rgb TOO_DEAR_COLOR = 0xFF7A66;
 constexpr double RING_RADIUS = 22.5;
 constexpr double RING_WIDTH = 2;
 
@@ -36,11 +37,12 @@ MenuLocationItemUpgrade::MenuLocationItemUpgrade(int skill, bool locked)
 }
 
 void MenuLocationItemUpgrade::drawTitle(int price, TagPosition position) {
-    auto& tag = _face.addChildAt(std::make_unique<display::Container>(), 0);
+    auto& tag = addChildAt(std::make_unique<display::Container>(), 0);
     display::Image& plate = addPicture(tag, "black-rect", 1);
     plate.setSize(TAG_BOX.width, TAG_BOX.height);
     plate.setPosition(TAG_BOX.topLeft());
-    tag.add<media::SmartTextField>(std::to_string(price), "location-price").fitLineInto(TAG_BOX).setName("price");
+    _price = &tag.add<media::SmartTextField>(std::to_string(price), "location-price").fitLineInto(TAG_BOX);
+    _price->setName("price");
     tag.setY(position == TagPosition::Above ? TAG_ABOVE_Y : TAG_BELOW_Y);
     _tag = &tag;
 }
@@ -54,6 +56,8 @@ void MenuLocationItemUpgrade::animateTitle() {
 
 void MenuLocationItemUpgrade::setActive(bool active) {
     _face.setAlpha(active ? 1 : INACTIVE_ALPHA);
+    if (_price)
+        _price->setTextColor(active ? display::WHITE : TOO_DEAR_COLOR);
 }
 
 void MenuLocationItemUpgrade::setSelected(bool selected) {

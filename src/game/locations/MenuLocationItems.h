@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/text/TextField.h"
 #include "game/input/GameUIConrol.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     void drawTitle(int price, TagPosition position);
     /// Slides the price tag out from behind the icon.
     void animateTitle();
-    /// An item that the player cannot pay for is dimmed.
+    /// An item that the player cannot pay for is dimmed. Its price turns red instead, and stays readable.
     void setActive(bool active);
     /// Rings the item that the next click would confirm.
     void setSelected(bool selected);
@@ -33,6 +34,7 @@ private:
     display::Container& _face;
     display::DisplayObject* _ring = nullptr;
     display::DisplayObject* _tag = nullptr;
+    display::TextField* _price = nullptr;
 };
 
 } // namespace game
