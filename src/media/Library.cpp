@@ -155,6 +155,11 @@ const Library::Symbol* Library::load(std::string_view name, Kind kind) {
     Symbol* symbol = find(name, kind);
     if (!symbol || symbol->texture)
         return symbol;
+    // A sheet is large, and a player can leaf through twenty of them between two sweeps.
+    if (kind == Kind::Clip)
+        for (auto& [otherName, other] : _symbols)
+            if (other.kind == Kind::Clip && other.texture.unique())
+                other.texture = {};
     try {
         // Reduced copies of a clip's sheet would mix neighbouring frames.
         symbol->texture = display::Texture::load(PictureFile{symbol->file},

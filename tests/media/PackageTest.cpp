@@ -1,3 +1,4 @@
+#include "display/texture/TexturePage.h"
 #include "media/AudioFixture.h"
 #include "media/audio/MediaAssetManager.h"
 
@@ -42,9 +43,8 @@ TEST_F(PackageTest, TheBestTextureFallsBackTowardsTheFullSizeAndKeepsItsMeasure)
     writePicture("sheet-sd.png", 32, 32);
     writePicture("sheet.png", 64, 64);
     auto& media = open();
-    for (const auto& [resolution, suffix] : {std::pair{data::Resolution::Low, "-sd"},
-                                             {data::Resolution::Standard, "-sd"},
-                                             {data::Resolution::High, ""}}) {
+    for (const auto& [resolution, suffix] :
+         {std::pair{data::Resolution::Low, "-sd"}, {data::Resolution::Standard, "-sd"}, {data::Resolution::High, ""}}) {
         media.globals.resolution = resolution;
         media.textures.prefetch("assets/sheet");
         const BestTexture best = media.textures.loadBestTexture("assets/sheet");
@@ -98,6 +98,20 @@ TEST_F(PackageTest, TheLibraryGivesPointsSurvivesBadSymbolsAndFreesWhatIsUnused)
     star.reset();
     library.releaseUnused();
     EXPECT_EQ(library.getTexture("star").width(), 4);
+}
+
+TEST_F(PackageTest, LeafingThroughClipsKeepsOnlyTheSheetsInUse) {
+    writePicture("sheet.png", 8, 8);
+    constexpr const char* CLIP = R"({"type": "clip", "file": "sheet.png", "frameSize": [4, 4], "frameCount": 4})";
+    write("library/test.json", fmt::format(R"({{"a": {0}, "b": {0}, "c": {0}, "d": {0}}})", CLIP));
+    Library& library = open().library;
+    const auto shown = library.getAnimatedSymbol("a");
+    const auto pages = display::TexturePage::livingCount();
+
+    for (const char* name : {"b", "c", "d"})
+        EXPECT_NE(library.getAnimatedSymbol(name), nullptr);
+
+    EXPECT_EQ(display::TexturePage::livingCount(), pages + 1);
 }
 
 TEST_F(PackageTest, RecordingsAreRegisteredAsNumberedVariants) {
