@@ -58,7 +58,9 @@ def _framing(model):
     points = np.concatenate([part.points for part in model.parts if len(part.points) > 12 or part.bevel])
     points = points[(points[:, 2] > points[:, 2].max() - TALLEST_SHOWN) & (points[:, 0] < FARTHEST_SHOWN)]
     right, up, _ = basis(TO_CAMERA)
-    seen = points @ np.array([right, up]).T
+    middle = (points.min(axis=0) + points.max(axis=0)) / 2
+    nearness = DISTANCE / (DISTANCE - points @ TO_CAMERA)
+    seen = (middle + (points - middle) * nearness[:, None]) @ np.array([right, up]).T
     low, high = seen.min(axis=0), seen.max(axis=0)
     width = max((high - low) * (1.18, 1.08 * SIZE[0] / SIZE[1]))
     height = width * SIZE[1] / SIZE[0]

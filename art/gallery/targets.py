@@ -8,7 +8,7 @@ from units import roster
 from units.people.guards import GUARDS
 
 STAGE = (800, 500)
-TURNTABLE_QUALITY = 64
+TURNTABLE_QUALITY = 60
 
 
 @target(
