@@ -27,7 +27,6 @@ constexpr display::Point ROW_PITCH{258, 75};
 constexpr std::size_t ROWS_PER_COLUMN = 3;
 constexpr double ROW_PADDING = 14;
 
-constexpr double TURN = 2 * base::PI;
 constexpr double ENTRANCE_TURNS = 1.5;
 constexpr double ENTRANCE_SECONDS = 1.5;
 constexpr double FLICK_TURNS = 2;
@@ -85,13 +84,13 @@ FormSettings::FormSettings(game::Game& game) : FormModal({.logo = {.code = "sett
 void FormSettings::spinLogo() {
     DisplayObject& gear = *logo();
     gear.setUseHandCursor(true);
-    gear.tween(ENTRANCE_SECONDS).rotation(ENTRANCE_TURNS * TURN).ease(Ease::OutCubic);
+    gear.tween(ENTRANCE_SECONDS).rotation(ENTRANCE_TURNS * base::TWO_PI).ease(Ease::OutCubic);
     gear.on(display::Pointer::RollOver, [&gear](const display::PointerEvent& event) {
         if (gear.isTweening())
             return;
         const double direction = gear.globalToLocal(event.position).x > gear.pivot().x ? 1 : -1;
-        gear.setRotation(std::fmod(gear.rotation(), TURN));
-        gear.tween(FLICK_SECONDS).rotation(direction * FLICK_TURNS * TURN).ease(Ease::OutCubic);
+        gear.setRotation(std::fmod(gear.rotation(), base::TWO_PI));
+        gear.tween(FLICK_SECONDS).rotation(direction * FLICK_TURNS * base::TWO_PI).ease(Ease::OutCubic);
     });
 }
 

@@ -178,6 +178,17 @@ TEST(Weapon, ReconMarksOnlyTheUnmarkedAndMarksWearOff) {
     EXPECT_EQ(second->visibility(), 4);
 }
 
+TEST(Weapon, OnlyALaserMarksTheWarlordAsHisCardSays) {
+    for (const auto& [recon, marks] :
+         {std::pair{"RECON_UAV_L4", false}, {"RECON_SOFLAM_L3", true}, {"RECON_SOFLAM_L4", true}}) {
+        Field field;
+        const auto warlord = field.put("TerroristT54", {28, 0, 0});
+        field.put(recon);
+        field.run(8);
+        EXPECT_EQ(warlord->isSpotted(), marks) << recon;
+    }
+}
+
 TEST(Weapon, AMissileMayLeaveAStunThatNeverGoesAway) {
     Field field({.skills = {{"STUNCHANCE", 1}}});
     const auto dummy = field.put("Dummy", {5, 0, 0});

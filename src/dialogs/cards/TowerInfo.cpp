@@ -38,10 +38,7 @@ constexpr double DESCRIPTION_PADDING = 8;
 std::string reconValue(const game::InteligenceInfo::Row& row) {
     if (row.title == "DFREQ")
         return widgets::plainNumber(std::round(row.value));
-    // In binary 1.3 lies just beside 13 tenths.
-    constexpr double ROUNDING_SLACK = 1e-6;
-    const double steps = row.title == "DARMOR" ? 100 : 10;
-    return widgets::plainNumber(std::trunc(row.value * steps + ROUNDING_SLACK) / steps);
+    return widgets::plainNumber(widgets::cutToDecimals(row.value, row.title == "DARMOR" ? 2 : 1));
 }
 
 /// Adds all but the figures, and gives the table for those.

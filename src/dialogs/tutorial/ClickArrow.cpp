@@ -22,7 +22,7 @@ ClickArrow::ClickArrow(double degrees, const std::string& hint) {
     setName("helparrow");
     setTouchable(false);
 
-    const double angle = degrees * base::PI / 180;
+    const double angle = base::toRadians(degrees);
     double reach = HINT_GAP;
     if (auto clip = media::Library::getInstance().getAnimatedSymbol("arrow")) {
         auto& arrow = addChild(std::move(clip));

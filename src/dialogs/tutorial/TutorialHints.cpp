@@ -40,7 +40,7 @@ TutorialDeploy::TutorialDeploy(game::Game& game, const DeployHint& hint)
 
 TutorialPlay::TutorialPlay(game::BattleState& battle) : TutorialScreen("TutorialPlay", {}) {
     add<ClickArrow>(PLAY_DEGREES, Resources::getText("PUSHPLAY"))
-        .pointAt(Point{game::screenRect().width, 0} + PLAY_TIP * game::hudScale());
+        .pointAt(Point{game::screenRect().width, 0} + PLAY_TIP * game::buttonPanelScale());
     listen(battle.changed, [this] { finish(); });
 }
 

@@ -22,7 +22,6 @@ void LocationControl::openMenu(Location& location) {
     opening.emit();
     used.emit();
     closeMenu();
-    hideLabelHint();
     _labels.hideLabel(location);
     if (location.skill() != data::NO_ITEM)
         View::playBroadcast("select");
@@ -57,6 +56,7 @@ void LocationControl::confirm(int item) {
 }
 
 void LocationControl::closeMenu(bool forced) {
+    hideLabelHint();
     if (!_menu)
         return;
     _menu->fadeOut(forced);

@@ -20,7 +20,7 @@ public:
     base::Signal<> used;
 
     [[nodiscard]] bool isMenuOpen() const { return static_cast<bool>(_menu); }
-    /// Does nothing while no menu is open. `forced` skips the animation.
+    /// Puts away the open menu and the card of a hovered label, if any. `forced` skips the animation.
     void closeMenu(bool forced = false);
     /// The map has been scrolled or zoomed.
     void followMap();

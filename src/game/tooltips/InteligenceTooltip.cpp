@@ -27,12 +27,6 @@ constexpr std::array<DetectorKind, 2> DETECTOR_KINDS{{
     {data::DetectorClass::Tech, "DTECH", Skill::ReloadTimeTech, Skill::TimeTech, Skill::VisTech, Skill::VulnTech},
 }};
 
-double cutToHundredths(double value) {
-    // In binary 1.15 lies just below 115 hundredths.
-    constexpr double ROUNDING_SLACK = 1e-6;
-    return std::trunc(value * 100 + ROUNDING_SLACK) / 100;
-}
-
 std::vector<InteligenceInfo::Row> rowsOf(const data::WeaponInfo& weapon, const DetectorKind& kind, bool corrected) {
     const auto skills = corrected ? progress::GameState::getInstance().boughtSkills() : data::BoughtSkills{};
     const auto factor = [&](Skill skill) { return skills.factor(skill, data::NET_RECON); };
@@ -41,7 +35,7 @@ std::vector<InteligenceInfo::Row> rowsOf(const data::WeaponInfo& weapon, const D
     const auto addRow = [&](std::string_view title, std::optional<double> value, double multiplier) {
         const bool known = value && std::isfinite(*value);
         if (corrected)
-            rows.push_back({title, known ? cutToHundredths(*value * multiplier) : 0});
+            rows.push_back({title, known ? widgets::cutToDecimals(*value * multiplier, 2) : 0});
         else if (known)
             rows.push_back({title, *value * multiplier});
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <locale>
 #include <stdexcept>
 
@@ -28,6 +29,13 @@ std::string formatNumber(double value, int fractionDigits) {
             text.pop_back();
     }
     return text;
+}
+
+double cutToDecimals(double value, int fractionDigits) {
+    // In binary 1.15 lies just below 115 hundredths.
+    constexpr double ROUNDING_SLACK = 1e-6;
+    const double steps = std::pow(10, fractionDigits);
+    return std::trunc(value * steps + ROUNDING_SLACK) / steps;
 }
 
 std::string plainNumber(double value) {
