@@ -134,8 +134,8 @@ std::unique_ptr<Level> LevelManager::getLevel(int number, Category category) con
         throw base::Error("{}leveldescriptor.json: levels: there is no level {}", resolvePath(category), number);
     const std::string folder = resolvePath(category) + entry->id;
     LevelDescription description = readLevel(readJson(folder + "/data.json"), _tables);
-    LevelPaths paths =
-        _pathCache == PathCache::On ? LevelPaths::loadOrBake(description, _assets, folder) : LevelPaths::bake(description);
+    LevelPaths paths = _pathCache == PathCache::On ? LevelPaths::loadOrBake(description, _assets, folder)
+                                                   : LevelPaths::bake(description);
 
     std::unique_ptr<Level> level;
     if (category == Category::Challenge) {

@@ -29,7 +29,8 @@ RoadNetwork readRoadNetwork(const data::JsonReader& roads) {
                         .stepY = roads["stepY"].number()};
     network.name = roads.textOr("name", network.name);
     for (const data::JsonReader& cell : roads.itemsOrNone("elements"))
-        network.elements.push_back({cell["x"].integerIn(-MAX_CELL, MAX_CELL), cell["y"].integerIn(-MAX_CELL, MAX_CELL)});
+        network.elements.push_back(
+            {cell["x"].integerIn(-MAX_CELL, MAX_CELL), cell["y"].integerIn(-MAX_CELL, MAX_CELL)});
     return network;
 }
 

@@ -11,7 +11,9 @@ using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(JsonReader, ReadsLooseNumbersAndFlagsAndKeepsTheOrderOfMembers) {
-    const auto file = JsonReader::parse("\xEF\xBB\xBF" R"({"z": "2.9", "b": 0, "a": "", "n": null, "y": "0"})", "f");
+    const auto file = JsonReader::parse("\xEF\xBB\xBF"
+                                        R"({"z": "2.9", "b": 0, "a": "", "n": null, "y": "0"})",
+                                        "f");
     EXPECT_EQ(file["z"].number(), 2.9);
     EXPECT_EQ(file["z"].integer(), 2);
     EXPECT_EQ(file.numberOr("n", 7), 7);
@@ -22,7 +24,8 @@ TEST(JsonReader, ReadsLooseNumbersAndFlagsAndKeepsTheOrderOfMembers) {
 
 TEST(JsonReader, ErrorsNameTheFileTheKeyAndWhatWasExpected) {
     static constexpr Word<int> COLOURS[] = {{"red", 1}, {"green", 2}};
-    const auto file = JsonReader::parse(R"({"list": [{"n": "12x", "big": 1e30, "inf": "inf"}], "c": "blue"})", "f.json");
+    const auto file =
+        JsonReader::parse(R"({"list": [{"n": "12x", "big": 1e30, "inf": "inf"}], "c": "blue"})", "f.json");
     const auto item = file["list"].items()[0];
     const std::pair<std::function<int()>, const char*> cases[] = {
         {[&] { return item["n"].integer(); }, R"(f.json: list[0].n: expected a number, found "12x")"},
@@ -37,8 +40,10 @@ TEST(JsonReader, ErrorsNameTheFileTheKeyAndWhatWasExpected) {
 }
 
 TEST(JsonReader, RefusesBrokenAndEndlesslyNestedDocuments) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1e999"), std::string(100'000, '[')})
-        EXPECT_THAT([&] { return JsonReader::parse(text, "f.json"); }, ThrowsMessage<DataError>(StartsWith("f.json: ")));
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("1e999"), std::string(100'000, '[')})
+        EXPECT_THAT([&] { return JsonReader::parse(text, "f.json"); },
+                    ThrowsMessage<DataError>(StartsWith("f.json: ")));
     EXPECT_NO_THROW(static_cast<void>(JsonReader::parse('"' + std::string(100, '[') + '"', "f.json")));
 }
 

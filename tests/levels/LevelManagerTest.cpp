@@ -1,3 +1,5 @@
+#include "levels/LevelManager.h"
+
 #include "SmallLevel.h"
 #include "base/Amf3.h"
 #include "base/Files.h"
@@ -5,7 +7,6 @@
 #include "data/GlobalVars.h"
 #include "data/JsonReader.h"
 #include "data/Resources.h"
-#include "levels/LevelManager.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -68,7 +69,8 @@ TEST_F(LevelManagerTest, AnswersInTheCurrentLocaleAndResolution) {
 TEST_F(LevelManagerTest, RefusesIdsThatLeaveTheFolder) {
     for (const std::string id : {"..", "../levels/first", "/etc", "", "."}) {
         write("levels/leveldescriptor.json", R"({"levels": [{"id": ")" + id + R"("}]})");
-        EXPECT_THAT([&] { return catalogue(); }, ThrowsMessage<data::DataError>(HasSubstr("leveldescriptor.json: levels[0].id")));
+        EXPECT_THAT([&] { return catalogue(); },
+                    ThrowsMessage<data::DataError>(HasSubstr("leveldescriptor.json: levels[0].id")));
     }
 }
 

@@ -60,11 +60,12 @@ TEST(Level, AppliesItsOptionalKeysAndTheTestSettings) {
 TEST(Level, ReadsTheMapForTheView) {
     const MapDescription map = smallLevel(R"({"width": "100", "ground": [{"name": "sand", "scaleDivider": "7"}],
         "decorations": [null, {"name": "a", "x": 1, "y": 2, "layer": "0"}, {"name": "b", "x": 1, "y": 2}]})")
-                                   ->description().map;
+                                   ->description()
+                                   .map;
     EXPECT_EQ(map.width, 100);
     EXPECT_EQ(map.ground.front().scaleDivider, 7);
-    EXPECT_THAT(map.decorations, ElementsAre(testing::Field(&Decoration::onGround, true),
-                                             testing::Field(&Decoration::onGround, false)));
+    EXPECT_THAT(map.decorations,
+                ElementsAre(testing::Field(&Decoration::onGround, true), testing::Field(&Decoration::onGround, false)));
 }
 
 TEST(Level, ABadFileGetsOneErrorThatNamesFileAndKey) {
@@ -75,7 +76,8 @@ TEST(Level, ABadFileGetsOneErrorThatNamesFileAndKey) {
     } cases[] = {
         {R"("locations")", R"("spots")", "locations: required"},
         {R"("C": 1)", R"("A": 1)", "paths[1].items.A: Path A is not unique"},
-        {R"("A,B"})", R"("A"}, {"key": "DROP", "value": "B"})", R"(spawnpaths[1].key: subpaths already has "DROP" property)"},
+        {R"("A,B"})", R"("A"}, {"key": "DROP", "value": "B"})",
+         R"(spawnpaths[1].key: subpaths already has "DROP" property)"},
         {R"("A,B")", R"("A,Z")", "spawnpaths[0].value: there is no lane"},
         {R"("path": "A")", R"("path": "Z")", "waves[1].waveGroups[1].path: expected"},
         {R"("Bus")", R"("Dragon")", "waves[1].waveGroups[2].unitCode: expected"},
@@ -88,7 +90,8 @@ TEST(Level, ABadFileGetsOneErrorThatNamesFileAndKey) {
         {R"("height": 2,)", "", "locations[0].height: required"},
         {R"("texts")", R"("setting": "MOON", "texts")", "setting: expected one of"},
         {R"("texts")", R"("skills": {"net1": {"FLY": 1}}, "texts")", "skills.net1.FLY: "},
-        {R"("texts")", R"("upgrades": [{"active": 1, "locationId": 2, "skill": "L100"}], "texts")", "upgrades[0].locationId"},
+        {R"("texts")", R"("upgrades": [{"active": 1, "locationId": 2, "skill": "L100"}], "texts")",
+         "upgrades[0].locationId"},
     };
     for (const auto& each : cases) {
         std::string text(SMALL_LEVEL);
@@ -104,8 +107,9 @@ TEST(Orders, CheckTreeLockAndPrice) {
     int builds = 0;
     const auto counter = world.build.connect([&] { ++builds; });
     using testing::FieldsAre;
-    EXPECT_THAT(orders.offers(post), ElementsAre(FieldsAre(100, 50, Verdict::Allowed), FieldsAre(200, 75, Verdict::Locked),
-                                                 FieldsAre(300, 100, Verdict::TooDear)));
+    EXPECT_THAT(orders.offers(post),
+                ElementsAre(FieldsAre(100, 50, Verdict::Allowed), FieldsAre(200, 75, Verdict::Locked),
+                            FieldsAre(300, 100, Verdict::TooDear)));
     for (const int refused : {0, 110, 200, 300, 999, -100})
         EXPECT_NE(orders.order(post, refused), Verdict::Allowed) << refused;
     EXPECT_EQ(world.cache(), 90);

@@ -23,7 +23,8 @@ protected:
 
     void expectGroup(std::size_t index, const char* code, const char* lane, double delay) const {
         const GroupDescription& group = groupsOf(0)[index];
-        EXPECT_THAT(std::tie(group.unit->code, group.lane, group.delay), testing::FieldsAre(code, lane, DoubleNear(delay, 5e-4)));
+        EXPECT_THAT(std::tie(group.unit->code, group.lane, group.delay),
+                    testing::FieldsAre(code, lane, DoubleNear(delay, 5e-4)));
     }
 
     sim::Campaign campaign;
@@ -76,10 +77,11 @@ TEST_F(SpecialLevels, TheFirstLevelTeachesInOrderAndHandsOutTheStrikes) {
     EXPECT_TRUE(mission.level->towerPresentation().empty() && world->upgradeTree().isLocked(110));
     first.play(*sim::playerKind("casual").create("level001", 1));
     using Lesson = decltype(lessons)::value_type;
-    EXPECT_THAT(lessons, ElementsAre(Lesson{ForcewavePresentation, 1, false, false}, Lesson{Build2Tower, 1, false, false},
-                                     Lesson{ReconPresentation, 3, false, false}, Lesson{Build3Tower, 3, false, false},
-                                     Lesson{Helper2Presentation, 4, false, true}, Lesson{Helper1Presentation, 5, true, true},
-                                     Lesson{HealthPresentation, 5, true, true}));
+    EXPECT_THAT(lessons,
+                ElementsAre(Lesson{ForcewavePresentation, 1, false, false}, Lesson{Build2Tower, 1, false, false},
+                            Lesson{ReconPresentation, 3, false, false}, Lesson{Build3Tower, 3, false, false},
+                            Lesson{Helper2Presentation, 4, false, true}, Lesson{Helper1Presentation, 5, true, true},
+                            Lesson{HealthPresentation, 5, true, true}));
 }
 
 } // namespace

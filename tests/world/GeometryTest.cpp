@@ -52,7 +52,8 @@ TEST(Polygon, ContainsItsFarEdgesOnlyAndMeasuresInWholeNumbers) {
     EXPECT_FALSE(Polygon({{0, 0}, {5, 5}}).insidePolygon(1, 2));
     EXPECT_EQ(square.center(), (Point2D{100, 5}));
     EXPECT_EQ(square.rect().width, 48);
-    EXPECT_THAT(Polygon::fromString("m10,20 5,5 1,-1").pointList(), testing::ElementsAre(Point2D{10, 20}, Point2D{15, 25}));
+    EXPECT_THAT(Polygon::fromString("m10,20 5,5 1,-1").pointList(),
+                testing::ElementsAre(Point2D{10, 20}, Point2D{15, 25}));
 }
 
 TEST(Dimensions, MeasuresToTheEdgeInEachDirection) {
@@ -74,7 +75,8 @@ TEST(Path, LooksUpByClampedDistanceAndGivesABorderToTheLaterPiece) {
 }
 
 TEST(Path, CurvesLanesAndTransforms) {
-    EXPECT_NEAR(Path({10, 0, 0}).addSegment(CubicBezier{{10, 5.5, 0}, {5.5, 10, 0}, {0, 10, 0}}).length(), 15.7001, 5e-5);
+    EXPECT_NEAR(Path({10, 0, 0}).addSegment(CubicBezier{{10, 5.5, 0}, {5.5, 10, 0}, {0, 10, 0}}).length(), 15.7001,
+                5e-5);
     const Point3D corner[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     EXPECT_NEAR(Path::createByPoints(corner, 2).length(), 16 + 15.7001 / 5, 1e-4);
 
@@ -96,8 +98,8 @@ TEST(PathBaked, SamplesTheMiddleOfEachStretch) {
         std::size_t records;
         double lookup;
         double x;
-    } cases[] = {{0, 1, 5, 0},     {1, 11, 0.099, 0.05},   {1, 11, -3, 0.05},
-                 {1, 11, 1, 1},    {1.06, 12, 1.06, 1.05}, {150, 1501, 200, 150}};
+    } cases[] = {{0, 1, 5, 0},  {1, 11, 0.099, 0.05},   {1, 11, -3, 0.05},
+                 {1, 11, 1, 1}, {1.06, 12, 1.06, 1.05}, {150, 1501, 200, 150}};
     for (const auto& [length, records, lookup, x] : cases) {
         const auto baked = PathBaked::bakeFromPath(*straightRoad({}, {length, 0, 0}));
         EXPECT_EQ(baked.rawData().size(), records * PathBaked::BYTES_PER_POINT) << length;

@@ -89,8 +89,11 @@ TEST(UpgradeTree, TheBadgeShowsTheBestRankWithinReach) {
     EXPECT_EQ(tree.getAccumulativeCost(250), 900);
     EXPECT_EQ(Field({.skills = {{"GIFT", 6}}}).world.upgradeTree().getAccumulativeCost(110), 25 + 37);
     EXPECT_THAT(UpgradeTree::successors(310), ElementsAre(320, 340, 0));
-    for (const auto& [money, rank] : {std::pair{74, Rank::None}, {80, Rank::Corporal}, {230, Rank::Captain},
-                                      {325, Rank::Major}, {450, Rank::Colonel}})
+    for (const auto& [money, rank] : {std::pair{74, Rank::None},
+                                      {80, Rank::Corporal},
+                                      {230, Rank::Captain},
+                                      {325, Rank::Major},
+                                      {450, Rank::Colonel}})
         EXPECT_EQ(tree.getMaxUpgradeRank(100, money), rank) << money;
     EXPECT_EQ(tree.getMaxUpgradeRank(130, 9999), Rank::None);
     tree.disable(110);

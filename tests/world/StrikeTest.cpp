@@ -11,7 +11,8 @@ using testing::SizeIs;
 class StrikeTest : public testing::Test, public Field {
 protected:
     StrikeTest() : Field({.skills = {{"QUEUE", 5}, {"RELOAD", 4}}}) {
-        connections += world.projectileRemove.connect([this](const Projectile& shot) { impacts.push_back(shot.position()); });
+        connections +=
+            world.projectileRemove.connect([this](const Projectile& shot) { impacts.push_back(shot.position()); });
     }
 
     /// The seconds that the unit stays.

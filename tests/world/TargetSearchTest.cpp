@@ -10,7 +10,8 @@ protected:
     std::vector<Unit*> find(const TargetQuery& query) { return world.search().searchTargets(query); }
 
     std::shared_ptr<Unit> guard = put("Guard");
-    TargetQuery query{.from = guard->position(), .range = 10, .side = Side::Attacker, .armorPiercing = 0.2, .me = guard.get()};
+    TargetQuery query{
+        .from = guard->position(), .range = 10, .side = Side::Attacker, .armorPiercing = 0.2, .me = guard.get()};
 };
 
 TEST_F(TargetSearchTest, CamouflageShortensTheRangeAndAMarkLengthensIt) {

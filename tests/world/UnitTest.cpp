@@ -33,8 +33,11 @@ TEST(Unit, ArmourAndMarksShapeTheDamage) {
         double piercing;
         double vulnerability;
         double loss;
-    } cases[] = {{"Plated", 0.004, 1, 20}, {"Plated", 0.008, 1, 80}, {"Plated", 0.004, 1.5, 30},
-                 {"Plated", 0, 1, 0},      {"Dummy", 0, 1, 80}};
+    } cases[] = {{"Plated", 0.004, 1, 20},
+                 {"Plated", 0.008, 1, 80},
+                 {"Plated", 0.004, 1.5, 30},
+                 {"Plated", 0, 1, 0},
+                 {"Dummy", 0, 1, 80}};
     for (const auto& [code, piercing, vulnerability, loss] : cases) {
         Field field;
         const auto unit = field.put(code);

@@ -151,7 +151,9 @@ TEST(Triggers, FireAtTheirMomentsInTheOrderOfTheirWaves) {
     for (int i = 0; i < 3; ++i)
         field.addWave(4, {field.group("Walker", 1), field.group("Walker", 1, 1, 2)}, 4);
     std::vector<std::pair<std::string, double>> fired;
-    const auto note = [&](const char* name) { return [&, name] { fired.emplace_back(name, std::round(world.elapsed())); }; };
+    const auto note = [&](const char* name) {
+        return [&, name] { fired.emplace_back(name, std::round(world.elapsed())); };
+    };
     world.registerTrigger(TriggerWavedeclared{3, note("declared 3")});
     world.registerTrigger(TriggerWavedeclared{2, note("declared 2"), 1});
     world.registerTrigger(TriggerWaveGroupStart{2, 2, note("group")});
@@ -164,8 +166,9 @@ TEST(Triggers, FireAtTheirMomentsInTheOrderOfTheirWaves) {
     world.enterGame();
     field.run(30);
     using testing::Pair;
-    EXPECT_THAT(fired, ElementsAre(Pair("start", 0), Pair("delayed", 2), Pair("time", 3), Pair("time", 5),
-                                   Pair("declared 2", 11), Pair("first", 14), Pair("group", 16), Pair("declared 3", 20)));
+    EXPECT_THAT(fired,
+                ElementsAre(Pair("start", 0), Pair("delayed", 2), Pair("time", 3), Pair("time", 5),
+                            Pair("declared 2", 11), Pair("first", 14), Pair("group", 16), Pair("declared 3", 20)));
 }
 
 TEST(Triggers, OneWhoseMomentNeverComesHoldsBackItsPool) {

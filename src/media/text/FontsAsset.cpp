@@ -19,12 +19,9 @@ struct Typeface {
 
 // The first also stands in for the letters that another one lacks.
 constexpr Typeface TYPEFACES[] = {
-    {"Play", "fonts/Play-Regular.ttf", false},
-    {"PlayBold", "fonts/Play-Bold.ttf", false},
-    {"Domyouji", "fonts/Jura-Bold.otf", false},
-    {"Tahoma", "fonts/PTS55F.ttf", false},
-    {"Eurostile", "fonts/Play-Regular.ttf", false},
-    {"Eurostile", "fonts/Play-Bold.ttf", true},
+    {"Play", "fonts/Play-Regular.ttf", false},      {"PlayBold", "fonts/Play-Bold.ttf", false},
+    {"Domyouji", "fonts/Jura-Bold.otf", false},     {"Tahoma", "fonts/PTS55F.ttf", false},
+    {"Eurostile", "fonts/Play-Regular.ttf", false}, {"Eurostile", "fonts/Play-Bold.ttf", true},
 };
 
 struct Style {

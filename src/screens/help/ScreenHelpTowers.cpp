@@ -62,9 +62,9 @@ ScreenHelpTowers::ScreenHelpTowers(ScreenLevels& map) : CardScreen(map, "Towers"
     const Point card{visibleWidth() - margin - TowerInfo::DEFAULT_WIDTH, gap};
     setCardPosition(card);
     add<media::SmartTextField>(data::Resources::getText("CHARDEF"), "tooltip-description")
-        .fitInto(Rect::fromEdges(card.x, card.y + TowerInfo::DEFAULT_HEIGHT, visibleWidth() - margin,
-                                 visibleHeight() - gap),
-                 display::VerticalAlign::Bottom)
+        .fitInto(
+            Rect::fromEdges(card.x, card.y + TowerInfo::DEFAULT_HEIGHT, visibleWidth() - margin, visibleHeight() - gap),
+            display::VerticalAlign::Bottom)
         .setTextColor(media::GraphicTools::COLOR_MUTED);
 }
 

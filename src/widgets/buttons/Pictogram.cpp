@@ -39,28 +39,16 @@ void drawGear(Shape& shape) {
 
 void drawSymbol(Shape& shape, Symbol symbol) {
     switch (symbol) {
-    case Symbol::Check:
-        shape.stroke(Path::polyline({{3.5, 12.5}, {9.5, 18.5}, {20.5, 6}}), BOLD_STROKE, WHITE);
-        break;
+    case Symbol::Check: shape.stroke(Path::polyline({{3.5, 12.5}, {9.5, 18.5}, {20.5, 6}}), BOLD_STROKE, WHITE); break;
     case Symbol::Cross:
         shape.stroke(Path().moveTo({5.5, 5.5}).lineTo({18.5, 18.5}).moveTo({18.5, 5.5}).lineTo({5.5, 18.5}),
                      BOLD_STROKE, WHITE);
         break;
-    case Symbol::Speaker:
-        drawSpeaker(shape);
-        break;
-    case Symbol::Note:
-        drawNote(shape);
-        break;
-    case Symbol::Settings:
-        drawGear(shape);
-        break;
-    case Symbol::Play:
-        shape.fill(Path::polygon({{6, 3.5}, {21, 12}, {6, 20.5}}), WHITE);
-        break;
-    case Symbol::Pause:
-        shape.fillRect({5, 4, 5, 16}, WHITE).fillRect({14, 4, 5, 16}, WHITE);
-        break;
+    case Symbol::Speaker: drawSpeaker(shape); break;
+    case Symbol::Note: drawNote(shape); break;
+    case Symbol::Settings: drawGear(shape); break;
+    case Symbol::Play: shape.fill(Path::polygon({{6, 3.5}, {21, 12}, {6, 20.5}}), WHITE); break;
+    case Symbol::Pause: shape.fillRect({5, 4, 5, 16}, WHITE).fillRect({14, 4, 5, 16}, WHITE); break;
     }
 }
 

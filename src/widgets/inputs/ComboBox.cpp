@@ -33,7 +33,8 @@ ComboBox::ComboBox(std::vector<Option> options, int selectedIndex)
     setUseHandCursor(true);
     addSelectedCell();
     if (!_options.empty())
-        select(selectedIndex >= 0 && selectedIndex < std::ssize(_options) ? static_cast<std::size_t>(selectedIndex) : 0);
+        select(selectedIndex >= 0 && selectedIndex < std::ssize(_options) ? static_cast<std::size_t>(selectedIndex)
+                                                                          : 0);
 }
 
 void ComboBox::addSelectedCell() {
@@ -43,8 +44,8 @@ void ComboBox::addSelectedCell() {
     auto& cell = add<Container>();
     cell.setName("selected");
     cell.addChild(getPanel({0, 0, _cellWidth, CELL_HEIGHT}, CELL_COLOR));
-    _caption = &cell.add<SmartTextField>("", STYLE).fitLineInto(
-        {CAPTION_MARGIN, 0, arrowX - 2 * CAPTION_MARGIN, CELL_HEIGHT});
+    _caption =
+        &cell.add<SmartTextField>("", STYLE).fitLineInto({CAPTION_MARGIN, 0, arrowX - 2 * CAPTION_MARGIN, CELL_HEIGHT});
     cell.addChild(getPanel({arrowX, 0, ARROW_SIZE, ARROW_SIZE}, CELL_COLOR))
         .fill(display::Path::polygon({{0.3 * ARROW_SIZE, 0.3 * ARROW_SIZE},
                                       {0.7 * ARROW_SIZE, 0.3 * ARROW_SIZE},

@@ -34,7 +34,9 @@ public:
     }
     [[nodiscard]] double getTau() const;
     /// The bearing of a point from the heading, not normalised.
-    [[nodiscard]] double getDeviationTo(const Point3D& point) const { return getAlphaBetween(*this, point) - getAlpha(); }
+    [[nodiscard]] double getDeviationTo(const Point3D& point) const {
+        return getAlphaBetween(*this, point) - getAlpha();
+    }
 
     /// The world point of an offset in this position's frame.
     [[nodiscard]] Point3D transformedSumVector(const Point3D& offset) const;

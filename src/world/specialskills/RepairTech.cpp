@@ -57,7 +57,8 @@ void RepairTech::iteration(double deltaTime) {
 
 void RepairTech::tryRepair() {
     World& world = _owner.world();
-    for (Unit* unit : world.search().searchTargets({.from = _owner.position(), .range = RANGE, .side = _owner.side()})) {
+    for (Unit* unit :
+         world.search().searchTargets({.from = _owner.position(), .range = RANGE, .side = _owner.side()})) {
         const bool needsRepair = unit != &_owner && unit->health() <= DAMAGED_SHARE * unit->maxHealth();
         if (needsRepair && (!_patient || urgency(*unit) >= urgency(*_patient)))
             _patient = unit;

@@ -24,7 +24,12 @@ struct UnitTraits {
     case UsaInfantry: return {.healsItself = true};
     case UsaInteligence: return {.healsItself = true, .marksTargets = true};
     case Helicopter:
-        return {.inertial = true, .inertialSeconds = 4, .removalSeconds = 4, .healsItself = true, .air = true, .spinSpeed = -4};
+        return {.inertial = true,
+                .inertialSeconds = 4,
+                .removalSeconds = 4,
+                .healsItself = true,
+                .air = true,
+                .spinSpeed = -4};
     case TerroristTank: return {.inertial = true, .removalSeconds = 3, .seekable = true, .alwaysTurret = true};
     case TerroristVehicle: return {.inertial = true, .removalSeconds = 3, .seekable = true};
     case TerroristInfantry:

@@ -38,7 +38,8 @@ TEST(Tables, ABadRowGetsOneErrorThatNamesFileAndKey) {
         {{.weapons = R"({"M16": {"FIRERATE": 0}})"}, "weapons.json: M16.FIRERATE: expected"},
         {{.weapons = R"({"M16": {"QUEUE": {"_max": 1}}})"}, "weapons.json: M16.QUEUE._max: expected"},
         {{.locations = R"({"L330": null})"}, "locations.json: L330: required"},
-        {{.globalSkills = R"({"setting1": {"net1": {"DMG": {"_pos": 1}}}})"}, "globalskills.json: setting1.net1.DMG._order"},
+        {{.globalSkills = R"({"setting1": {"net1": {"DMG": {"_pos": 1}}}})"},
+         "globalskills.json: setting1.net1.DMG._order"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { return support::patchedTables(each.first); },
