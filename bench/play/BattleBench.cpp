@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "app/launcher/GameLauncher.h"
 #include "game/Game.h"
 #include "progress/Settings.h"
 #include "support/game/GameHarness.h"
@@ -8,10 +9,14 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 namespace {
 
 constexpr int VIPER = 0;
 constexpr int MAGNET = 1;
+constexpr int LEVEL_IN_SETTING_A = 11;
+constexpr int LEVEL_IN_SETTING_B = 15;
 constexpr double LATE_SECONDS = 900;
 constexpr double FRAME_SECONDS = 1.0 / display::Stage::FRAME_RATE;
 constexpr int FAST = 3;
@@ -110,10 +115,59 @@ void lateBattle(benchmark::State& state, int challenge, double zoom) {
     state.counters["steadyViewAllocations"] = battle.steadyViewAllocations();
 }
 
+double residentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmRSS:") {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+/// The memory at each quarter of an hour. Every frame is stepped, and one in a hundred is drawn.
+void hourOfBattle(benchmark::State& state) {
+    constexpr int FRAMES_PER_DRAWING = 100;
+    LateBattle battle(MAGNET);
+    const world::World& world = LateBattle::game().world();
+    for ([[maybe_unused]] auto iteration : state)
+        for (const int minutes : {15, 30, 45, 60}) {
+            do {
+                for (int frame = 0; frame < FRAMES_PER_DRAWING; ++frame)
+                    battle.tickFrame();
+                battle.draw();
+            } while (world.elapsed() < minutes * 60 && !world.isGameOver());
+            state.counters[fmt::format("MiBAtMinute{}", minutes)] = residentMebibytes();
+        }
+    state.counters["gameSeconds"] = world.elapsed();
+}
+
+/// From the request to the first drawn frame of a level that was never played, so that its paths are baked too.
+void firstLaunch(benchmark::State& state, int level) {
+    support::GameHarness harness;
+    harness.openMap();
+    progress::initialGamestate request;
+    request.levelnumber = level;
+    for ([[maybe_unused]] auto iteration : state) {
+        harness.application().gameLauncher().startLevel(request);
+        harness.runtime().tick();
+        harness.runtime().present();
+        glFinish();
+    }
+}
+
+void once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void measured(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
+// First, while the process holds nothing of another battle.
+BENCHMARK(hourOfBattle)->Apply(once);
+BENCHMARK_CAPTURE(firstLaunch, sameSetting, LEVEL_IN_SETTING_A)->Apply(once);
+BENCHMARK_CAPTURE(firstLaunch, otherSetting, LEVEL_IN_SETTING_B)->Apply(once);
 BENCHMARK_CAPTURE(lateBattle, magnet, MAGNET, 1)->Apply(measured);
 BENCHMARK_CAPTURE(lateBattle, magnetZoomed, MAGNET, 2)->Apply(measured);
 BENCHMARK_CAPTURE(lateBattle, viper, VIPER, 1)->Apply(measured);

@@ -9,6 +9,7 @@
 #include "data/ScreenGeometry.h"
 #include "display/Stage.h"
 #include "media/audio/MusicManager.h"
+#include "platform/Heap.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
 #include "progress/Save.h"
@@ -71,6 +72,7 @@ void Main::addMainScreen() {
 
 void Main::finishStartUp() {
     platform::Window::getInstance().setKeepAwake(false);
+    platform::heap::endLoading();
     showPlayBtn();
     services::Analytics::getInstance().TrackTiming("GpuPreloader", "finished", millisecondsSince(), "resources");
 }

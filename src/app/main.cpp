@@ -3,6 +3,7 @@
 #include "app/startup/StartUpScreen.h"
 #include "base/Log.h"
 #include "display/Runtime.h"
+#include "platform/Heap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 
 int play(app::CommandLine line) {
+    platform::heap::beginLoading();
     platform::SystemClock clock;
     std::optional<display::Runtime> runtime;
     try {

@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -36,7 +35,7 @@ SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
 } // namespace
 
 SdlHandle<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
-    // SDL has no read-only surface, but none of our uses writes to it.
+    // SDL has no read-only surface, and only `decode` writes to this one, over a bitmap of its own.
     auto* pixels = const_cast<std::uint32_t*>(bitmap.pixels().data());
     return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
         pixels, bitmap.width(), bitmap.height(), 32, bitmap.width() * BYTES_PER_PIXEL, SDL_PIXELFORMAT_ARGB8888));
@@ -46,15 +45,12 @@ Bitmap::Bitmap(int width, int height, std::uint32_t argb)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(indexOf(0, _height), argb) {}
 
 Bitmap Bitmap::decode(base::ByteView file) {
-    const SdlHandle<SDL_Surface> surface(
-        SDL_ConvertSurfaceFormat(loadSurface(file).get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface)
-        throw base::Error("The picture cannot be converted: {}", SDL_GetError());
-
+    const SdlHandle<SDL_Surface> surface = loadSurface(file);
     Bitmap bitmap(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
-        std::memcpy(&bitmap._pixels[bitmap.indexOf(0, y)], row, static_cast<std::size_t>(surface->w) * BYTES_PER_PIXEL);
+    // Converted straight into place. Pixels of a colour key are skipped, and so stay transparent.
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0)
+        throw base::Error("The picture cannot be converted: {}", SDL_GetError());
     return bitmap;
 }
 

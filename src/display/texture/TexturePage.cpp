@@ -29,6 +29,11 @@ GLenum preferredFormat() {
 /// Premultiplies 0xAARRGGBB, whose bytes are in BGRA order as it stands.
 std::uint32_t toTexel(std::uint32_t argb, GLenum format) {
     const std::uint32_t alpha = argb >> 24;
+    // Nearly all of an atlas is either empty or solid.
+    if (alpha == 0)
+        return 0;
+    if (alpha == 0xFF && format != GL_RGBA)
+        return argb;
     const auto scaled = [&](int shift) {
         const std::uint32_t product = (argb >> shift & 0xFF) * alpha + 128;
         return (product + (product >> 8)) >> 8;
