@@ -1,6 +1,7 @@
 #include "levels/LevelDescription.h"
 
 #include "data/tables/TableReaders.h"
+#include "levels/SettingReader.h"
 
 #include <algorithm>
 #include <sstream>
@@ -20,9 +21,6 @@ constexpr double MIN_SPEED = 0.01;
 
 constexpr int DISABLE_AIR_STRIKE = 400;
 constexpr int DISABLE_ARTILLERY = 500;
-
-constexpr data::Word<Setting> SETTINGS[] = {
-    {"", Setting::A}, {"TEXTURE_ATLAS_SETTING_A", Setting::A}, {"TEXTURE_ATLAS_SETTING_B", Setting::B}};
 
 double readCoordinate(const JsonReader& value) {
     return value.numberIn(-MAX_COORDINATE, MAX_COORDINATE);
@@ -63,8 +61,7 @@ public:
 
     LevelDescription read() && {
         _level.fileName = _file.fileName();
-        if (const auto setting = _file.find("setting"))
-            _level.setting = setting->choice(SETTINGS);
+        _level.setting = readSetting(_file);
         _level.map = readMap(_file);
         for (const JsonReader& road : _file["paths"].items())
             readRoad(road);

@@ -1,11 +1,13 @@
 #include "levels/LevelManager.h"
 
+#include "base/Error.h"
 #include "base/Files.h"
 #include "data/AssetManager.h"
 #include "data/GlobalVars.h"
 #include "data/JsonReader.h"
 #include "data/Resources.h"
 #include "levels/Level0.h"
+#include "levels/SettingReader.h"
 #include "levels/SurvivalLevels.h"
 
 #include <algorithm>
@@ -108,6 +110,17 @@ std::string LevelManager::getMissionDesc(int number, Category category) const {
 std::string LevelManager::getMode(int challengeNumber) const {
     const Entry* const entry = findEntry(challengeNumber, Category::Challenge);
     return entry ? entry->challenge : "";
+}
+
+std::optional<Setting> LevelManager::peekSetting(int number, Category category) const {
+    const Entry* const entry = findEntry(number, category);
+    if (!entry)
+        return std::nullopt;
+    try {
+        return readSetting(readJson(resolvePath(category) + entry->id + "/data.json"));
+    } catch (const base::Error&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Preview> LevelManager::getPreview(int number, Category category) const {

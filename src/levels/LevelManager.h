@@ -19,6 +19,7 @@ class Tables;
 namespace levels {
 
 class Level;
+enum class Setting;
 
 /// A picture of a level's map: its asset key, and its scale in stage points for each pixel.
 struct Preview {
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] std::string getMissionDesc(int number, Category category = Category::Levels) const;
     /// The mode under which a survival level's record is kept.
     [[nodiscard]] std::string getMode(int challengeNumber) const;
+
+    /// A hint for loading ahead. None for a level that cannot be read: `getLevel` reports that.
+    [[nodiscard]] std::optional<Setting> peekSetting(int number, Category category = Category::Levels) const;
 
     /// For the current resolution; none for a number that the list lacks.
     [[nodiscard]] std::optional<Preview> getPreview(int number, Category category = Category::Levels) const;

@@ -81,6 +81,11 @@ void TexturesAsset::prefetchStartUp() {
         prefetch(prefixOf(atlas));
 }
 
+void TexturesAsset::prefetchSetting(Atlas setting) {
+    if (setting != _setting)
+        prefetch(prefixOf(setting));
+}
+
 bool TexturesAsset::prefetched() const {
     return std::ranges::all_of(_decoding, [](const auto& job) { return base::isReady(job.second); });
 }

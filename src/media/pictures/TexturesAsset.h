@@ -32,6 +32,8 @@ public:
     void prefetch(std::string_view pathPrefix);
     /// The same for all that `onRendererInited` loads.
     void prefetchStartUp();
+    /// The same for `loadSetting`, unless that setting is current.
+    void prefetchSetting(Atlas setting);
     /// False while loading would have to wait for a worker.
     [[nodiscard]] bool prefetched() const;
 

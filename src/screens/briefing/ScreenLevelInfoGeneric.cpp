@@ -2,7 +2,9 @@
 
 #include "data/Text.h"
 #include "display/Stage.h"
+#include "levels/LevelDescription.h"
 #include "media/pictures/GraphicTools.h"
+#include "media/pictures/TexturesAsset.h"
 #include "media/text/FontsAsset.h"
 #include "screens/map/LevelPreview.h"
 #include "screens/map/ScreenLevels.h"
@@ -50,6 +52,10 @@ ScreenLevelInfoGeneric::ScreenLevelInfoGeneric(ScreenLevels& map, int level, lev
     preview.setName("minimap");
     preview.setPosition(_previewArea.topLeft());
     addTexts(catalogue.getMissionName(level, category));
+    // The terrain is decoded while the player reads.
+    if (const auto setting = catalogue.peekSetting(level, category))
+        media::TexturesAsset::getInstance().prefetchSetting(*setting == levels::Setting::B ? media::Atlas::SettingB
+                                                                                           : media::Atlas::SettingA);
 }
 
 void ScreenLevelInfoGeneric::addButtons(ButtonBar& bar) {
