@@ -4,12 +4,16 @@
 #include "display/scene/Shape.h"
 #include "media/text/SmartTextField.h"
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
 // The bar is measured in device pixels, so that it is equally fine on every screen.
 constexpr double BAR_HEIGHT_PIXELS = 4;
 constexpr double BAR_RISE_PIXELS = 150;
+/// In points: keeps the status line off the footer on a dense screen.
+constexpr double MIN_BAR_RISE = 90;
 
 constexpr double NOTICE_Y = 300;
 constexpr double NOTICE_HEIGHT = 44;
@@ -25,7 +29,7 @@ StartUpScreen::StartUpScreen(GpuPreloader& preloader)
     : _preloader(preloader),
       _progressBar(add<widgets::ProgressBar>(data::fillWidth() / 2.0, points(BAR_HEIGHT_PIXELS))) {
     setTouchable(false);
-    _progressBar.setPosition(data::fillWidth() / 4.0, data::fillHeight() - points(BAR_RISE_PIXELS));
+    _progressBar.setPosition(data::fillWidth() / 4.0, data::fillHeight() - std::max(points(BAR_RISE_PIXELS), MIN_BAR_RISE));
     showProgress();
     _frames = enterFrame().connect([this] { step(); });
 }
