@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "media/pictures/TexturesAsset.h"
 #include "progress/Settings.h"
-#include "support/game/GameHarness.h"
+#include "support/game/LateBattle.h"
 #include "view/View.h"
 #include "world/World.h"
 
@@ -20,33 +20,15 @@ constexpr int LEVEL_IN_SETTING_A = 11;
 constexpr int LEVEL_IN_SETTING_B = 15;
 constexpr double LATE_SECONDS = 900;
 constexpr double FRAME_SECONDS = 1.0 / display::Stage::FRAME_RATE;
-constexpr int FAST = 3;
 constexpr int WARM_UP_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 600;
-constexpr int ENDLESS = 1'000'000;
 /// Every line, so that bullets, rockets and recon waves are all in the air, and too weak to keep the roads clear.
 constexpr std::array DEFENCE = {110, 210, 120, 100, 310, 200};
 
 /// A survival level at 1280x800 with the whole interface, late in the battle, at triple speed.
 class LateBattle : public support::GameHarness {
 public:
-    explicit LateBattle(int challenge) {
-        progress::initialGamestate request;
-        request.levelnumber = challenge;
-        request.type = levels::Category::Challenge;
-        launch(request);
-        dismissOverlays();
-        world::World& world = game().world();
-        world.setCache(ENDLESS);
-        world.setDefaultGuard(ENDLESS);
-        for (const auto& location : world.getLocations())
-            location->upgradeSkill(DEFENCE[location->index() % DEFENCE.size()]);
-
-        game().state().set(game::State::Play);
-        progress::Settings::getInstance().setGameSpeed(FAST);
-        while (world.elapsed() < LATE_SECONDS && !world.isGameOver())
-            step();
-    }
+    explicit LateBattle(int challenge) { support::playLateBattle(*this, challenge, DEFENCE, LATE_SECONDS); }
 
     void tickFrame() {
         clock().advance(FRAME_SECONDS);

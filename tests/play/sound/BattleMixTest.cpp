@@ -3,8 +3,7 @@
 #include "levels/Orders.h"
 #include "media/audio/BroadcastManager.h"
 #include "media/audio/SoundManager.h"
-#include "progress/Settings.h"
-#include "support/game/GameHarness.h"
+#include "support/game/LateBattle.h"
 
 #include <gmock/gmock.h>
 
@@ -16,11 +15,10 @@ namespace {
 
 using Recording = std::vector<float>;
 
+constexpr int MAGNET = 1;
 constexpr double HEAVY_FROM_SECONDS = 480;
 constexpr double RECORDED_SECONDS = 20;
 constexpr double DYING_AWAY_SECONDS = 5;
-constexpr int FAST = 3;
-constexpr int ENDLESS = 1'000'000;
 constexpr std::array DEFENCE = {130, 230, 110, 250, 150, 120, 210, 310};
 
 /// Of the stretches in which anything is heard.
@@ -34,20 +32,7 @@ double levelInDecibels(Recording recording) {
 class BattleMix : public testing::Test, public support::GameHarness {
 protected:
     BattleMix() : GameHarness({.audio = platform::AudioOutput::Loopback}) {
-        progress::initialGamestate request;
-        request.levelnumber = 1;
-        request.type = levels::Category::Challenge;
-        launch(request);
-        dismissOverlays();
-        world::World& world = game().world();
-        world.setCache(ENDLESS);
-        world.setDefaultGuard(ENDLESS);
-        for (const auto& location : world.getLocations())
-            location->upgradeSkill(DEFENCE[location->index() % DEFENCE.size()]);
-        game().state().set(game::State::Play);
-        progress::Settings::getInstance().setGameSpeed(FAST);
-        while (world.elapsed() < HEAVY_FROM_SECONDS && !world.isGameOver())
-            step();
+        support::playLateBattle(*this, MAGNET, DEFENCE, HEAVY_FROM_SECONDS);
     }
 
     /// Also leaves the samples in the build folder, where the sound report of art/ meters and draws them.
