@@ -29,7 +29,8 @@ StartUpScreen::StartUpScreen(GpuPreloader& preloader)
     : _preloader(preloader),
       _progressBar(add<widgets::ProgressBar>(data::fillWidth() / 2.0, points(BAR_HEIGHT_PIXELS))) {
     setTouchable(false);
-    _progressBar.setPosition(data::fillWidth() / 4.0, data::fillHeight() - std::max(points(BAR_RISE_PIXELS), MIN_BAR_RISE));
+    _progressBar.setPosition(data::fillWidth() / 4.0,
+                             data::fillHeight() - std::max(points(BAR_RISE_PIXELS), MIN_BAR_RISE));
     showProgress();
     _frames = enterFrame().connect([this] { step(); });
 }
