@@ -13,7 +13,7 @@ from kit.materials import rgb
 
 SCRIPTS = Path(__file__).parent / "blender"
 CACHE = Path(__file__).resolve().parents[2] / "build" / "art" / "renders"
-THREADS = os.environ.get("ART_THREADS", "4")
+THREADS = os.environ.get("ART_THREADS", str(os.cpu_count()))
 
 
 def describe(models):
