@@ -18,6 +18,7 @@
 #include "game/hud/PanelManageGame.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelTest.h"
+#include "media/Library.h"
 #include "media/audio/BroadcastManager.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
@@ -127,6 +128,7 @@ void GameLauncher::showBattle() {
     if (_reloadScreen)
         _reloadScreen->removeFromParent();
     gameStarted.emit();
+    media::Library::getInstance().releaseUnused();
     services::Analytics::getInstance().TrackTiming("Level", "Loading...", millisecondsSince(_startTime),
                                                    _game->level().LEVELCODE);
 }

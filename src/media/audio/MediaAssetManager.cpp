@@ -104,7 +104,8 @@ void MediaAssetManager::autoSetBroadcasts(const std::string& code) {
         const auto file = library.hasResource(symbol) ? library.getSound(symbol) : std::nullopt;
         if (!file)
             return;
-        load(*file, Sound::Kind::Effect,
+        // Streamed: only one line is spoken at a time, and decoded they would outweigh all the effects.
+        load(*file, Sound::Kind::Stream,
              [code](Sound sound) { BroadcastManager::getInstance().setBroadcast(code, std::move(sound)); });
     }
 }
