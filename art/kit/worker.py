@@ -13,7 +13,7 @@ from kit.materials import rgb
 
 SCRIPTS = Path(__file__).parent / "blender"
 CACHE = Path(__file__).resolve().parents[2] / "build" / "art" / "renders"
-THREADS = os.environ.get("ART_THREADS", str(os.cpu_count()))
+THREADS = os.environ.get("ART_THREADS", str(len(os.sched_getaffinity(0))))
 
 
 def describe(models):

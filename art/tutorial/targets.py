@@ -58,6 +58,7 @@ def _card(props: Props, key: str, scene: Scene, corner, looping: bool) -> Piece:
         *(f"../assets/{baked}" for baked in ("ui.png", "game.png", "atlas?.png", "setting-a/setting-a.webp")),
         *(f"../assets/{table}.json" for table in ("levels/level001/data", "data/units", "data/locations")),
     ],
+    needs=["ui", "game", "atlas1", "atlas2", "maps", "battles"],
 )
 def tutorial_clips(job):
     """Stages the seven lessons of the tutorial with the pictures of the first level."""
