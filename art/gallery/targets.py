@@ -19,7 +19,7 @@ TURNTABLE_QUALITY = 60
 def gallery(job):
     """Renders the title pictures, the menu backdrop, the portraits, and the enemies' icons and turntables."""
     library = LibrarySet("units")
-    _add_scenes(library)
+    _add_scenes(job, library)
 
     faces = dict(zip(GUARDS, job.map("portrait", portraits.portrait, GUARDS, workers=1)))
     for item, face in faces.items():
@@ -35,12 +35,14 @@ def gallery(job):
     contact.write_contact_sheet(job.sheet_path("gallery"), small_faces | icons, width=1700)
 
 
-def _add_scenes(library):
+def _add_scenes(job, library):
+    job.log("title picture")
     full = title.picture()
     library.add_picture("splash_uniaspect_jpg", full, PIXELS_PER_POINT, jpeg_quality=88)
     library.add_picture("splash_uniaspect_sd_jpg", images.scaled(full, 0.5), PIXELS_PER_POINT / 2, jpeg_quality=88)
     left, top = ((side - points * PIXELS_PER_POINT) / 2 for side, points in zip(full.size, STAGE))
     stage_only = images.resize(full, STAGE, (left, top, full.width - left, full.height - top))
     library.add_picture("splash_ld_jpg", stage_only, 1, jpeg_quality=90)
+    job.log("menu backdrop")
     backdrop = title.backdrop()
     library.add_picture("main_background", backdrop, backdrop.width / STAGE[0], jpeg_quality=92)
