@@ -165,6 +165,7 @@ void Game::advance(double seconds) {
 
 void Game::finish(const base::Signal<>& result) {
     _state.set(State::GameOver);
+    _parts->notices->close();
     BattleReports::bookGameOver(world());
     result.emit();
 }

@@ -27,6 +27,11 @@ const display::DisplayObject& Notices::tips() const {
     return _tips;
 }
 
+void Notices::close() {
+    _toasts.setVisible(false);
+    _tips.setVisible(false);
+}
+
 void Notices::setSteppedBack(bool steppedBack) {
     if (std::exchange(_steppedBack, steppedBack) == steppedBack)
         return;

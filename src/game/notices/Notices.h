@@ -20,6 +20,9 @@ public:
     [[nodiscard]] const display::DisplayObject& tips() const;
     /// Notices lie over the map. While the player is busy there, they turn faint and let the pointer through.
     void setSteppedBack(bool steppedBack);
+    /// The battle is over. Its dialog lists what was won, and nothing beneath the dialog moves any more, so a notice
+    /// would stand there until the player leaves: they all go at once, and any that come later stay hidden.
+    void close();
 
 private:
     AchievementBox& _toasts;

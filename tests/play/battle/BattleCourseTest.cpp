@@ -138,6 +138,23 @@ TEST(Notices, TwoToastsStandAtOnceAndLeaveByThemselvesOrAtATouch) {
     EXPECT_TRUE(battle.findAll<game::AchieveWidget>().empty());
 }
 
+TEST(Notices, NoneStandsBeneathTheDialogThatEndsTheBattle) {
+    BattleFixture battle;
+    battle.begin();
+    battle.order(0, 100);
+    battle.order(1, 100);
+    battle.get<game::TipBox>("tipbox").show("TerroristRebel");
+    progress::Achievements::getInstance().achieved.emit(11);
+    ASSERT_TRUE(playToTheEnd(battle));
+    // What the victory itself wins comes after the end.
+    progress::Achievements::getInstance().achieved.emit(21);
+
+    const auto shown = [](const auto* notice) { return BattleFixture::isShown(*notice); };
+    EXPECT_NE(battle.find("gamewin"), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(battle.findAll<game::AchieveWidget>(), shown));
+    EXPECT_TRUE(std::ranges::none_of(battle.findAll<game::NewEnemyTip>(), shown));
+}
+
 TEST(Notices, ATipWaitsThroughAPauseAndGoesWithItsCard) {
     BattleFixture battle;
     progress::initialGamestate secondLevel;
