@@ -14,11 +14,7 @@ constexpr double INFINITE = std::numeric_limits<double>::infinity();
     return degrees * PI / 180;
 }
 
-[[nodiscard]] constexpr double toDegrees(double radians) {
-    return radians * 180 / PI;
-}
-
-/// Comparisons whose exact rules callers rely on: on a tie or with NaN, `minTwo` and `maxTwo` give `b`.
+/// Comparisons whose exact rules callers rely on: on a tie or with NaN, `minTwo` gives `b`.
 namespace FastMath {
 
 [[nodiscard]] constexpr double abs(double value) {
@@ -27,10 +23,6 @@ namespace FastMath {
 
 [[nodiscard]] constexpr double minTwo(double a, double b) {
     return a < b ? a : b;
-}
-
-[[nodiscard]] constexpr double maxTwo(double a, double b) {
-    return a > b ? a : b;
 }
 
 [[nodiscard]] constexpr bool isNaN(double value) {

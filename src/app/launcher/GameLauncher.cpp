@@ -160,7 +160,6 @@ void GameLauncher::showGameOver(bool won) {
 }
 
 void GameLauncher::closeLevel() {
-    _quests.run();
     _tutorial.reset();
     if (_game)
         _game->free();

@@ -52,11 +52,6 @@ Tables::Tables(const TableTexts& texts)
             throw DataError(fmt::format("{}: {}.CLASS: a strike cannot use a detector", WEAPONS_FILE, code));
 }
 
-const UnitInfo* Tables::findUnit(std::string_view code) const {
-    const auto row = _units.find(code);
-    return row == _units.end() ? nullptr : &row->second;
-}
-
 const LocationInfo* Tables::findLocation(int item) const {
     const auto row = std::ranges::find(_locations, item, &LocationInfo::item);
     return row == _locations.end() ? nullptr : &*row;
@@ -74,10 +69,6 @@ const UnitInfo& Tables::getUnitInfo(std::string_view code) const {
 
 const WeaponInfo& Tables::getWeaponInfo(std::string_view code) const {
     return rowOf(_weapons, code, WEAPONS_FILE);
-}
-
-const ProjectileInfo& Tables::getProjectileInfo(std::string_view code) const {
-    return rowOf(_projectiles, code, PROJECTILES_FILE);
 }
 
 const LocationInfo& Tables::getLocationInfo(int item) const {

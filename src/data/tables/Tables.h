@@ -37,14 +37,12 @@ public:
     Tables& operator=(const Tables&) = delete;
 
     /// Null when the table has no such row.
-    [[nodiscard]] const UnitInfo* findUnit(std::string_view code) const;
     [[nodiscard]] const LocationInfo* findLocation(int item) const;
     [[nodiscard]] const SkillInfo* findSkill(std::string_view name, int net) const;
 
     /// Throw base::Error when the table has no such row.
     [[nodiscard]] const UnitInfo& getUnitInfo(std::string_view code) const;
     [[nodiscard]] const WeaponInfo& getWeaponInfo(std::string_view code) const;
-    [[nodiscard]] const ProjectileInfo& getProjectileInfo(std::string_view code) const;
     [[nodiscard]] const LocationInfo& getLocationInfo(int item) const;
 
     [[nodiscard]] const ByCode<UnitInfo>& units() const { return _units; }
