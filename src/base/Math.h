@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -39,6 +40,11 @@ namespace FastMath {
     if (value >= Limits::max())
         return Limits::max();
     return value <= Limits::min() ? Limits::min() : static_cast<int>(value);
+}
+
+/// The nearest whole number, with halves going up also below zero.
+[[nodiscard]] inline int roundHalfUp(double value) {
+    return toInt(std::floor(value + 0.5));
 }
 
 } // namespace base
