@@ -3,8 +3,19 @@
 #include "base/Random.h"
 
 #include <iterator>
+#include <vector>
 
 namespace base {
+
+namespace FastVector {
+
+/// Closes the gaps that were left by emptying entries during a loop, keeping the order of the rest.
+template <typename Pointer>
+void compactVector(std::vector<Pointer>& vector) {
+    std::erase(vector, nullptr);
+}
+
+} // namespace FastVector
 
 namespace ArrayUtil {
 

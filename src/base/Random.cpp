@@ -57,6 +57,11 @@ std::int32_t Random::nextMinMax(std::int32_t minValue, std::int32_t maxValue) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(sample * range) + minValue);
 }
 
+void Random::nextBytes(Bytes& buffer, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        buffer.push_back(static_cast<std::uint8_t>(nextInt()));
+}
+
 double Random::nextLargeRangeNumber() {
     const double magnitude = nextInt();
     const double sample = nextInt() % 2 == 0 ? -magnitude : magnitude;

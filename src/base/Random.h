@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,6 +28,8 @@ public:
     std::int32_t nextMax(std::int32_t maxValue);
     /// minValue to maxValue - 1.
     std::int32_t nextMinMax(std::int32_t minValue, std::int32_t maxValue);
+    /// Appends `length` bytes.
+    void nextBytes(Bytes& buffer, std::size_t length);
 
 private:
     static constexpr double SAMPLE_TO_UNIT = 4.656612875245797e-10;

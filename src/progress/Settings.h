@@ -21,11 +21,14 @@ public:
     /// Sent on every setting, changed or not.
     base::Signal<> musicChanged, sfxChanged;
     /// Sent on a change.
-    base::Signal<> broadcastChanged, speedChanged, qualityChanged;
+    base::Signal<> broadcastChanged, speedChanged, backgroundVideoChanged, debugLayerChanged, qualityChanged;
 
     bool dust = true;
     /// Camera shake.
     bool tremor = true;
+    bool blur = true;
+    bool showGlobalCoords = false;
+    bool showTileCoords = false;
 
     [[nodiscard]] bool music() const;
     void setMusic(bool on);
@@ -33,6 +36,10 @@ public:
     void setSfx(bool on);
     [[nodiscard]] bool broadcast() const { return _broadcast; }
     void setBroadcast(bool on) { change(_broadcast, on, broadcastChanged); }
+    [[nodiscard]] bool backgroundVideo() const { return _backgroundVideo; }
+    void setBackgroundVideo(bool on) { change(_backgroundVideo, on, backgroundVideoChanged); }
+    [[nodiscard]] bool debugLayer() const { return _debugLayer; }
+    void setDebugLayer(bool on) { change(_debugLayer, on, debugLayerChanged); }
 
     /// n steps a frame; -n is one step every n frames. Held to -20..20, and never 0.
     [[nodiscard]] int gameSpeed() const { return _gameSpeed; }
@@ -51,6 +58,8 @@ private:
 
     Save& _save;
     bool _broadcast;
+    bool _backgroundVideo = true;
+    bool _debugLayer = false;
     int _gameSpeed = 1;
     std::size_t _speedLevel = 0;
     std::optional<double> _armedAt;

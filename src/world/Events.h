@@ -13,9 +13,10 @@ struct KillRecord {
     Unit* victim = nullptr; ///< the last unit that the shot hit
     int killed = 0;
     int bosses = 0;
-    /// The shooter's line 1 to 3, 4 for a strike, -1 for anything else.
+    /// The shooter's line 1 to 3, 4 for a strike, 0 for manual aim, -1 for anything else.
     int acckey = -1;
     int civilian = 0;
+    bool manual = false;
     int infantrykills = 0;
     int vehiclekills = 0;
     int tankkills = 0;

@@ -160,6 +160,7 @@ void GameLauncher::showGameOver(bool won) {
 }
 
 void GameLauncher::closeLevel() {
+    _quests.run();
     _tutorial.reset();
     if (_game)
         _game->free();

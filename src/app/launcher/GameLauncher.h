@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/launcher/Quests.h"
 #include "display/scene/Container.h"
 #include "platform/Scheduler.h"
 #include "progress/InitialGamestate.h"
@@ -55,6 +56,7 @@ private:
 
     display::Container& _overlay;
     std::optional<std::int32_t> _seed;
+    Quests _quests;
     progress::initialGamestate _request;
     double _startTime = 0;
     display::Ref<game::Game> _game;

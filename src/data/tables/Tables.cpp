@@ -71,6 +71,10 @@ const WeaponInfo& Tables::getWeaponInfo(std::string_view code) const {
     return rowOf(_weapons, code, WEAPONS_FILE);
 }
 
+const ProjectileInfo& Tables::getProjectileInfo(std::string_view code) const {
+    return rowOf(_projectiles, code, PROJECTILES_FILE);
+}
+
 const LocationInfo& Tables::getLocationInfo(int item) const {
     if (const LocationInfo* row = findLocation(item))
         return *row;

@@ -43,6 +43,7 @@ public:
     /// Throw base::Error when the table has no such row.
     [[nodiscard]] const UnitInfo& getUnitInfo(std::string_view code) const;
     [[nodiscard]] const WeaponInfo& getWeaponInfo(std::string_view code) const;
+    [[nodiscard]] const ProjectileInfo& getProjectileInfo(std::string_view code) const;
     [[nodiscard]] const LocationInfo& getLocationInfo(int item) const;
 
     [[nodiscard]] const ByCode<UnitInfo>& units() const { return _units; }

@@ -31,6 +31,7 @@ public:
     /// True from `play` until it ends or is stopped, also while paused.
     [[nodiscard]] bool active() const { return _channel != nullptr; }
 
+    [[nodiscard]] const SoundTransform& soundTransform() const { return _transform; }
     /// Applies at once, or at the start when it still waits.
     void setSoundTransform(const SoundTransform& transform);
 

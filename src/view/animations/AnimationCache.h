@@ -41,6 +41,7 @@ public:
     [[nodiscard]] const AnimationInfo* getAnimationInfo(std::string_view name) const;
     /// Throws `base::Error` when no loaded atlas has that name.
     [[nodiscard]] const AnimationInfo& require(std::string_view name) const;
+    [[nodiscard]] const TextureInfo& getTextureInfo(std::string_view name) const { return require(name).frames()[0]; }
 
 private:
     struct QueuedAtlas {

@@ -37,7 +37,7 @@ void Projectile::hitTarget() {
     const auto& victims = world.search().searchVictims(_position, radius, _shot.armorPiercing, info().multiTarget);
     // Settled first: the money for a kill can pay for a queued upgrade that replaces the shooter.
     const bool counts = shooter.side() == Side::Defender && shooter.isInWorld();
-    KillRecord record{.target = &shooter, .acckey = killCategory()};
+    KillRecord record{.target = &shooter, .acckey = killCategory(), .manual = _shot.manual};
 
     for (std::size_t i = 0; i < victims.size(); ++i) {
         Unit& victim = *victims[i];
@@ -85,6 +85,8 @@ int Projectile::killCategory() const {
     const Unit& shooter = *_shot.shooter;
     if (shooter.location())
         return data::lineOf(shooter.location()->skill());
+    if (_shot.manual)
+        return 0;
     if (shooter.skill() == data::NET_ARTILLERY)
         return data::NET_AIR_STRIKE;
     return shooter.skill() != 0 ? shooter.skill() : -1;

@@ -19,6 +19,7 @@ struct Shot {
     double armorPiercing = 0;
     double radius = 0;
     int stunChance = 0; ///< percent
+    bool manual = false;
     bool visible = true;
 };
 

@@ -76,6 +76,9 @@ public:
 
     /// A disabled weapon finishes its reload, but neither aims nor fires.
     void setEnabled(bool enabled);
+    /// Aimed by the player's hand, which the kill record tells.
+    [[nodiscard]] bool manual() const { return _manual; }
+    void setManual(bool manual) { _manual = manual; }
 
     void standDown() { setState(WeaponState::Idle); }
     /// Stands down and lets go of the target.
@@ -106,6 +109,7 @@ private:
 
     WeaponState _state = WeaponState::Prepare;
     bool _enabled = true;
+    bool _manual = false;
     std::shared_ptr<Target> _target;
     double _reloadProgress = 1;
     Position3D _mount;

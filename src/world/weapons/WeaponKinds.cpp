@@ -45,7 +45,8 @@ Shot ProjectileWeapon::loadShot() const {
             .shooter = unit().shared_from_this(),
             .damage = stats().damage * (critical ? 2 : 1),
             .armorPiercing = projectile.piercing * stats().piercingFactor,
-            .radius = projectile.damageRange * stats().explosionFactor};
+            .radius = projectile.damageRange * stats().explosionFactor,
+            .manual = manual()};
 }
 
 Point3D ProjectileWeapon::scatter(Point3D point, double distance) const {
