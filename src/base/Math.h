@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -14,11 +15,7 @@ constexpr double INFINITE = std::numeric_limits<double>::infinity();
     return degrees * PI / 180;
 }
 
-[[nodiscard]] constexpr double toDegrees(double radians) {
-    return radians * 180 / PI;
-}
-
-/// Comparisons whose exact rules callers rely on: on a tie or with NaN, `minTwo` and `maxTwo` give `b`.
+/// Comparisons whose exact rules callers rely on: on a tie or with NaN, `minTwo` gives `b`.
 namespace FastMath {
 
 [[nodiscard]] constexpr double abs(double value) {
@@ -27,10 +24,6 @@ namespace FastMath {
 
 [[nodiscard]] constexpr double minTwo(double a, double b) {
     return a < b ? a : b;
-}
-
-[[nodiscard]] constexpr double maxTwo(double a, double b) {
-    return a > b ? a : b;
 }
 
 [[nodiscard]] constexpr bool isNaN(double value) {
@@ -47,6 +40,11 @@ namespace FastMath {
     if (value >= Limits::max())
         return Limits::max();
     return value <= Limits::min() ? Limits::min() : static_cast<int>(value);
+}
+
+/// The nearest whole number, with halves going up also below zero.
+[[nodiscard]] inline int roundHalfUp(double value) {
+    return toInt(std::floor(value + 0.5));
 }
 
 } // namespace base

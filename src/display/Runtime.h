@@ -30,7 +30,6 @@ public:
     /// Ticks 60 times a second, drawing when something changed and sleeping in between, until `quit`.
     void run();
     void quit() { _quitting = true; }
-    [[nodiscard]] bool quitting() const { return _quitting; }
 
     /// One turn without drawing: the window's input, `betweenFrames`, sound, timers, tweens and frames.
     void tick();

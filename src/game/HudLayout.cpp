@@ -2,6 +2,9 @@
 
 #include "data/ScreenGeometry.h"
 #include "display/Stage.h"
+#include "game/hud/PanelInfo.h"
+#include "game/hud/PanelManageGame.h"
+#include "game/strikes/PanelHelpers.h"
 #include "media/pictures/TexturesAsset.h"
 
 #include <array>
@@ -21,8 +24,8 @@ std::array<Rect, 4> cornerPanels() {
         const Rect screen = screenRect();
         return Rect{corner.x * (screen.width - size.x), corner.y * (screen.height - size.y), size.x, size.y};
     };
-    return {inCorner({0, 0}, Point{84, 46} * hudScale()), inCorner({1, 0}, Point{124, 36} * buttonPanelScale()),
-            inCorner({0, 1}, Point{140, 72} * hudScale()), inCorner({1, 1}, Point{84, 28} * hudScale())};
+    return {inCorner({0, 0}, PanelInfo::moneyBlockSize()), inCorner({1, 0}, PanelManageGame::size()),
+            inCorner({0, 1}, PanelHelpers::size()), inCorner({1, 1}, PanelInfo::waveBlockSize())};
 }
 
 Rect ontoScreen(const Rect& box) {
@@ -100,6 +103,11 @@ display::Image& addCentered(display::Container& parent, std::string_view region,
     display::Image& picture = addPicture(parent, region, scale);
     picture.centerPivot();
     return picture;
+}
+
+Point pictureSize(std::string_view region, double scale) {
+    const display::Texture picture = media::uiTexture(region);
+    return Point{picture.width(), picture.height()} * scale;
 }
 
 } // namespace game

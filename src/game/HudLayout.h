@@ -38,5 +38,7 @@ constexpr double SCALE_THIRD = 1.0 / 3;
 /// Adds a region of the interface atlas with its top left corner, or with its centre, on the parent's origin.
 display::Image& addPicture(display::Container& parent, std::string_view region, double scale);
 display::Image& addCentered(display::Container& parent, std::string_view region, double scale);
+/// The size of such a picture, in the parent's units.
+[[nodiscard]] display::Point pictureSize(std::string_view region, double scale);
 
 } // namespace game

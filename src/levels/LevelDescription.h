@@ -2,7 +2,6 @@
 
 #include "data/tables/Tables.h"
 #include "levels/MapDescription.h"
-#include "levels/ZeroPoint.h"
 #include "world/paths/Path.h"
 #include "world/waves/Wave.h"
 

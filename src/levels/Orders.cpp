@@ -1,6 +1,7 @@
 #include "levels/Orders.h"
 
 #include "levels/LevelDescription.h"
+#include "levels/ZeroPoint.h"
 #include "world/paths/Roads.h"
 #include "world/strikes/StrikeUnits.h"
 

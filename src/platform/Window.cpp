@@ -173,11 +173,6 @@ bool Window::supportsProfile(std::string_view profile) const {
            glLimit(GL_MAX_DRAW_BUFFERS) >= found->renderTargets;
 }
 
-std::string Window::rendererName() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
-
 void Window::setKeepAwake(bool awake) {
     if (awake)
         SDL_DisableScreenSaver();

@@ -40,8 +40,6 @@ public:
     /// Whether the GPU has what a profile stands for: "baselineExtended" (4096-pixel textures), "standard" (2048 and
     /// several render targets), "baseline" (2048) or "baselineConstrained" (1024). False for any other name.
     [[nodiscard]] bool supportsProfile(std::string_view profile) const;
-    /// The name of the GPU and its driver.
-    [[nodiscard]] std::string rendererName() const;
 
     void setKeepAwake(bool awake);
     [[nodiscard]] bool keepsAwake() const;

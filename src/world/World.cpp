@@ -10,10 +10,6 @@ namespace {
 constexpr double THREE_STARS_SHARE = 0.75;
 constexpr double TWO_STARS_SHARE = 0.4;
 
-int roundHalfUp(double value) {
-    return base::toInt(std::floor(value + 0.5));
-}
-
 } // namespace
 
 World::World(BattleContext context) : _context(std::move(context)), _upgradeTree(_context.tables, _context.skills) {}
@@ -190,7 +186,7 @@ bool World::forceWave() {
     Wave& wave = _waves.front();
     const double skipped = wave.force();
     if (_currentWaveNumber > 0)
-        addCache(roundHalfUp((1 - wave.progress()) * _forceWaveBonus));
+        addCache(base::roundHalfUp((1 - wave.progress()) * _forceWaveBonus));
     rechargeStrikes(skipped);
     for (const auto& location : _locations)
         location->skipTime(skipped);
@@ -204,7 +200,7 @@ void World::setCache(int cache) {
 }
 
 int World::killMoney(const Unit& unit) const {
-    return roundHalfUp(unit.bonus() * skills().factor(data::Skill::Bonus, data::NET_GENERAL));
+    return base::roundHalfUp(unit.bonus() * skills().factor(data::Skill::Bonus, data::NET_GENERAL));
 }
 
 void World::setGuard(int guard) {
@@ -216,7 +212,7 @@ void World::setGuard(int guard) {
 }
 
 void World::setDefaultGuard(int guard) {
-    _defaultGuard = roundHalfUp(guard * skills().factor(data::Skill::Guard, data::NET_GENERAL));
+    _defaultGuard = base::roundHalfUp(guard * skills().factor(data::Skill::Guard, data::NET_GENERAL));
     setGuard(_defaultGuard);
 }
 

@@ -32,6 +32,8 @@ TEST(Math, CutsAnyNumberSafely) {
     EXPECT_EQ(toInt(NOT_A_NUMBER), 0);
     EXPECT_EQ(toInt(1e300), INT32_MAX);
     EXPECT_EQ(toInt(-INFINITE), INT32_MIN);
+    for (const auto& [value, rounded] : {std::pair(2.5, 3), {-2.5, -2}, {-2.51, -3}, {NOT_A_NUMBER, 0}})
+        EXPECT_EQ(roundHalfUp(value), rounded) << value;
 }
 
 TEST(Compression, RoundTripsWithinItsLimitOnly) {

@@ -41,8 +41,8 @@ TEST(Level, FillsTheWorldFromTheActiveEntriesAndDefaults) {
     ASSERT_THAT(markers, SizeIs(2));
     EXPECT_FALSE(markers[0].hasHint()) << "only a convoy comes that way";
     EXPECT_EQ(markers[1].w, 90);
-    EXPECT_THAT(markers[1].units, ElementsAre(testing::FieldsAre(world.tables().findUnit("Walker"), 5),
-                                              testing::FieldsAre(world.tables().findUnit("Bus"), 1)));
+    EXPECT_THAT(markers[1].units, ElementsAre(testing::FieldsAre(&world.tables().getUnitInfo("Walker"), 5),
+                                              testing::FieldsAre(&world.tables().getUnitInfo("Bus"), 1)));
     EXPECT_EQ(skirmish.battle.play(skirmish.idle).lives, 20 - 5 - 1 - 4) << "the passengers count, the convoy does not";
 }
 

@@ -1,6 +1,5 @@
 #include "ServicesFixture.h"
 #include "base/Digest.h"
-#include "base/Files.h"
 #include "services/analytics/ExceptionManager.h"
 #include "services/analytics/GameAnalytics.h"
 #include "support/headless/ProgressServices.h"

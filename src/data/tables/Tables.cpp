@@ -52,11 +52,6 @@ Tables::Tables(const TableTexts& texts)
             throw DataError(fmt::format("{}: {}.CLASS: a strike cannot use a detector", WEAPONS_FILE, code));
 }
 
-const UnitInfo* Tables::findUnit(std::string_view code) const {
-    const auto row = _units.find(code);
-    return row == _units.end() ? nullptr : &row->second;
-}
-
 const LocationInfo* Tables::findLocation(int item) const {
     const auto row = std::ranges::find(_locations, item, &LocationInfo::item);
     return row == _locations.end() ? nullptr : &*row;

@@ -37,7 +37,6 @@ public:
     Tables& operator=(const Tables&) = delete;
 
     /// Null when the table has no such row.
-    [[nodiscard]] const UnitInfo* findUnit(std::string_view code) const;
     [[nodiscard]] const LocationInfo* findLocation(int item) const;
     [[nodiscard]] const SkillInfo* findSkill(std::string_view name, int net) const;
 

@@ -82,16 +82,6 @@ Path& Path::lineTo(Point point) {
     return *this;
 }
 
-Path& Path::curveTo(Point control, Point end) {
-    const Point start = _contours.empty() ? Point{} : _contours.back().points.back();
-    const int segments = segmentsFor((control - start).length() + (end - control).length(), PI / 2);
-    for (int i = 0; i <= segments; ++i) {
-        const double t = static_cast<double>(i) / segments;
-        lineTo(start * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + end * (t * t));
-    }
-    return *this;
-}
-
 Path& Path::arc(Point center, double radius, double fromAngle, double toAngle) {
     return ellipticArc(center, {radius, radius}, fromAngle, toAngle);
 }

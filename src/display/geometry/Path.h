@@ -30,8 +30,6 @@ public:
 
     Path& moveTo(Point point);
     Path& lineTo(Point point);
-    /// A quadratic Bezier curve.
-    Path& curveTo(Point control, Point end);
     /// An arc, joined by a line to what came before it.
     Path& arc(Point center, double radius, double fromAngle, double toAngle);
     Path& close();

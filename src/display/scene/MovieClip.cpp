@@ -19,12 +19,6 @@ MovieClip::MovieClip(std::vector<Texture> frames, double framesPerSecond)
                    [&picture, frames = std::move(frames)](int frame) { picture.setTexture(frames[frame]); });
 }
 
-void MovieClip::gotoAndPlay(int frame) {
-    _playing = true;
-    _secondsOnFrame = 0;
-    show(frame);
-}
-
 void MovieClip::gotoAndStop(int frame) {
     _playing = false;
     _secondsOnFrame = 0;

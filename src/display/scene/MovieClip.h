@@ -23,7 +23,6 @@ public:
 
     void play() { _playing = true; }
     void stop() { _playing = false; }
-    void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
     /// Stops, and steps on by one frame unless this is the last.
     void nextFrame() { gotoAndStop(_currentFrame + 1); }

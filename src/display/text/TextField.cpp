@@ -59,11 +59,6 @@ void TextField::setHeight(double height) {
     changeLayout(_boxHeight, std::optional(unscaled(height, scaleY())));
 }
 
-void TextField::autoSize() {
-    changeLayout(_boxWidth, {});
-    changeLayout(_boxHeight, {});
-}
-
 void TextField::setWordWrap(bool wrap) {
     changeLayout(_wordWrap, wrap);
 }

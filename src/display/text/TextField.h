@@ -28,8 +28,6 @@ public:
 
     void setWidth(double width) override;
     void setHeight(double height) override;
-    /// Lets the box fit the text again.
-    void autoSize();
     /// Breaks lines at the fixed width.
     void setWordWrap(bool wrap);
     /// Fixes the width and wraps at it.

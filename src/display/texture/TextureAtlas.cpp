@@ -39,11 +39,4 @@ Texture TextureAtlas::getTexture(std::string_view name) const {
     return found == _regions.end() ? Texture{} : found->second;
 }
 
-std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
-    std::vector<std::string> names;
-    for (auto next = _regions.lower_bound(prefix); next != _regions.end() && next->first.starts_with(prefix); ++next)
-        names.push_back(next->first);
-    return names;
-}
-
 } // namespace display

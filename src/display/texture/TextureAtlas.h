@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace display {
 
@@ -25,8 +24,6 @@ public:
 
     /// An empty texture when there is no such region.
     [[nodiscard]] Texture getTexture(std::string_view name) const;
-    /// The names that start with `prefix`, sorted.
-    [[nodiscard]] std::vector<std::string> getNames(std::string_view prefix = {}) const;
     [[nodiscard]] const Texture& texture() const { return _texture; }
 
 private:

@@ -126,11 +126,6 @@ Tween& Tween::onStart(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::onUpdate(std::function<void()> callback) {
-    _onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::onComplete(std::function<void()> callback) {
     _onComplete = std::move(callback);
     return *this;
@@ -170,7 +165,6 @@ void Tween::advance(double seconds) {
     for (const Track& track : _tracks)
         if (!_ended)
             track.set(share);
-    notify(_onUpdate);
     if (complete && !std::exchange(_ended, true) && _onComplete)
         _onComplete();
 }

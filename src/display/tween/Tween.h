@@ -45,7 +45,6 @@ public:
     /// Goes on even while the object's tree is stopped.
     Tween& evenWhenStopped();
     Tween& onStart(std::function<void()> callback);
-    Tween& onUpdate(std::function<void()> callback);
     Tween& onComplete(std::function<void()> callback);
 
 private:
@@ -85,7 +84,6 @@ private:
     bool _ended = false;
     std::vector<Track> _tracks;
     std::function<void()> _onStart;
-    std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
 };
 

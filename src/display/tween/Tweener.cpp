@@ -33,9 +33,4 @@ void Tweener::removeIn(const Tree& tree) {
             tween->_ended = true;
 }
 
-void Tweener::removeAll() {
-    for (const auto& tween : _tweens)
-        tween->_ended = true;
-}
-
 } // namespace display

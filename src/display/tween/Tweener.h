@@ -16,8 +16,6 @@ public:
     void advance(double seconds);
     /// Ends the tweens of the objects in one tree.
     void removeIn(const Tree& tree);
-    /// Ends every tween and delay, whoever owns it.
-    void removeAll();
 
 private:
     void admitNewTweens();

@@ -19,6 +19,9 @@ using display::Rect;
 
 constexpr double COUNT_SECONDS = 0.3;
 
+constexpr std::string_view MONEY_BACKGROUND = "panelinfo-money";
+constexpr std::string_view WAVE_BACKGROUND = "panelinfo-waves";
+
 constexpr Rect MONEY_TEXT{27, 4, 50, 18};
 constexpr Rect LIVES_TEXT{27, 24, 50, 18};
 constexpr Point WAVE_ICON{23, 15};
@@ -48,7 +51,7 @@ PanelInfo::PanelInfo(bool withTimer) {
 void PanelInfo::addMoneyBlock() {
     auto& block = add<Container>();
     block.setName("moneyPanel");
-    addPicture(block, "panelinfo-money", data::SCALE_HD);
+    addPicture(block, MONEY_BACKGROUND, data::SCALE_HD);
     _money = &addFigure(block, "money", "0", MONEY_TEXT);
     _lives = &addFigure(block, "lives", "0", LIVES_TEXT);
     block.setScale(hudScale());
@@ -57,7 +60,7 @@ void PanelInfo::addMoneyBlock() {
 void PanelInfo::addWaveBlock() {
     auto& block = add<Container>();
     block.setName("wavePanel");
-    const Rect background = addPicture(block, "panelinfo-waves", data::SCALE_HD).bounds();
+    const Rect background = addPicture(block, WAVE_BACKGROUND, data::SCALE_HD).bounds();
     addCentered(block, "waves", data::SCALE_HD).setPosition(WAVE_ICON);
     _waves = &addFigure(block, "waveCount", "0/0", WAVE_TEXT);
     block.setScale(hudScale());
@@ -72,6 +75,14 @@ void PanelInfo::addTimerBlock() {
     _timer = &addFigure(block, "timer", data::TimeFormat::format(0), TIMER_TEXT);
     block.setPosition(Point{screenRect().right() + TIMER_OVERHANG, screenRect().bottom() + TIMER_OVERHANG} -
                       TIMER_SIZE);
+}
+
+Point PanelInfo::moneyBlockSize() {
+    return pictureSize(MONEY_BACKGROUND, data::SCALE_HD) * hudScale();
+}
+
+Point PanelInfo::waveBlockSize() {
+    return pictureSize(WAVE_BACKGROUND, data::SCALE_HD) * hudScale();
 }
 
 void PanelInfo::follow(world::World& world) {

@@ -13,6 +13,7 @@ using display::Pointer;
 using widgets::Pictogram;
 using widgets::Symbol;
 
+constexpr std::string_view BACKGROUND = "panel_manage_game";
 constexpr display::Point BUTTON_SIZE{38, 36};
 constexpr double CONFIG_X = 28;
 constexpr double SPEED_X = 65;
@@ -34,7 +35,7 @@ Pictogram& addSymbol(display::Container& button, Symbol symbol) {
 
 PanelManageGame::PanelManageGame(BattleState& state) {
     setName("panelManageGame");
-    const double panelWidth = addChild(media::picture("panel_manage_game")).width();
+    const double panelWidth = addChild(media::picture(BACKGROUND)).width();
     addConfigButton();
     addSpeedButton();
     addPlayButton(state);
@@ -46,6 +47,11 @@ PanelManageGame::PanelManageGame(BattleState& state) {
 
     for (const Pointer type : {Pointer::Down, Pointer::Up, Pointer::Click})
         on(type, [](display::PointerEvent& event) { event.stopPropagation(); });
+}
+
+display::Point PanelManageGame::size() {
+    const display::Texture background = media::Library::getInstance().getTexture(BACKGROUND);
+    return display::Point{background.width(), background.height()} * buttonPanelScale();
 }
 
 display::Container& PanelManageGame::addButton(std::string name, double centerX) {

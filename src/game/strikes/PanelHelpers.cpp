@@ -11,6 +11,7 @@ namespace {
 using levels::StrikeVariant;
 using world::StrikeKind;
 
+constexpr std::string_view BACKGROUND = "panel-helpers";
 constexpr display::Point AIR_BUTTON{5, 5};
 constexpr display::Point ARTILLERY_BUTTON{70, 5};
 
@@ -28,12 +29,16 @@ std::string_view iconOf(StrikeVariant variant) {
 
 PanelHelpers::PanelHelpers(const Battle& battle, StrikeAiming& aiming) : _battle(battle), _aiming(aiming) {
     setName("panelHelpers");
-    setPivot(0, addPicture(*this, "panel-helpers", data::SCALE_HD).height());
+    setPivot(0, addPicture(*this, BACKGROUND, data::SCALE_HD).height());
     setScale(hudScale());
     setY(screenRect().bottom());
     addButton(StrikeKind::Air, "buttonHelicopter", AIR_BUTTON);
     addButton(StrikeKind::Artillery, "buttonBomb", ARTILLERY_BUTTON);
     on(display::Pointer::Down, [this] { _battle.semaphore.stopDrag(); });
+}
+
+display::Point PanelHelpers::size() {
+    return pictureSize(BACKGROUND, data::SCALE_HD) * hudScale();
 }
 
 void PanelHelpers::addButton(StrikeKind kind, std::string name, display::Point position) {

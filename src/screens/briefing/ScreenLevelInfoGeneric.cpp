@@ -3,6 +3,7 @@
 #include "data/Text.h"
 #include "display/Stage.h"
 #include "levels/LevelDescription.h"
+#include "levels/LevelManager.h"
 #include "media/pictures/GraphicTools.h"
 #include "media/pictures/TexturesAsset.h"
 #include "media/text/FontsAsset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/LevelManager.h"
+#include "levels/Category.h"
 #include "media/text/SmartTextField.h"
 #include "progress/InitialGamestate.h"
 #include "screens/briefing/Typewriter.h"

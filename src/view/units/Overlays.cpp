@@ -1,6 +1,6 @@
 #include "view/units/Overlays.h"
 
-#include "view/Rounding.h"
+#include "base/Math.h"
 #include "world/units/Unit.h"
 
 namespace view {
@@ -30,7 +30,7 @@ void HealthBar::reset(data::Side side) {
 }
 
 void HealthBar::setHealth(double share) {
-    const int strip = roundHalfUp((1 - share) * LAST_STRIP);
+    const int strip = base::roundHalfUp((1 - share) * LAST_STRIP);
     if (share <= 0)
         setVisible(false);
     else if (strip != _strip)

@@ -17,7 +17,6 @@ public:
 
     void iteration(Unit& vehicle, double deltaTime);
 
-    [[nodiscard]] const Dimensions& dimensions() const { return _dimensions; }
     /// The unit found ahead at the last look.
     [[nodiscard]] std::shared_ptr<const Unit> collisionUnit() const { return _blocker.lock(); }
 

@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "data/GlobalVars.h"
 #include "data/JsonReader.h"
 #include "data/Resources.h"
@@ -19,7 +20,7 @@ TEST(Tables, RowsAreLinkedAndDefaultsApplied) {
     EXPECT_EQ(tables.projectiles().size(), 28U);
     EXPECT_EQ(tables.findSkill("SPAWNTIME", 2)->value, 0.85);
     EXPECT_EQ(tables.findSkill("QUEUE", 2), nullptr);
-    EXPECT_EQ(tables.findUnit("Nobody"), nullptr);
+    EXPECT_THROW((void)tables.getUnitInfo("Nobody"), base::Error);
 }
 
 TEST(Tables, ABadRowGetsOneErrorThatNamesFileAndKey) {

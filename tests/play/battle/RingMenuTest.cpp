@@ -1,11 +1,15 @@
 #include "data/GlobalVars.h"
 #include "display/text/TextField.h"
+#include "game/HudLayout.h"
 #include "play/battle/BattleFixture.h"
 
 namespace play {
 namespace {
 
 using testing::ElementsAre;
+
+/// Small enough for the HUD to grow by half.
+constexpr support::HarnessOptions SMALL_SCREEN{.pixelWidth = 496, .pixelHeight = 279};
 
 /// The name of what each of the six cells holds; "" for an empty one.
 std::vector<std::string> cellsOf(BattleFixture& battle) {
@@ -188,11 +192,27 @@ TEST(RingMenu, EveryCardIsWhollySeenInACornerInBothLanguages) {
 }
 
 TEST(RingMenu, EveryCardIsWhollySeenOnASmallScreen) {
-    BattleFixture battle(Controls::Touch, {.pixelWidth = 496, .pixelHeight = 279});
+    BattleFixture battle(Controls::Touch, SMALL_SCREEN);
     battle.begin();
     EXPECT_DOUBLE_EQ(battle.get("moneyPanel").scaleX(), 1.5);
     for (const int location : {0, 1})
         expectReadableMenus(battle, location);
+}
+
+/// What keeps the cards clear of the panels knows each panel's place to a tenth of a point, at either scale.
+TEST(HudLayout, MovesABoxJustOutFromUnderEachCornerPanel) {
+    for (const support::HarnessOptions window : {BattleFixture::SMALL_WINDOW, SMALL_SCREEN}) {
+        BattleFixture battle(Controls::Mouse, window);
+        battle.begin();
+        for (const char* name : {"moneyPanel", "wavePanel", "panelHelpers", "panelManageGame"}) {
+            SCOPED_TRACE(fmt::format("{} in {}x{}", name, window.pixelWidth, window.pixelHeight));
+            const display::Rect panel = battle.get(name).stageBounds();
+            const display::Rect box{panel.center().x, panel.center().y, 2, 2};
+            const display::Rect placed = box.translated(game::shiftIntoView(box, 0));
+            EXPECT_TRUE(placed.intersected(panel.inflated(-0.1, -0.1)).empty());
+            EXPECT_FALSE(placed.intersected(panel.inflated(0.1, 0.1)).empty());
+        }
+    }
 }
 
 } // namespace
