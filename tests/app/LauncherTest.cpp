@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "media/pictures/TexturesAsset.h"
 #include "platform/Window.h"
+#include "progress/GameState.h"
 #include "support/game/GameHarness.h"
 #include "support/game/PackageCopy.h"
 #include "support/headless/LoopbackServer.h"
@@ -72,6 +73,8 @@ TEST_F(LauncherTest, ABattleThatBeginsBeforeTheMenusLoadedItsAtlasesWaitsForThem
     for (const char* animation : ANIMATIONS)
         ASSERT_FALSE(animations.getAnimationInfo(animation));
 
+    // What the save slots would do, without the frames that they take.
+    progress::GameState::getInstance().useSlot(0);
     application().gameLauncher().startLevel({.levelnumber = 1});
     await("btnplay");
     for (const char* animation : ANIMATIONS)
