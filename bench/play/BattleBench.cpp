@@ -131,8 +131,10 @@ void firstLaunch(benchmark::State& state, int level, media::Atlas setting) {
     harness.openMap();
     progress::initialGamestate request;
     request.levelnumber = level;
-    // What the briefing does while it is read.
+    // What the menus and the briefing do while the player reads them. The menus' last step loads a setting.
     auto& textures = media::TexturesAsset::getInstance();
+    if (!harness.waitFor([&] { return textures.currentSetting().has_value(); }))
+        state.SkipWithError("The battles' atlases were never loaded");
     textures.prefetchSetting(setting);
     if (!harness.waitFor([&] { return textures.prefetched(); }))
         state.SkipWithError("The terrain was never decoded");

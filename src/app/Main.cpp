@@ -74,7 +74,25 @@ void Main::finishStartUp() {
     platform::Window::getInstance().setKeepAwake(false);
     platform::heap::endLoading();
     showPlayBtn();
+    preloadBattles();
     services::Analytics::getInstance().TrackTiming("GpuPreloader", "finished", millisecondsSince(), "resources");
+}
+
+void Main::preloadBattles() {
+    // Only after the heap has been handed back, so that each large picture takes memory of its own, which goes back
+    // to the system as soon as it is freed. A failure is reported once, and each battle then says that it cannot be
+    // played.
+    _battlePreloading = platform::Scheduler::getInstance().every(0, [this] {
+        bool remaining = false;
+        try {
+            remaining = _preloader.preloadBattles();
+        } catch (...) {
+            _battlePreloading.cancel();
+            throw;
+        }
+        if (!remaining)
+            _battlePreloading.cancel();
+    });
 }
 
 void Main::showPlayBtn() {

@@ -4,6 +4,7 @@
 #include "app/launcher/GameLauncher.h"
 #include "app/startup/GpuPreloader.h"
 #include "data/GlobalConstants.h"
+#include "platform/Scheduler.h"
 
 namespace screens {
 class ScreenLevels;
@@ -27,6 +28,7 @@ private:
     void startAds();
     void addMainScreen();
     void finishStartUp();
+    void preloadBattles();
     void showPlayBtn();
     void changeLocale(data::Locale locale);
     void showSaveScreen();
@@ -36,6 +38,7 @@ private:
     void returnToMap(screens::ScreenLevels& map);
 
     GpuPreloader& _preloader;
+    platform::Timer _battlePreloading;
     display::Container& _menuContainer;
     display::Container& _displayListContainer;
     std::optional<GameLauncher> _gameLauncher;

@@ -2,6 +2,7 @@
 
 #include "data/ScreenGeometry.h"
 #include "levels/LevelDescription.h"
+#include "view/animations/AnimationCache.h"
 #include "view/effects/BonusLabel.h"
 #include "view/map/Tile.h"
 #include "view/projectiles/ProjectileViews.h"
@@ -59,6 +60,8 @@ void View::follow(base::Signal<Subject>& signal, Listener listener) {
 }
 
 void View::setupView(const levels::LevelDescription& level) {
+    // The menus load these in the background; a battle that begins sooner waits for the rest.
+    AnimationCache::getInstance().loadAll();
     const media::Atlas setting = level.setting == levels::Setting::B ? media::Atlas::SettingB : media::Atlas::SettingA;
     media::TexturesAsset::getInstance().loadSetting(setting);
 

@@ -1,9 +1,13 @@
+#include "app/launcher/GameLauncher.h"
 #include "data/AssetManager.h"
 #include "game/Game.h"
+#include "media/pictures/TexturesAsset.h"
 #include "platform/Window.h"
+#include "progress/GameState.h"
 #include "support/game/GameHarness.h"
 #include "support/game/PackageCopy.h"
 #include "support/headless/LoopbackServer.h"
+#include "view/animations/AnimationCache.h"
 #include "world/World.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +63,42 @@ TEST_F(LauncherTest, ABattleStandsStillWithoutFocusAndUnderItsMenu) {
     advance(1);
     EXPECT_FALSE(gpuTree().running());
     EXPECT_FALSE(platform::Window::getInstance().keepsAwake());
+}
+
+TEST_F(LauncherTest, ABattleThatBeginsBeforeTheMenusLoadedItsAtlasesWaitsForThem) {
+    // One from each animation atlas.
+    constexpr std::array ANIMATIONS = {"healthbar-enemy", "ah-1z-rotor"};
+    start();
+    const view::AnimationCache& animations = view::AnimationCache::getInstance();
+    for (const char* animation : ANIMATIONS)
+        ASSERT_FALSE(animations.getAnimationInfo(animation));
+
+    // What the save slots would do, without the frames that they take.
+    progress::GameState::getInstance().useSlot(0);
+    application().gameLauncher().startLevel({.levelnumber = 1});
+    await("btnplay");
+    for (const char* animation : ANIMATIONS)
+        EXPECT_TRUE(animations.getAnimationInfo(animation));
+    EXPECT_EQ(media::TexturesAsset::getInstance().currentSetting(), media::Atlas::SettingA);
+}
+
+TEST_F(LauncherTest, AnAtlasThatFailsInTheMenusIsReportedOnceAndKeepsEveryBattleFromStarting) {
+    const support::PackageCopy package;
+    for (const char* suffix : {"-ld", "-sd", ""})
+        package.remove(fmt::format("assets/atlas1{}.png", suffix));
+    options.packageDirectory = package.path();
+    start();
+    ASSERT_TRUE(waitFor([this] { return !uncaughtErrors.empty(); }));
+    openMap();
+    EXPECT_THAT(std::exchange(uncaughtErrors, {}), testing::ElementsAre(testing::HasSubstr("assets/atlas1")));
+
+    tap("lvlpreview1");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("btnlaunch");
+        await("loadFailure");
+        tap("btnOK");
+        EXPECT_EQ(game::Game::getInstance(), nullptr);
+    }
 }
 
 TEST_F(LauncherTest, ALevelThatFailsToLoadSaysSoAndLeavesTheMenusUsable) {

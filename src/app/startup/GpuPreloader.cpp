@@ -13,7 +13,6 @@ namespace {
 constexpr double PROGRESS_GPU = 0.33;
 constexpr double PROGRESS_SOUNDS = 0.56;
 constexpr double PROGRESS_TEXTURES = 0.64;
-constexpr double PROGRESS_PER_ATLAS = 0.072;
 
 } // namespace
 
@@ -22,18 +21,25 @@ GpuPreloader::GpuPreloader(const services::AssetDownload& download)
       _probe([](std::string_view profile) { return platform::Window::getInstance().supportsProfile(profile); }) {
     _connections += _probe.trying.connect(
         [this](std::string_view profile) { _status = fmt::format("Initialize GPU ({})", profile); });
-    _connections += view::AnimationCache::getInstance().loading.connect(
-        [this](std::string_view atlas) { _status = fmt::format("Loading {}", atlas); });
 }
 
 bool GpuPreloader::preload() {
     static constexpr std::array STEPS = {
         &GpuPreloader::probeGpu,       &GpuPreloader::waitForDownload, &GpuPreloader::startDecoding,
-        &GpuPreloader::registerSounds, &GpuPreloader::loadTextures,    &GpuPreloader::loadAnimations,
+        &GpuPreloader::registerSounds, &GpuPreloader::loadTextures,    &GpuPreloader::readAnimations,
     };
-    if (_step < STEPS.size() && std::invoke(STEPS[_step], this))
-        ++_step;
-    return _step < STEPS.size();
+    return takeStep(STEPS, _step);
+}
+
+bool GpuPreloader::preloadBattles() {
+    static constexpr std::array STEPS = {&GpuPreloader::loadAnimations, &GpuPreloader::loadTerrain};
+    return takeStep(STEPS, _battleStep);
+}
+
+bool GpuPreloader::takeStep(std::span<const Step> steps, std::size_t& step) {
+    if (step < steps.size() && std::invoke(steps[step], this))
+        ++step;
+    return step < steps.size();
 }
 
 bool GpuPreloader::probeGpu() {
@@ -83,12 +89,28 @@ bool GpuPreloader::loadTextures() {
     return true;
 }
 
+bool GpuPreloader::readAnimations() {
+    return view::AnimationCache::getInstance().described();
+}
+
 bool GpuPreloader::loadAnimations() {
     auto& animations = view::AnimationCache::getInstance();
+    animations.prefetchNext();
     if (!animations.ready())
         return false;
-    _progress += PROGRESS_PER_ATLAS;
     return !animations.loadNext();
+}
+
+bool GpuPreloader::loadTerrain() {
+    auto& textures = media::TexturesAsset::getInstance();
+    // A battle that began sooner has loaded its own.
+    if (textures.currentSetting())
+        return true;
+    textures.prefetchSetting(media::Atlas::SettingA);
+    if (!textures.prefetched())
+        return false;
+    textures.loadSetting(media::Atlas::SettingA);
+    return true;
 }
 
 void GpuPreloader::show(double progress, std::string status) {

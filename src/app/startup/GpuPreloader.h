@@ -3,6 +3,7 @@
 #include "app/startup/VMode.h"
 #include "media/audio/MediaAssetManager.h"
 
+#include <span>
 #include <string>
 
 namespace services {
@@ -13,25 +14,39 @@ namespace app {
 
 /// The start-up's heavy work, cut into steps so that the progress bar moves between them. Workers decode pictures
 /// and sounds from the moment that their size and their files are known, so the later steps rarely wait.
+///
+/// The large atlases, which only battles need, are left for after the Start button, and come one at a time: while it
+/// is decoded, each holds twice the memory of its texture, and all three at once would be the peak of a whole run. A
+/// battle that begins before they are all in waits for the rest.
 class GpuPreloader {
 public:
     explicit GpuPreloader(const services::AssetDownload& download);
 
-    /// Takes at most one step. True while work remains; throws when the game cannot run.
+    /// Takes at most one step towards the Start button. True while work remains; throws when the game cannot run.
     bool preload();
+    /// Takes at most one step of loading the large atlases, once `preload` is done. True while work remains; throws
+    /// `base::Error` when an atlas cannot be loaded.
+    bool preloadBattles();
 
     /// For the progress bar.
     [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const std::string& status() const { return _status; }
 
 private:
+    using Step = bool (GpuPreloader::*)();
+
+    /// Takes `steps[step]`, and moves on when it answers true.
+    bool takeStep(std::span<const Step> steps, std::size_t& step);
+
     // Each step is repeated, once a frame, until it answers true.
     bool probeGpu();
     bool waitForDownload();
     bool startDecoding();
     bool loadTextures();
     bool registerSounds();
+    bool readAnimations();
     bool loadAnimations();
+    bool loadTerrain();
 
     void show(double progress, std::string status);
 
@@ -39,6 +54,7 @@ private:
     VMode _probe;
     std::optional<media::MediaAssetManager> _sounds;
     std::size_t _step = 0;
+    std::size_t _battleStep = 0;
     double _progress = 0.05;
     std::string _status = "Loading...";
     base::Connections _connections;

@@ -77,7 +77,7 @@ void TexturesAsset::prefetch(std::string_view pathPrefix) {
 }
 
 void TexturesAsset::prefetchStartUp() {
-    for (const Atlas atlas : {Atlas::Ui, Atlas::Game, Atlas::Achievements, Atlas::SettingA})
+    for (const Atlas atlas : {Atlas::Ui, Atlas::Game, Atlas::Achievements})
         prefetch(prefixOf(atlas));
 }
 
@@ -95,7 +95,6 @@ void TexturesAsset::onRendererInited() {
     loadRegionAtlas(Atlas::Game);
     _atlases.insert_or_assign(Atlas::Achievements, TextureAtlas(requireTexture(Atlas::Achievements).texture));
     registerBitmapFonts();
-    loadSetting(Atlas::SettingA);
 }
 
 BestTexture TexturesAsset::loadBestTexture(std::string_view pathPrefix) {

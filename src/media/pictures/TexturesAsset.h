@@ -37,7 +37,7 @@ public:
     /// False while loading would have to wait for a worker.
     [[nodiscard]] bool prefetched() const;
 
-    /// Builds the atlases and the bitmap fonts, and makes setting A current. Throws `base::Error`.
+    /// Builds the atlases of the menus and the bitmap fonts. Throws `base::Error`.
     void onRendererInited();
     /// Throws `base::Error` for a file that is no picture.
     [[nodiscard]] BestTexture loadBestTexture(std::string_view pathPrefix);

@@ -6,6 +6,8 @@
 #include "media/pictures/TexturesAsset.h"
 #include "view/animations/DescriptionCache.h"
 
+#include <algorithm>
+
 namespace view {
 
 AnimationCache::~AnimationCache() {
@@ -17,10 +19,23 @@ AnimationCache::~AnimationCache() {
 void AnimationCache::init() {
     const auto& assets = data::AssetManager::getInstance();
     for (const std::string_view prefix : ATLAS_PREFIXES) {
-        media::TexturesAsset::getInstance().prefetch(prefix);
         const auto read = [&assets, prefix] { return loadAtlasDescription(assets, std::string(prefix)); };
-        _queue.push_back({prefix, base::WorkerPool::run(read)});
+        _queue.push_back({prefix, base::WorkerPool::run(read).share()});
     }
+}
+
+bool AnimationCache::described() const {
+    return std::ranges::all_of(_queue, [](const QueuedAtlas& atlas) {
+        if (!base::isReady(atlas.description))
+            return false;
+        atlas.description.get();
+        return true;
+    });
+}
+
+void AnimationCache::prefetchNext() {
+    if (!_queue.empty())
+        media::TexturesAsset::getInstance().prefetch(_queue.front().prefix);
 }
 
 bool AnimationCache::ready() const {
@@ -31,16 +46,20 @@ bool AnimationCache::ready() const {
 bool AnimationCache::loadNext() {
     if (_queue.empty())
         return false;
-    QueuedAtlas atlas = std::move(_queue.front());
-    _queue.pop_front();
-    const AtlasDescription description = atlas.description.get();
-    loading.emit(atlas.prefix);
-
+    // An atlas that fails stays queued, so that each battle that needs it fails as well.
+    const QueuedAtlas& atlas = _queue.front();
+    const AtlasDescription& description = atlas.description.get();
     const display::Texture texture = media::TexturesAsset::getInstance().loadBestTexture(atlas.prefix).texture;
     if (!texture)
         throw base::Error("The texture of the animation atlas {} is missing", atlas.prefix);
     add(description, texture);
+    _queue.pop_front();
     return true;
+}
+
+void AnimationCache::loadAll() {
+    while (loadNext()) {
+    }
 }
 
 void AnimationCache::add(const AtlasDescription& description, const display::Texture& atlas) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Service.h"
-#include "base/Signal.h"
 #include "view/animations/AnimationInfo.h"
 
 #include <array>
@@ -15,8 +14,10 @@ namespace view {
 
 /// The animations of the two animation atlases by name, for the whole run.
 ///
-/// Workers decode the pictures and read the descriptions; `loadNext` only uploads and cuts them, one atlas for each
-/// step of the start-up. Build it after the asset manager and the textures.
+/// Workers read the descriptions and decode the pictures; `loadNext` only uploads and cuts them. A picture holds twice
+/// the memory of its texture while it is decoded, so they are decoded one at a time, and only on request: the
+/// start-up checks the descriptions, and the pictures follow while the player is in the menus. Build it after the
+/// asset manager and the textures.
 class AnimationCache : public base::Service<AnimationCache> {
 public:
     static constexpr std::array<std::string_view, 2> ATLAS_PREFIXES = {"assets/atlas1", "assets/atlas2"};
@@ -24,15 +25,20 @@ public:
     AnimationCache() = default;
     ~AnimationCache();
 
-    /// Queues both atlases and sets the workers going. It needs no GPU, so call it as soon as the resolution is known.
+    /// Queues both atlases and reads their descriptions on workers. It needs no GPU, so call it as soon as the
+    /// resolution is known.
     void init();
+    /// False while a description is being read. Throws `base::Error` when one is missing or damaged.
+    [[nodiscard]] bool described() const;
+    /// Starts decoding the picture of the next queued atlas, unless that has begun.
+    void prefetchNext();
     /// False while `loadNext` would have to wait for a worker.
     [[nodiscard]] bool ready() const;
-    /// Loads the next queued atlas; false when none was left. Throws `base::Error` when its texture or its description
-    /// is missing or damaged.
+    /// Loads the next queued atlas, decoding its picture now unless `prefetchNext` did; false when none was left.
+    /// Throws `base::Error` when its texture or its description is missing or damaged.
     bool loadNext();
-    /// Sent with the prefix of the atlas that is about to be loaded.
-    base::Signal<std::string_view> loading;
+    /// Loads what is still queued, waiting for the workers.
+    void loadAll();
 
     /// Replaces animations of the same names.
     void add(const AtlasDescription& description, const display::Texture& atlas);
@@ -46,7 +52,7 @@ public:
 private:
     struct QueuedAtlas {
         std::string_view prefix;
-        std::future<AtlasDescription> description;
+        std::shared_future<AtlasDescription> description;
     };
 
     std::deque<QueuedAtlas> _queue;

@@ -26,8 +26,10 @@ MediaFixture::MediaFixture(const MediaOptions& options)
     stage().setSize(geometry.fillWidth, geometry.fillHeight);
     if (assets.locate("fonts"))
         media::FontsAsset::registerTypefaces();
-    if (options.atlases)
+    if (options.atlases) {
         textures.onRendererInited();
+        textures.loadSetting(media::Atlas::SettingA);
+    }
 }
 
 std::vector<std::string> MediaFixture::missingContent() const {
