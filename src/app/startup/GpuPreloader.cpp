@@ -13,6 +13,8 @@ namespace {
 constexpr double PROGRESS_GPU = 0.33;
 constexpr double PROGRESS_SOUNDS = 0.56;
 constexpr double PROGRESS_TEXTURES = 0.64;
+/// Where the bar stood when the large atlases were part of the start-up, so that it still runs its whole course.
+constexpr double PROGRESS_READY = 0.856;
 
 } // namespace
 
@@ -90,7 +92,10 @@ bool GpuPreloader::loadTextures() {
 }
 
 bool GpuPreloader::readAnimations() {
-    return view::AnimationCache::getInstance().described();
+    if (!view::AnimationCache::getInstance().described())
+        return false;
+    _progress = PROGRESS_READY;
+    return true;
 }
 
 bool GpuPreloader::loadAnimations() {
