@@ -13,6 +13,27 @@ namespace {
 /// A layer is dear to redraw, so it may be stretched a long way while its scale is animated.
 constexpr double LAYER_STRETCH_TOLERANCE = 2;
 
+/// The content covers its whole area, and nothing spreads beyond it.
+bool opaqueLayer(const ObjectEffects& effects) {
+    return effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
+}
+
+/// The pixels of a picture of `area` at `scale`, and the transform into them.
+std::pair<PixelBox, Matrix> placeLayer(const Rect& area, double scale, const Matrix& toPixels, bool opaque) {
+    Rect pixels = Matrix::scaling(scale, scale).boundsOf(area);
+    if (!opaque) {
+        // The content keeps its place within a pixel, so that nothing shifts when a glow or a fade begins.
+        const Point fraction{toPixels.tx - std::floor(toPixels.tx), toPixels.ty - std::floor(toPixels.ty)};
+        pixels = pixels.translated(fraction).inflated(1, 1);
+        pixels = Rect::fromEdges(std::floor(pixels.x), std::floor(pixels.y), std::ceil(pixels.right()),
+                                 std::ceil(pixels.bottom()))
+                     .translated(fraction * -1);
+    }
+    const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
+                       std::max(static_cast<int>(std::lround(pixels.height)), 1)};
+    return {box, {scale, 0, 0, scale, -pixels.x, -pixels.y}};
+}
+
 void applyColorEffects(const ObjectEffects& effects, ColorTransform& color) {
     color.add(effects.brightness, effects.brightness, effects.brightness);
     if (effects.tint) {
@@ -71,11 +92,19 @@ void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawSt
     if (state.clip.cutTo(state.toPixels.boundsOf(layer.area)).empty())
         return;
     const double scale = layerScale(object, layer, state.toPixels);
-    if (layer.stale || !layer.picture || !layer.picture->alive() || layer.toPicture.a != scale)
+    if (layer.stale || !layer.picture || !layer.picture->alive()) {
         redrawLayer(object, layer, scale, state.toPixels);
-    else if (layer.extended)
-        extendLayer(object, layer);
+    } else {
+        // First, because a band of the redraw takes in what was added, and the old picture would then miss it.
+        if (layer.extended)
+            extendLayer(object, layer);
+        if (layer.toPicture.a != scale)
+            continueRedraw(object, layer, scale, state.toPixels);
+        else
+            layer.redraw.reset();
+    }
     layer.extended = false;
+    layer.added = {};
 
     DrawState placed = state.within(layer.toPicture.inverted().value_or(Matrix{}));
     const bool oneToOne = isPlainShift(placed.toPixels);
@@ -99,34 +128,58 @@ double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& to
 }
 
 void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
-    const ObjectEffects& effects = *object._effects;
-    const bool opaque = effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
-    Rect pixels = Matrix::scaling(scale, scale).boundsOf(layer.area);
-    if (!opaque) {
-        // The content keeps its place within a pixel, so that nothing shifts when a glow or a fade begins.
-        const Point fraction{toPixels.tx - std::floor(toPixels.tx), toPixels.ty - std::floor(toPixels.ty)};
-        pixels = pixels.translated(fraction).inflated(1, 1);
-        pixels = Rect::fromEdges(std::floor(pixels.x), std::floor(pixels.y), std::ceil(pixels.right()),
-                                 std::ceil(pixels.bottom()))
-                     .translated(fraction * -1);
-    }
-    const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
-                       std::max(static_cast<int>(std::lround(pixels.height)), 1)};
+    const bool opaque = opaqueLayer(*object._effects);
+    const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
     if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom))
         layer.picture.emplace(box.right, box.bottom);
     layer.picture->page().setOpaque(opaque);
-    layer.toPicture = {scale, 0, 0, scale, -pixels.x, -pixels.y};
+    layer.toPicture = toPicture;
     layer.stale = false;
+    layer.redraw.reset();
+    drawLayerRows(object, *layer.picture, toPicture, box);
+    finishLayer(object, *layer.picture, scale);
+}
 
+void Painter::continueRedraw(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
+    // A few milliseconds of the software renderer for the ground of a battle, a tenth of the most that it may take.
+    constexpr double PIXELS_PER_FRAME = 500'000;
+    if (!layer.redraw || layer.redraw->toPicture.a != scale) {
+        const bool opaque = opaqueLayer(*object._effects);
+        const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
+        layer.redraw.emplace(LayerRedraw{RenderTarget(box.right, box.bottom), toPicture});
+        layer.redraw->picture.page().setOpaque(opaque);
+    }
+    LayerRedraw& redraw = *layer.redraw;
+    const Point size = redraw.picture.size();
+    const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const int rows = std::max(static_cast<int>(PIXELS_PER_FRAME / size.x), 1);
+    const PixelBox band{0, redraw.rowsDone, whole.right, std::min(redraw.rowsDone + rows, whole.bottom)};
+    drawLayerRows(object, redraw.picture, redraw.toPicture, band);
+    redraw.rowsDone = band.bottom;
+    if (band.bottom < whole.bottom) {
+        object.invalidatePlacement();
+        return;
+    }
+    layer.picture = std::move(redraw.picture);
+    layer.toPicture = redraw.toPicture;
+    layer.redraw.reset();
+    finishLayer(object, *layer.picture, scale);
+}
+
+void Painter::drawLayerRows(DisplayObject& object, RenderTarget& picture, const Matrix& toPicture,
+                            const PixelBox& rows) {
     if (!_nested)
         _nested = std::make_unique<Painter>(_gpu, _glyphs);
-    _nested->_list.begin(layer.picture->size(), box);
-    _nested->drawClipped(object, {layer.toPicture, {}, box});
-    _gpu.drawTo(*layer.picture);
-    _gpu.clear({BLACK, 0});
+    _nested->_list.begin(picture.size(), rows);
+    _nested->drawClipped(object, {toPicture, {}, rows});
+    _gpu.drawTo(picture);
+    _gpu.clear({BLACK, 0}, rows);
     _nested->_list.submit(_gpu);
-    if (glowReach(effects.glow) > 0)
-        addGlow(_gpu, *layer.picture, effects.glow, scale);
+}
+
+void Painter::finishLayer(DisplayObject& object, RenderTarget& picture, double scale) {
+    if (const Glow& glow = object._effects->glow; glowReach(glow) > 0)
+        addGlow(_gpu, picture, glow, scale);
     ++_gpu.stats().layersRedrawn;
 }
 
@@ -139,6 +192,12 @@ void Painter::extendLayer(DisplayObject& object, Layer& layer) {
     object.drawAdditions(*_nested, {layer.toPicture, {}, whole.cutTo(layer.toPicture.boundsOf(layer.area))});
     _gpu.drawTo(*layer.picture);
     _nested->_list.submit(_gpu);
+    if (layer.redraw) {
+        // The rows of the new picture that are done lack the additions, so those that they reach are drawn again.
+        LayerRedraw& redraw = *layer.redraw;
+        const double top = std::floor(redraw.toPicture.boundsOf(layer.added).y);
+        redraw.rowsDone = std::clamp(static_cast<int>(top), 0, redraw.rowsDone);
+    }
 }
 
 } // namespace display
