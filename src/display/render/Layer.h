@@ -1,13 +1,13 @@
 #pragma once
 
-#include "display/render/RenderTarget.h"
+#include "display/render/LayerPicture.h"
 #include "display/render/SettlingScale.h"
 
 namespace display {
 
-/// A picture at a new scale, drawn a band of rows at a time from the top. The old picture is shown until it is done.
+/// A picture at a new scale, drawn some rows at a time from the top. The old picture is shown until it is done.
 struct LayerRedraw {
-    RenderTarget picture;
+    LayerPicture picture;
     Matrix toPicture;
     int rowsDone = 0;
 };
@@ -25,8 +25,8 @@ struct Layer {
     SettlingScale scale;
     /// From the object's units to the picture's pixels.
     Matrix toPicture;
-    std::optional<RenderTarget> picture;
-    /// Under way while the scale has changed and the picture is too large to be drawn again within one frame.
+    std::optional<LayerPicture> picture;
+    /// Under way after a change of scale, until it takes the place of the picture.
     std::optional<LayerRedraw> redraw;
 };
 

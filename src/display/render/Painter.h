@@ -12,7 +12,7 @@ namespace display {
 class DisplayObject;
 class GlyphCache;
 class Gpu;
-class RenderTarget;
+class LayerPicture;
 struct Layer;
 
 /// What display objects draw with. It walks a tree, applies each object's effects, and gathers the triangles for one
@@ -42,8 +42,8 @@ private:
     /// picture would take the software renderer many frames' time at once.
     void continueRedraw(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels);
     /// Clears those rows of the picture first.
-    void drawLayerRows(DisplayObject& object, RenderTarget& picture, const Matrix& toPicture, const PixelBox& rows);
-    void finishLayer(DisplayObject& object, RenderTarget& picture, double scale);
+    void drawLayerRows(DisplayObject& object, LayerPicture& picture, const Matrix& toPicture, const PixelBox& rows);
+    void finishLayer(DisplayObject& object, LayerPicture& picture, double scale);
     void extendLayer(DisplayObject& object, Layer& layer);
 
     /// `fillsBounds` is true of an upright rectangle.

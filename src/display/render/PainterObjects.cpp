@@ -18,6 +18,13 @@ bool opaqueLayer(const ObjectEffects& effects) {
     return effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
 }
 
+/// A glow blurs across rows, so its picture is one band.
+int bandRowsOf(const ObjectEffects& effects, const PixelBox& box) {
+    // Allocating one takes the software renderer a few milliseconds.
+    constexpr int BAND_PIXELS = 1 << 21;
+    return glowReach(effects.glow) > 0 ? box.bottom : std::max(BAND_PIXELS / box.right, 1);
+}
+
 /// The pixels of a picture of `area` at `scale`, and the transform into them.
 std::pair<PixelBox, Matrix> placeLayer(const Rect& area, double scale, const Matrix& toPixels, bool opaque) {
     Rect pixels = Matrix::scaling(scale, scale).boundsOf(area);
@@ -110,9 +117,12 @@ void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawSt
     const bool oneToOne = isPlainShift(placed.toPixels);
     if (oneToOne)
         placed.toPixels = Matrix::translation(std::round(placed.toPixels.tx), std::round(placed.toPixels.ty));
-    const Point size = layer.picture->size();
-    drawQuad(layer.picture->page(), {0, 0, size.x, size.y}, {0, 0, 1, 1}, placed,
-             oneToOne ? Sampling::Nearest : Sampling::Smooth);
+    // The bands are drawn one by one, and would not count as one opaque picture.
+    if (layer.picture->opaque() && placed.color.keepsOpaque() && placed.toPixels.axisAligned())
+        _list.cover(placed.toPixels.boundsOf({0, 0, layer.picture->size().x, layer.picture->size().y}), placed.clip);
+    layer.picture->forEachBand([&](TexturePage& page, const Rect& shown, const Rect& uv) {
+        drawQuad(page, shown, uv, placed, oneToOne ? Sampling::Nearest : Sampling::Smooth);
+    });
 }
 
 double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& toPixels) const {
@@ -130,9 +140,11 @@ double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& to
 void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
     const bool opaque = opaqueLayer(*object._effects);
     const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
-    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom))
-        layer.picture.emplace(box.right, box.bottom);
-    layer.picture->page().setOpaque(opaque);
+    const int bandRows = bandRowsOf(*object._effects, box);
+    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom) ||
+        layer.picture->bandRows() != bandRows)
+        layer.picture.emplace(box.right, box.bottom, bandRows);
+    layer.picture->setOpaque(opaque);
     layer.toPicture = toPicture;
     layer.stale = false;
     layer.redraw.reset();
@@ -141,22 +153,30 @@ void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, con
 }
 
 void Painter::continueRedraw(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
-    // A few milliseconds of the software renderer for the ground of a battle, a tenth of the most that it may take.
-    constexpr double PIXELS_PER_FRAME = 500'000;
+    // What all the layers of a frame may draw: a few milliseconds of the software renderer for the ground of a battle,
+    // which may take ten times as long whole.
+    constexpr int PIXELS_PER_FRAME = 500'000;
     if (!layer.redraw || layer.redraw->toPicture.a != scale) {
         const bool opaque = opaqueLayer(*object._effects);
         const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
-        layer.redraw.emplace(LayerRedraw{RenderTarget(box.right, box.bottom), toPicture});
-        layer.redraw->picture.page().setOpaque(opaque);
+        layer.redraw.emplace(LayerRedraw{{box.right, box.bottom, bandRowsOf(*object._effects, box)}, toPicture});
+        layer.redraw->picture.setOpaque(opaque);
     }
     LayerRedraw& redraw = *layer.redraw;
     const Point size = redraw.picture.size();
-    const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    const int rows = std::max(static_cast<int>(PIXELS_PER_FRAME / size.x), 1);
-    const PixelBox band{0, redraw.rowsDone, whole.right, std::min(redraw.rowsDone + rows, whole.bottom)};
-    drawLayerRows(object, redraw.picture, redraw.toPicture, band);
-    redraw.rowsDone = band.bottom;
-    if (band.bottom < whole.bottom) {
+    const int budget = PIXELS_PER_FRAME - _gpu.stats().layerPixels;
+    // A picture wider than the budget takes a row at a time, but not after another layer in the same frame.
+    const int rows =
+        budget == PIXELS_PER_FRAME ? std::max(budget / static_cast<int>(size.x), 1) : budget / static_cast<int>(size.x);
+    if (rows <= 0) {
+        object.invalidatePlacement();
+        return;
+    }
+    const PixelBox next{0, redraw.rowsDone, static_cast<int>(size.x),
+                        std::min(redraw.rowsDone + rows, static_cast<int>(size.y))};
+    drawLayerRows(object, redraw.picture, redraw.toPicture, next);
+    redraw.rowsDone = next.bottom;
+    if (redraw.rowsDone < size.y) {
         object.invalidatePlacement();
         return;
     }
@@ -166,20 +186,19 @@ void Painter::continueRedraw(DisplayObject& object, Layer& layer, double scale, 
     finishLayer(object, *layer.picture, scale);
 }
 
-void Painter::drawLayerRows(DisplayObject& object, RenderTarget& picture, const Matrix& toPicture,
+void Painter::drawLayerRows(DisplayObject& object, LayerPicture& picture, const Matrix& toPicture,
                             const PixelBox& rows) {
     if (!_nested)
         _nested = std::make_unique<Painter>(_gpu, _glyphs);
     _nested->_list.begin(picture.size(), rows);
     _nested->drawClipped(object, {toPicture, {}, rows});
-    _gpu.drawTo(picture);
-    _gpu.clear({BLACK, 0}, rows);
-    _nested->_list.submit(_gpu);
+    picture.draw(_gpu, _nested->_list, rows);
+    _gpu.stats().layerPixels += (rows.right - rows.left) * (rows.bottom - rows.top);
 }
 
-void Painter::finishLayer(DisplayObject& object, RenderTarget& picture, double scale) {
+void Painter::finishLayer(DisplayObject& object, LayerPicture& picture, double scale) {
     if (const Glow& glow = object._effects->glow; glowReach(glow) > 0)
-        addGlow(_gpu, picture, glow, scale);
+        addGlow(_gpu, picture.whole(), glow, scale);
     ++_gpu.stats().layersRedrawn;
 }
 
@@ -190,13 +209,16 @@ void Painter::extendLayer(DisplayObject& object, Layer& layer) {
         _nested = std::make_unique<Painter>(_gpu, _glyphs);
     _nested->_list.begin(size, whole);
     object.drawAdditions(*_nested, {layer.toPicture, {}, whole.cutTo(layer.toPicture.boundsOf(layer.area))});
-    _gpu.drawTo(*layer.picture);
-    _nested->_list.submit(_gpu);
+    layer.picture->drawOver(_gpu, _nested->_list);
     if (layer.redraw) {
         // The rows of the new picture that are done lack the additions, so those that they reach are drawn again.
         LayerRedraw& redraw = *layer.redraw;
-        const double top = std::floor(redraw.toPicture.boundsOf(layer.added).y);
-        redraw.rowsDone = std::clamp(static_cast<int>(top), 0, redraw.rowsDone);
+        const Rect reach = redraw.toPicture.boundsOf(layer.added);
+        const int top = std::clamp(static_cast<int>(std::floor(reach.y)), 0, redraw.rowsDone);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(reach.bottom())), top, redraw.rowsDone);
+        if (top < bottom)
+            drawLayerRows(object, redraw.picture, redraw.toPicture,
+                          {0, top, static_cast<int>(redraw.picture.size().x), bottom});
     }
 }
 
