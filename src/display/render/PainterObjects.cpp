@@ -18,7 +18,7 @@ bool opaqueLayer(const ObjectEffects& effects) {
     return effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
 }
 
-/// A glow blurs across rows, so its picture is one band.
+/// The rows of a band of the picture. A glow blurs across rows, so a glowing picture is one band.
 int bandRowsOf(const ObjectEffects& effects, const PixelBox& box) {
     // Allocating one takes the software renderer a few milliseconds.
     constexpr int BAND_PIXELS = 1 << 21;
@@ -102,7 +102,7 @@ void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawSt
     if (layer.stale || !layer.picture || !layer.picture->alive()) {
         redrawLayer(object, layer, scale, state.toPixels);
     } else {
-        // First, because a band of the redraw takes in what was added, and the old picture would then miss it.
+        // First, because the next rows of the redraw take in what was added, and the old picture would then miss it.
         if (layer.extended)
             extendLayer(object, layer);
         if (layer.toPicture.a != scale)
