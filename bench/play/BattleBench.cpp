@@ -98,6 +98,43 @@ void lateBattle(benchmark::State& state, int challenge, double zoom) {
     state.counters["steadyViewAllocations"] = battle.steadyViewAllocations();
 }
 
+/// Wheels in by a notch every other frame to about 1.9, rests, wheels out to 1 and rests again; three times over.
+/// `frameMsMax` is the worst frame, which is where a zoom settles and the flattened map is drawn at its new scale.
+void zoomSettling(benchmark::State& state) {
+    constexpr double NOTCH = 1.1;
+    constexpr int NOTCHES = 7;
+    constexpr int FRAMES_PER_NOTCH = 2;
+    constexpr int RESTING_FRAMES = 60;
+    constexpr int CYCLES = 3;
+    constexpr platform::ZoomInput MIDDLE_OF_WINDOW{.x = 640, .y = 400};
+    LateBattle battle(MAGNET);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        battle.tickFrame();
+        battle.draw();
+    }
+
+    std::vector<double> frameMs;
+    const auto frame = [&](double factor) {
+        const platform::SystemClock stopwatch;
+        if (factor != 1)
+            battle.runtime().dispatch(platform::ZoomInput{factor, MIDDLE_OF_WINDOW.x, MIDDLE_OF_WINDOW.y});
+        battle.tickFrame();
+        battle.draw();
+        frameMs.push_back(stopwatch.now() * 1000);
+    };
+    for ([[maybe_unused]] auto iteration : state)
+        for (int cycle = 0; cycle < CYCLES; ++cycle)
+            for (const double factor : {NOTCH, 1 / NOTCH}) {
+                for (int notch = 0; notch < NOTCHES * FRAMES_PER_NOTCH; ++notch)
+                    frame(notch % FRAMES_PER_NOTCH == 0 ? factor : 1);
+                for (int rest = 0; rest < RESTING_FRAMES; ++rest)
+                    frame(1);
+            }
+    state.counters["frameMs50"] = percentile(frameMs, 0.5);
+    state.counters["frameMs99"] = percentile(frameMs, 0.99);
+    state.counters["frameMsMax"] = percentile(frameMs, 1);
+}
+
 double residentMebibytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
@@ -161,5 +198,6 @@ BENCHMARK_CAPTURE(firstLaunch, otherSetting, LEVEL_IN_SETTING_B, media::Atlas::S
 BENCHMARK_CAPTURE(lateBattle, magnet, MAGNET, 1)->Apply(measured);
 BENCHMARK_CAPTURE(lateBattle, magnetZoomed, MAGNET, 2)->Apply(measured);
 BENCHMARK_CAPTURE(lateBattle, viper, VIPER, 1)->Apply(measured);
+BENCHMARK(zoomSettling)->Apply(once);
 
 } // namespace

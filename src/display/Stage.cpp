@@ -97,8 +97,8 @@ void Stage::render() {
 }
 
 platform::Bitmap Stage::capture() {
-    // Whatever was being scaled takes a few drawings to get sharp.
-    constexpr int MOST_DRAWINGS = 16;
+    // Whatever was being scaled takes a few drawings to get sharp, and a large picture a band in each of many more.
+    constexpr int MOST_DRAWINGS = 64;
     render();
     for (int drawings = 1; drawings < MOST_DRAWINGS && needsRender(); ++drawings)
         render();

@@ -1,6 +1,7 @@
 #include "base/Math.h"
 #include "base/Random.h"
 #include "display/DisplayTest.h"
+#include "display/render/Gpu.h"
 #include "display/scene/BoxImage.h"
 #include "display/scene/QuadBatch.h"
 #include "display/texture/TextureAtlas.h"
@@ -135,6 +136,42 @@ TEST_F(RenderTest, ACachedPictureEqualsTheLiveOneAndSharpensAfterAZoom) {
     EXPECT_TRUE(screenshot() == cached);
     gpuTree().stop();
     EXPECT_TRUE(screenshot() == cached);
+}
+
+TEST_F(RenderTest, ALargeCacheSharpensOverFramesThroughAnotherZoomAndAnAdditionAsIfDrawnAtOnce) {
+    constexpr int MOST_DRAWINGS = 100;
+    constexpr int SECOND_ZOOM = 8;
+    constexpr int ADDITION = 20;
+    auto& map = gpuTree().add<QuadBatch>();
+    map.addTiled(framedTexture(), 200, 100);
+    map.setCacheAsBitmap(true, {.opaque = true});
+    draw();
+    const auto drawFrame = [&] {
+        stage().render();
+        return Gpu::readWindow({400, 200});
+    };
+
+    // Large enough to be kept in several textures and drawn over many frames, and placed so that a seam is seen.
+    map.setScale(8);
+    map.setY(-200);
+    platform::Bitmap shown = drawFrame();
+    for (int drawing = 1; drawing < MOST_DRAWINGS && stage().needsRender(); ++drawing) {
+        if (drawing == SECOND_ZOOM)
+            map.setScale(10);
+        if (drawing == ADDITION)
+            map.addQuad(plainTexture(BLUE), Matrix::translation(3, 22));
+        const platform::Bitmap before = std::exchange(shown, drawFrame());
+        // Until the new picture is done, the old one is stretched.
+        const bool changed = drawing == SECOND_ZOOM || drawing == ADDITION || stage().renderStats().layersRedrawn > 0;
+        EXPECT_TRUE(changed || shown == before) << "drawing " << drawing;
+    }
+    EXPECT_FALSE(stage().needsRender());
+    EXPECT_TRUE(shows({40, 70}, BLUE));
+
+    map.setCacheAsBitmap(false);
+    draw();
+    map.setCacheAsBitmap(true, {.opaque = true});
+    EXPECT_TRUE(screenshot() == shown);
 }
 
 TEST_F(RenderTest, BatchingAcrossTexturesNeverChangesWhatLiesOnTop) {

@@ -35,16 +35,21 @@ void DrawList::add(Material material, const Rect& bounds, const PixelBox& clip, 
         return;
     if (clip != _target && !clip.contains(_target.cutTo(reach)))
         material.scissor = clip;
-    if (material.blend == Blend::Replace && clip.cutTo(bounds).contains(_area)) {
-        discard();
-        _covered = true;
-    }
+    if (material.blend == Blend::Replace)
+        cover(bounds, clip);
 
     Batch& batch = batchFor(material, box);
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     for (const std::uint32_t index : indices)
         batch.indices.push_back(first + index);
+}
+
+void DrawList::cover(const Rect& bounds, const PixelBox& clip) {
+    if (clip.cutTo(bounds).contains(_area)) {
+        discard();
+        _covered = true;
+    }
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const PixelBox& box) {

@@ -21,6 +21,8 @@ public:
     /// `bounds` holds the triangles, in pixels. With `Blend::Replace` they must fill it.
     void add(Material material, const Rect& bounds, const PixelBox& clip, std::span<const Vertex> vertices,
              std::span<const std::uint32_t> indices);
+    /// Says that opaque pieces fill `bounds`, as far as `clip` reaches, on top of what was added so far.
+    void cover(const Rect& bounds, const PixelBox& clip);
     /// True when something opaque covers the whole area, which then need not be cleared.
     [[nodiscard]] bool covered() const { return _covered; }
     void submit(Gpu& gpu) const;

@@ -63,12 +63,13 @@ void Gpu::drawToWindow(Point size) {
     bind(0, size);
 }
 
-void Gpu::drawTo(const RenderTarget& target) {
-    bind(target.framebuffer(), target.size());
+void Gpu::drawTo(const RenderTarget& target, Point origin) {
+    bind(target.framebuffer(), target.size(), origin);
 }
 
-void Gpu::bind(unsigned framebuffer, Point size) {
+void Gpu::bind(unsigned framebuffer, Point size, Point origin) {
     _targetSize = size;
+    _origin = origin;
     _flipped = framebuffer == 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -106,14 +107,20 @@ void Gpu::setScissor(const PixelBox& box) const {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(box.left, _flipped ? static_cast<GLint>(_targetSize.y) - box.bottom : box.top, box.right - box.left,
+    const int left = box.left - static_cast<int>(_origin.x);
+    const int top = box.top - static_cast<int>(_origin.y);
+    const int bottom = box.bottom - static_cast<int>(_origin.y);
+    glScissor(left, _flipped ? static_cast<GLint>(_targetSize.y) - bottom : top, box.right - box.left,
               box.bottom - box.top);
 }
 
 ShaderProgram& Gpu::use(Shader shader) {
     ShaderProgram& program = _programs.try_emplace(shader, shader).first->second;
     const float down = _flipped ? -1 : 1;
-    program.use({static_cast<float>(2 / _targetSize.x), static_cast<float>(2 / _targetSize.y) * down, -1, -down});
+    const double across = 2 / _targetSize.x;
+    const double downward = 2 / _targetSize.y * down;
+    program.use({static_cast<float>(across), static_cast<float>(downward), static_cast<float>(-1 - across * _origin.x),
+                 static_cast<float>(-down - downward * _origin.y)});
     return program;
 }
 

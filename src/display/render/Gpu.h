@@ -23,7 +23,9 @@ public:
     [[nodiscard]] RenderStats& stats() { return _stats; }
 
     void drawToWindow(Point size);
-    void drawTo(const RenderTarget& target);
+    /// `origin` is the pixel of a larger picture at the target's corner. What is drawn next is placed in that picture's
+    /// pixels, and what falls outside the target is lost.
+    void drawTo(const RenderTarget& target, Point origin = {});
     /// An empty box stands for the whole target.
     void clear(const Color& color, const PixelBox& box = {});
     void draw(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
@@ -32,7 +34,7 @@ public:
     [[nodiscard]] static platform::Bitmap readWindow(Point size);
 
 private:
-    void bind(unsigned framebuffer, Point size);
+    void bind(unsigned framebuffer, Point size, Point origin = {});
     void setScissor(const PixelBox& box) const;
     ShaderProgram& use(Shader shader);
     [[nodiscard]] unsigned sampler(Sampling sampling, int mipmapLevel);
@@ -43,6 +45,7 @@ private:
     std::map<std::pair<Sampling, int>, GlObject> _samplers;
     int _maxTargetSize = 0;
     Point _targetSize;
+    Point _origin;
     /// The window's rows run upward, those of a texture downward.
     bool _flipped = false;
     RenderStats _stats;

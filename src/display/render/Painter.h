@@ -12,6 +12,7 @@ namespace display {
 class DisplayObject;
 class GlyphCache;
 class Gpu;
+class LayerPicture;
 struct Layer;
 
 /// What display objects draw with. It walks a tree, applies each object's effects, and gathers the triangles for one
@@ -35,7 +36,14 @@ private:
     void drawClipped(DisplayObject& object, DrawState state);
     void drawThroughLayer(DisplayObject& object, Layer& layer, const DrawState& state);
     [[nodiscard]] double layerScale(DisplayObject& object, Layer& layer, const Matrix& toPixels) const;
+    /// Draws the whole picture at once.
     void redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels);
+    /// Draws the next band of a picture at a new scale, which takes the old one's place when it is done. A large
+    /// picture would take the software renderer many frames' time at once.
+    void continueRedraw(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels);
+    /// Clears those rows of the picture first.
+    void drawLayerRows(DisplayObject& object, LayerPicture& picture, const Matrix& toPicture, const PixelBox& rows);
+    void finishLayer(DisplayObject& object, LayerPicture& picture, double scale);
     void extendLayer(DisplayObject& object, Layer& layer);
 
     /// `fillsBounds` is true of an upright rectangle.

@@ -13,6 +13,34 @@ namespace {
 /// A layer is dear to redraw, so it may be stretched a long way while its scale is animated.
 constexpr double LAYER_STRETCH_TOLERANCE = 2;
 
+/// The content covers its whole area, and nothing spreads beyond it.
+bool opaqueLayer(const ObjectEffects& effects) {
+    return effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
+}
+
+/// The rows of a band of the picture. A glow blurs across rows, so a glowing picture is one band.
+int bandRowsOf(const ObjectEffects& effects, const PixelBox& box) {
+    // Allocating one takes the software renderer a few milliseconds.
+    constexpr int BAND_PIXELS = 1 << 21;
+    return glowReach(effects.glow) > 0 ? box.bottom : std::max(BAND_PIXELS / box.right, 1);
+}
+
+/// The pixels of a picture of `area` at `scale`, and the transform into them.
+std::pair<PixelBox, Matrix> placeLayer(const Rect& area, double scale, const Matrix& toPixels, bool opaque) {
+    Rect pixels = Matrix::scaling(scale, scale).boundsOf(area);
+    if (!opaque) {
+        // The content keeps its place within a pixel, so that nothing shifts when a glow or a fade begins.
+        const Point fraction{toPixels.tx - std::floor(toPixels.tx), toPixels.ty - std::floor(toPixels.ty)};
+        pixels = pixels.translated(fraction).inflated(1, 1);
+        pixels = Rect::fromEdges(std::floor(pixels.x), std::floor(pixels.y), std::ceil(pixels.right()),
+                                 std::ceil(pixels.bottom()))
+                     .translated(fraction * -1);
+    }
+    const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
+                       std::max(static_cast<int>(std::lround(pixels.height)), 1)};
+    return {box, {scale, 0, 0, scale, -pixels.x, -pixels.y}};
+}
+
 void applyColorEffects(const ObjectEffects& effects, ColorTransform& color) {
     color.add(effects.brightness, effects.brightness, effects.brightness);
     if (effects.tint) {
@@ -71,19 +99,30 @@ void Painter::drawThroughLayer(DisplayObject& object, Layer& layer, const DrawSt
     if (state.clip.cutTo(state.toPixels.boundsOf(layer.area)).empty())
         return;
     const double scale = layerScale(object, layer, state.toPixels);
-    if (layer.stale || !layer.picture || !layer.picture->alive() || layer.toPicture.a != scale)
+    if (layer.stale || !layer.picture || !layer.picture->alive()) {
         redrawLayer(object, layer, scale, state.toPixels);
-    else if (layer.extended)
-        extendLayer(object, layer);
+    } else {
+        // First, because the next rows of the redraw take in what was added, and the old picture would then miss it.
+        if (layer.extended)
+            extendLayer(object, layer);
+        if (layer.toPicture.a != scale)
+            continueRedraw(object, layer, scale, state.toPixels);
+        else
+            layer.redraw.reset();
+    }
     layer.extended = false;
+    layer.added = {};
 
     DrawState placed = state.within(layer.toPicture.inverted().value_or(Matrix{}));
     const bool oneToOne = isPlainShift(placed.toPixels);
     if (oneToOne)
         placed.toPixels = Matrix::translation(std::round(placed.toPixels.tx), std::round(placed.toPixels.ty));
-    const Point size = layer.picture->size();
-    drawQuad(layer.picture->page(), {0, 0, size.x, size.y}, {0, 0, 1, 1}, placed,
-             oneToOne ? Sampling::Nearest : Sampling::Smooth);
+    // The bands are drawn one by one, and would not count as one opaque picture.
+    if (layer.picture->opaque() && placed.color.keepsOpaque() && placed.toPixels.axisAligned())
+        _list.cover(placed.toPixels.boundsOf({0, 0, layer.picture->size().x, layer.picture->size().y}), placed.clip);
+    layer.picture->forEachBand([&](TexturePage& page, const Rect& shown, const Rect& uv) {
+        drawQuad(page, shown, uv, placed, oneToOne ? Sampling::Nearest : Sampling::Smooth);
+    });
 }
 
 double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& toPixels) const {
@@ -99,34 +138,67 @@ double Painter::layerScale(DisplayObject& object, Layer& layer, const Matrix& to
 }
 
 void Painter::redrawLayer(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
-    const ObjectEffects& effects = *object._effects;
-    const bool opaque = effects.cache && effects.cache->opaque && glowReach(effects.glow) == 0;
-    Rect pixels = Matrix::scaling(scale, scale).boundsOf(layer.area);
-    if (!opaque) {
-        // The content keeps its place within a pixel, so that nothing shifts when a glow or a fade begins.
-        const Point fraction{toPixels.tx - std::floor(toPixels.tx), toPixels.ty - std::floor(toPixels.ty)};
-        pixels = pixels.translated(fraction).inflated(1, 1);
-        pixels = Rect::fromEdges(std::floor(pixels.x), std::floor(pixels.y), std::ceil(pixels.right()),
-                                 std::ceil(pixels.bottom()))
-                     .translated(fraction * -1);
-    }
-    const PixelBox box{0, 0, std::max(static_cast<int>(std::lround(pixels.width)), 1),
-                       std::max(static_cast<int>(std::lround(pixels.height)), 1)};
-    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom))
-        layer.picture.emplace(box.right, box.bottom);
-    layer.picture->page().setOpaque(opaque);
-    layer.toPicture = {scale, 0, 0, scale, -pixels.x, -pixels.y};
+    const bool opaque = opaqueLayer(*object._effects);
+    const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
+    const int bandRows = bandRowsOf(*object._effects, box);
+    if (!layer.picture || !layer.picture->alive() || layer.picture->size() != pointOf(box.right, box.bottom) ||
+        layer.picture->bandRows() != bandRows)
+        layer.picture.emplace(box.right, box.bottom, bandRows);
+    layer.picture->setOpaque(opaque);
+    layer.toPicture = toPicture;
     layer.stale = false;
+    layer.redraw.reset();
+    drawLayerRows(object, *layer.picture, toPicture, box);
+    finishLayer(object, *layer.picture, scale);
+}
 
+void Painter::continueRedraw(DisplayObject& object, Layer& layer, double scale, const Matrix& toPixels) {
+    // What all the layers of a frame may draw: a few milliseconds of the software renderer for the ground of a battle,
+    // which may take ten times as long whole.
+    constexpr int PIXELS_PER_FRAME = 500'000;
+    if (!layer.redraw || layer.redraw->toPicture.a != scale) {
+        const bool opaque = opaqueLayer(*object._effects);
+        const auto [box, toPicture] = placeLayer(layer.area, scale, toPixels, opaque);
+        layer.redraw.emplace(LayerRedraw{{box.right, box.bottom, bandRowsOf(*object._effects, box)}, toPicture});
+        layer.redraw->picture.setOpaque(opaque);
+    }
+    LayerRedraw& redraw = *layer.redraw;
+    const Point size = redraw.picture.size();
+    const int budget = PIXELS_PER_FRAME - _gpu.stats().layerPixels;
+    // A picture wider than the budget takes a row at a time, but not after another layer in the same frame.
+    const int rows =
+        budget == PIXELS_PER_FRAME ? std::max(budget / static_cast<int>(size.x), 1) : budget / static_cast<int>(size.x);
+    if (rows <= 0) {
+        object.invalidatePlacement();
+        return;
+    }
+    const PixelBox next{0, redraw.rowsDone, static_cast<int>(size.x),
+                        std::min(redraw.rowsDone + rows, static_cast<int>(size.y))};
+    drawLayerRows(object, redraw.picture, redraw.toPicture, next);
+    redraw.rowsDone = next.bottom;
+    if (redraw.rowsDone < size.y) {
+        object.invalidatePlacement();
+        return;
+    }
+    layer.picture = std::move(redraw.picture);
+    layer.toPicture = redraw.toPicture;
+    layer.redraw.reset();
+    finishLayer(object, *layer.picture, scale);
+}
+
+void Painter::drawLayerRows(DisplayObject& object, LayerPicture& picture, const Matrix& toPicture,
+                            const PixelBox& rows) {
     if (!_nested)
         _nested = std::make_unique<Painter>(_gpu, _glyphs);
-    _nested->_list.begin(layer.picture->size(), box);
-    _nested->drawClipped(object, {layer.toPicture, {}, box});
-    _gpu.drawTo(*layer.picture);
-    _gpu.clear({BLACK, 0});
-    _nested->_list.submit(_gpu);
-    if (glowReach(effects.glow) > 0)
-        addGlow(_gpu, *layer.picture, effects.glow, scale);
+    _nested->_list.begin(picture.size(), rows);
+    _nested->drawClipped(object, {toPicture, {}, rows});
+    picture.draw(_gpu, _nested->_list, rows);
+    _gpu.stats().layerPixels += (rows.right - rows.left) * (rows.bottom - rows.top);
+}
+
+void Painter::finishLayer(DisplayObject& object, LayerPicture& picture, double scale) {
+    if (const Glow& glow = object._effects->glow; glowReach(glow) > 0)
+        addGlow(_gpu, picture.whole(), glow, scale);
     ++_gpu.stats().layersRedrawn;
 }
 
@@ -137,8 +209,17 @@ void Painter::extendLayer(DisplayObject& object, Layer& layer) {
         _nested = std::make_unique<Painter>(_gpu, _glyphs);
     _nested->_list.begin(size, whole);
     object.drawAdditions(*_nested, {layer.toPicture, {}, whole.cutTo(layer.toPicture.boundsOf(layer.area))});
-    _gpu.drawTo(*layer.picture);
-    _nested->_list.submit(_gpu);
+    layer.picture->drawOver(_gpu, _nested->_list);
+    if (layer.redraw) {
+        // The rows of the new picture that are done lack the additions, so those that they reach are drawn again.
+        LayerRedraw& redraw = *layer.redraw;
+        const Rect reach = redraw.toPicture.boundsOf(layer.added);
+        const int top = std::clamp(static_cast<int>(std::floor(reach.y)), 0, redraw.rowsDone);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(reach.bottom())), top, redraw.rowsDone);
+        if (top < bottom)
+            drawLayerRows(object, redraw.picture, redraw.toPicture,
+                          {0, top, static_cast<int>(redraw.picture.size().x), bottom});
+    }
 }
 
 } // namespace display

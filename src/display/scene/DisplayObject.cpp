@@ -212,6 +212,7 @@ void DisplayObject::invalidateAddition(const Rect& area) {
         return;
     }
     layer->extended = true;
+    layer->added = layer->added.united(area);
     invalidatePlacement();
 }
 
