@@ -22,6 +22,7 @@
 #include "media/audio/BroadcastManager.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
+#include "platform/Heap.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
 #include "services/Analytics.h"
@@ -38,6 +39,12 @@ constexpr std::size_t PANEL_DEPTH = 2;
 
 display::Tree& gpuTree() {
     return display::Stage::getInstance().gpuTree();
+}
+
+/// Frees the pictures that nothing shows, and gives their memory back to the system.
+void releaseMemory() {
+    media::Library::getInstance().releaseUnused();
+    platform::heap::handBack();
 }
 
 std::unique_ptr<levels::Level> loadLevel(const progress::initialGamestate& request) {
@@ -84,6 +91,8 @@ void GameLauncher::startLevel(const progress::initialGamestate& request) {
     _startTime = platform::Scheduler::getInstance().now();
     platform::Window::getInstance().setKeepAwake(true);
     gpuTree().start();
+    // Before the battle is built, whose pictures would otherwise join those of the menus left behind.
+    releaseMemory();
     try {
         createBattle();
     } catch (const std::exception& error) {
@@ -128,7 +137,8 @@ void GameLauncher::showBattle() {
     if (_reloadScreen)
         _reloadScreen->removeFromParent();
     gameStarted.emit();
-    media::Library::getInstance().releaseUnused();
+    // Once the menus that gave way to the battle have been destroyed, after this event.
+    _releasing = platform::Scheduler::getInstance().after(0, [] { releaseMemory(); });
     services::Analytics::getInstance().TrackTiming("Level", "Loading...", millisecondsSince(_startTime),
                                                    _game->level().LEVELCODE);
 }
