@@ -33,6 +33,8 @@ private:
     void changeLocale(data::Locale locale);
     void showSaveScreen();
     void addScreensBG();
+    /// Beneath everything else in the menu container.
+    display::DisplayObject& addBackground();
     void addLevelsScreen();
     void followLauncher(screens::ScreenLevels& map);
     void returnToMap(screens::ScreenLevels& map);
