@@ -8,6 +8,7 @@
 #include "data/GlobalVars.h"
 #include "data/ScreenGeometry.h"
 #include "display/Stage.h"
+#include "media/Library.h"
 #include "media/audio/MusicManager.h"
 #include "platform/Heap.h"
 #include "platform/Window.h"
@@ -143,6 +144,8 @@ display::DisplayObject& Main::addBackground() {
 
 void Main::addLevelsScreen() {
     _menuContainer.removeChildren();
+    // The title's picture alone fills several screens. The sweep would free it a little later anyway.
+    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
     addScreensBG();
     auto& map = _menuContainer.add<ScreenLevels>();
     map.listen(map.noScreen, [this] {

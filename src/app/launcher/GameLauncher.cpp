@@ -22,7 +22,6 @@
 #include "media/audio/BroadcastManager.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
-#include "platform/Heap.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
 #include "services/Analytics.h"
@@ -39,12 +38,6 @@ constexpr std::size_t PANEL_DEPTH = 2;
 
 display::Tree& gpuTree() {
     return display::Stage::getInstance().gpuTree();
-}
-
-/// Frees the pictures that nothing shows, and gives their memory back to the system.
-void releaseMemory() {
-    media::Library::getInstance().releaseUnused();
-    platform::heap::handBack();
 }
 
 std::unique_ptr<levels::Level> loadLevel(const progress::initialGamestate& request) {
@@ -92,7 +85,7 @@ void GameLauncher::startLevel(const progress::initialGamestate& request) {
     platform::Window::getInstance().setKeepAwake(true);
     gpuTree().start();
     // Before the battle is built, whose pictures would otherwise join those of the menus left behind.
-    releaseMemory();
+    media::Library::getInstance().releaseUnused();
     try {
         createBattle();
     } catch (const std::exception& error) {
@@ -138,7 +131,7 @@ void GameLauncher::showBattle() {
         _reloadScreen->removeFromParent();
     gameStarted.emit();
     // Once the menus that gave way to the battle have been destroyed, after this event.
-    _releasing = platform::Scheduler::getInstance().after(0, [] { releaseMemory(); });
+    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
     services::Analytics::getInstance().TrackTiming("Level", "Loading...", millisecondsSince(_startTime),
                                                    _game->level().LEVELCODE);
 }
