@@ -173,7 +173,11 @@ void GameLauncher::closeLevel() {
     media::SoundManager::getInstance().stopAllSfx();
     media::MusicManager::getInstance().setState(media::MusicMode::Menu);
     platform::Window::getInstance().setKeepAwake(false);
-    _afterClosing = platform::Scheduler::getInstance().after(CLOSING_SECONDS, [] { gpuTree().stop(); });
+    // By then nothing draws the battle's pictures, and those that only it showed can go.
+    _afterClosing = platform::Scheduler::getInstance().after(CLOSING_SECONDS, [] {
+        gpuTree().stop();
+        media::Library::getInstance().releaseUnused();
+    });
 }
 
 void GameLauncher::restartLevel() {
