@@ -34,7 +34,7 @@ bool GpuPreloader::preload() {
 }
 
 bool GpuPreloader::preloadBattles() {
-    static constexpr std::array STEPS = {&GpuPreloader::loadTerrain, &GpuPreloader::loadAnimations};
+    static constexpr std::array STEPS = {&GpuPreloader::loadAnimations, &GpuPreloader::loadTerrain};
     return takeStep(STEPS, _battleStep);
 }
 

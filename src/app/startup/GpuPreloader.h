@@ -16,8 +16,7 @@ namespace app {
 /// and sounds from the moment that their size and their files are known, so the later steps rarely wait.
 ///
 /// The large atlases, which only battles need, are left for after the Start button, and come one at a time: while it
-/// is decoded, each holds twice the memory of its texture, and all three at once would be the peak of a whole run. The
-/// terrain comes first, while the least else is held, since the decoder of its format needs room for yet more. A
+/// is decoded, each holds twice the memory of its texture, and all three at once would be the peak of a whole run. A
 /// battle that begins before they are all in waits for the rest.
 class GpuPreloader {
 public:
