@@ -8,6 +8,7 @@
 #include "data/GlobalVars.h"
 #include "data/ScreenGeometry.h"
 #include "display/Stage.h"
+#include "media/Library.h"
 #include "media/audio/MusicManager.h"
 #include "platform/Heap.h"
 #include "platform/Window.h"
@@ -130,13 +131,21 @@ void Main::showSaveScreen() {
 }
 
 void Main::addScreensBG() {
-    _menuContainer.add<widgets::MainBackground>(data::fillWidth(), data::fillHeight()).setName(BACKGROUND_NAME);
+    addBackground();
     _menuContainer.add<screens::PanelStar>(progress::GameState::getInstance().gettotalStars());
     _menuContainer.add<widgets::PanelSound>().setX(data::fillWidth() - widgets::PanelSound::WIDTH);
 }
 
+display::DisplayObject& Main::addBackground() {
+    auto background = std::make_unique<widgets::MainBackground>(data::fillWidth(), data::fillHeight());
+    background->setName(BACKGROUND_NAME);
+    return _menuContainer.addChildAt(std::move(background), 0);
+}
+
 void Main::addLevelsScreen() {
     _menuContainer.removeChildren();
+    // The title's picture alone fills several screens. The sweep would free it a little later anyway.
+    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
     addScreensBG();
     auto& map = _menuContainer.add<ScreenLevels>();
     map.listen(map.noScreen, [this] {
@@ -152,7 +161,13 @@ void Main::followLauncher(ScreenLevels& map) {
     GameLauncher& launcher = gameLauncher();
     map.listen(map.launchClick,
                [&launcher](const progress::initialGamestate& request) { launcher.startLevel(request); });
-    map.listen(launcher.gameStarted, [&map] { map.gameStarted.emit(); });
+    map.listen(launcher.gameStarted, [this, &map] {
+        map.gameStarted.emit();
+        // Beneath a battle it cannot be seen, and its picture and flattened layer would hold two screens' worth.
+        // A restarted battle finds it gone.
+        if (display::DisplayObject* background = _menuContainer.findByName(BACKGROUND_NAME))
+            background->removeFromParent();
+    });
     map.listen(launcher.launchFailed, [&map] { map.launchFailed.emit(); });
     map.listen(launcher.finished, [&map](const BattleResult& result) {
         if (result.survival)
@@ -169,8 +184,8 @@ void Main::followLauncher(ScreenLevels& map) {
 }
 
 void Main::returnToMap(ScreenLevels& map) {
-    display::DisplayObject& background = *_menuContainer.findByName(BACKGROUND_NAME);
-    background.setVisible(true);
+    display::DisplayObject& background = addBackground();
+    background.setAlpha(0);
     background.tween(ScreenLevels::SLIDE_SECONDS).alpha(1).ease(display::Ease::OutCubic);
     _menuContainer.setVisible(true);
     map.slideBack();

@@ -33,12 +33,16 @@ private:
     void changeLocale(data::Locale locale);
     void showSaveScreen();
     void addScreensBG();
+    /// Beneath everything else in the menu container.
+    display::DisplayObject& addBackground();
     void addLevelsScreen();
     void followLauncher(screens::ScreenLevels& map);
     void returnToMap(screens::ScreenLevels& map);
 
     GpuPreloader& _preloader;
     platform::Timer _battlePreloading;
+    /// Frees the pictures of the screens that have just been removed, once they are destroyed.
+    platform::Timer _releasing;
     display::Container& _menuContainer;
     display::Container& _displayListContainer;
     std::optional<GameLauncher> _gameLauncher;

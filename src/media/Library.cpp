@@ -7,6 +7,7 @@
 #include "data/JsonReader.h"
 #include "media/clips/Composition.h"
 #include "media/pictures/PictureFile.h"
+#include "platform/Heap.h"
 
 #include <algorithm>
 
@@ -136,6 +137,7 @@ void Library::releaseUnused() {
     for (auto& [name, symbol] : _symbols)
         if (symbol.texture.unique())
             symbol.texture = {};
+    platform::heap::handBack();
 }
 
 bool Library::is(std::string_view name, Kind kind) const {

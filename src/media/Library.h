@@ -38,7 +38,8 @@ public:
     /// Where the recording lies, so that a worker can read it.
     [[nodiscard]] std::optional<std::filesystem::path> getSound(std::string_view name);
 
-    /// Frees the pictures that nothing shows. It also happens by itself from time to time.
+    /// Frees the pictures that nothing shows, and hands the heap's free memory back to the system, where pictures
+    /// freed elsewhere may have left it. It also happens by itself from time to time.
     void releaseUnused();
 
     /// The symbols that were asked for in vain so far, for the content checks.

@@ -48,6 +48,10 @@ void endLoading() {
         mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
         mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK_BYTES);
     }
+    handBack();
+}
+
+void handBack() {
     malloc_trim(0);
 }
 

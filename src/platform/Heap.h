@@ -11,4 +11,8 @@ void beginLoading();
 /// Ends that, if it was begun, and hands all free memory back to the system.
 void endLoading();
 
+/// Hands all free memory back to the system. Blocks freed in the middle of the heap, such as pictures that were
+/// loaded during the start-up, stay resident otherwise.
+void handBack();
+
 } // namespace platform::heap

@@ -11,10 +11,17 @@ namespace {
 
 constexpr int SAMPLES_PER_TICK = AudioDevice::SAMPLE_RATE / 60;
 constexpr double TONE_SECONDS = 0.5;
+constexpr const char* TONE_FILE = SOURCE_DIR "/tests/platform/tone.mp3";
+
+/// An effect, a stream in memory, or a stream that reads its file as it plays.
+enum class Source { Effect, Stream, File };
 
 /// Half a second of 440 Hz: a whole number of waves, so that a true loop has no seam.
-Sound tone(Sound::Kind kind) {
-    return Sound(base::readFile(SOURCE_DIR "/tests/platform/tone.mp3").value(), kind);
+Sound tone(Source source) {
+    if (source == Source::File)
+        return Sound(std::filesystem::path(TONE_FILE));
+    return Sound(base::readFile(TONE_FILE).value(),
+                 source == Source::Effect ? Sound::Kind::Effect : Sound::Kind::Stream);
 }
 
 struct Loudness {
@@ -24,7 +31,7 @@ struct Loudness {
     int longestGap = 0;
 };
 
-class AudioDeviceTest : public testing::TestWithParam<Sound::Kind> {
+class AudioDeviceTest : public testing::TestWithParam<Source> {
 protected:
     Loudness listen(double seconds) {
         Loudness heard;
@@ -109,14 +116,19 @@ TEST_P(AudioDeviceTest, ChannelsMixAndADroppedOneFallsSilent) {
 }
 
 TEST_P(AudioDeviceTest, AFileThatIsNoSoundGivesNoChannel) {
-    EXPECT_EQ(device.play(Sound(base::Bytes(5000, 7), GetParam())), nullptr);
-    EXPECT_EQ(device.play(Sound({}, GetParam()), {.loop = true}), nullptr);
+    const auto junk = [](std::string_view file, base::Bytes bytes) {
+        if (GetParam() == Source::File)
+            return Sound(std::filesystem::path(SOURCE_DIR) / file);
+        return Sound(std::move(bytes), GetParam() == Source::Effect ? Sound::Kind::Effect : Sound::Kind::Stream);
+    };
+    EXPECT_EQ(device.play(junk("tests/platform/AudioDeviceTest.cpp", base::Bytes(5000, 7))), nullptr);
+    EXPECT_EQ(device.play(junk("tests/platform/missing.mp3", {}), {.loop = true}), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AudioDeviceTest, testing::Values(Sound::Kind::Effect, Sound::Kind::Stream));
+INSTANTIATE_TEST_SUITE_P(Sources, AudioDeviceTest, testing::Values(Source::Effect, Source::Stream, Source::File));
 
 TEST(AudioOutputTest, WithoutADeviceNothingPlaysAndChannelsMayOutliveOne) {
-    const Sound sound = tone(Sound::Kind::Effect);
+    const Sound sound = tone(Source::Effect);
     EXPECT_EQ(AudioDevice(AudioOutput::None).play(sound), nullptr);
 
     const auto channel = AudioDevice(AudioOutput::Loopback).play(sound);

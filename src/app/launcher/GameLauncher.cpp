@@ -84,6 +84,8 @@ void GameLauncher::startLevel(const progress::initialGamestate& request) {
     _startTime = platform::Scheduler::getInstance().now();
     platform::Window::getInstance().setKeepAwake(true);
     gpuTree().start();
+    // Before the battle is built, whose pictures would otherwise join those of the menus left behind.
+    media::Library::getInstance().releaseUnused();
     try {
         createBattle();
     } catch (const std::exception& error) {
@@ -128,7 +130,8 @@ void GameLauncher::showBattle() {
     if (_reloadScreen)
         _reloadScreen->removeFromParent();
     gameStarted.emit();
-    media::Library::getInstance().releaseUnused();
+    // Once the menus that gave way to the battle have been destroyed, after this event.
+    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
     services::Analytics::getInstance().TrackTiming("Level", "Loading...", millisecondsSince(_startTime),
                                                    _game->level().LEVELCODE);
 }
@@ -170,7 +173,11 @@ void GameLauncher::closeLevel() {
     media::SoundManager::getInstance().stopAllSfx();
     media::MusicManager::getInstance().setState(media::MusicMode::Menu);
     platform::Window::getInstance().setKeepAwake(false);
-    _afterClosing = platform::Scheduler::getInstance().after(CLOSING_SECONDS, [] { gpuTree().stop(); });
+    // By then nothing draws the battle's pictures, and those that only it showed can go.
+    _afterClosing = platform::Scheduler::getInstance().after(CLOSING_SECONDS, [] {
+        gpuTree().stop();
+        media::Library::getInstance().releaseUnused();
+    });
 }
 
 void GameLauncher::restartLevel() {

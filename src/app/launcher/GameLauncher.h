@@ -63,6 +63,7 @@ private:
     std::unique_ptr<dialogs::Tutorial> _tutorial;
     display::Ref<display::DisplayObject> _reloadScreen;
     platform::Timer _afterClosing;
+    platform::Timer _releasing;
 };
 
 } // namespace app

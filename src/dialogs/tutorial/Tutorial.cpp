@@ -5,6 +5,7 @@
 #include "dialogs/tutorial/TutorialPage.h"
 #include "game/Game.h"
 #include "game/waves/TooltipForceWave.h"
+#include "media/Library.h"
 #include "world/World.h"
 
 namespace dialogs {
@@ -37,6 +38,9 @@ template <class Screen, class... Args>
 Screen& Tutorial::show(display::Container& parent, Args&&... args) {
     auto& screen = parent.add<Screen>(std::forward<Args>(args)...);
     _shown.emplace_back(screen);
+    // The screen before, destroyed after this event, had large pictures of its own, which the library would keep
+    // until its next sweep.
+    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
     return screen;
 }
 

@@ -12,14 +12,16 @@
 namespace media {
 
 /// Knows which recording serves which effect, radio code and music mode. Construction, which needs the `Library`,
-/// sets workers to read and decode them all; `registerAll` hands them to the three players.
+/// sets workers to read and decode the effects; music and radio lines are read as they play. `registerAll` hands them
+/// all to the three players.
 class MediaAssetManager {
 public:
     MediaAssetManager();
 
     /// False while `registerAll` would have to wait for a worker.
     [[nodiscard]] bool ready() const;
-    /// Throws `base::Error` when a file cannot be read. A recording that is not there at all is logged and silent.
+    /// Throws `base::Error` when the file of an effect cannot be read. A recording that is not there at all is logged
+    /// and silent, and so is a stream whose file cannot be read when it plays.
     void registerAll();
 
     /// "m16-multiple" for "m16-multiple.mp3" and for its variant "m16-multiple-2.mp3".

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace platform {
@@ -20,6 +21,9 @@ public:
 
     /// Nothing is decoded yet. A file that turns out not to be mp3 gives no channel.
     explicit Sound(base::Bytes mp3, Kind kind = Kind::Effect);
+    /// A stream that keeps none of its file in memory: each playing reads it. One that cannot be read gives no
+    /// channel.
+    explicit Sound(std::filesystem::path file);
 
     /// Decodes an effect ahead of its first playing. A worker may call it while no other thread uses the sound.
     void decode() const;

@@ -38,7 +38,7 @@ bool Voice::startEffect(const AlBuffer& buffer) {
 }
 
 bool Voice::startStream() {
-    _decoder.emplace(_sound._data->mp3, Mp3Decoder::Layout::Stereo);
+    _decoder.emplace(_sound._data->recording(_recording), Mp3Decoder::Layout::Stereo);
     if (_source->name() == 0 || _decoder->channels() == 0)
         return false;
     if (startFrame() > 0)
@@ -123,6 +123,7 @@ void Voice::silence() {
     _source.reset();
     _queue.clear();
     _decoder.reset();
+    _recording = {};
 }
 
 void Voice::refill() {
@@ -152,7 +153,7 @@ bool Voice::continueStream() {
         return false;
     _decoder.reset();
     _sound = *following;
-    _decoder.emplace(_sound._data->mp3, Mp3Decoder::Layout::Stereo);
+    _decoder.emplace(_sound._data->recording(_recording), Mp3Decoder::Layout::Stereo);
     return true;
 }
 

@@ -48,6 +48,8 @@ private:
     Sound _sound;
     PlayOptions _options;
     bool _paused = false;
+    /// What the decoder reads, for a stream that keeps its file on disk.
+    base::Bytes _recording;
     std::optional<Mp3Decoder> _decoder;
     std::deque<Chunk> _queue;
     std::optional<AlSource> _source;

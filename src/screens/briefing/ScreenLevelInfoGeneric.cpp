@@ -127,10 +127,6 @@ void ScreenLevelInfoGeneric::awaitBattle(bool waiting) {
 }
 
 void ScreenLevelInfoGeneric::giveWayToBattle() {
-    if (DisplayObject* background = parent()->findByName("screensBG")) {
-        background->setAlpha(0);
-        background->setVisible(false);
-    }
     parent()->setVisible(false);
     removeFromParent();
 }

@@ -9,9 +9,29 @@
 namespace screens {
 
 LevelPreview::LevelPreview(const std::string& assetKey, double width, double height)
-    : _size{width, height}, _file(data::AssetManager::getInstance().locate(assetKey).value_or(assetKey)),
-      _decoding(base::WorkerPool::run(media::PictureFile{_file})),
-      _frames(enterFrame().connect([this] { showWhenDecoded(); })) {}
+    : _size{width, height}, _file(data::AssetManager::getInstance().locate(assetKey).value_or(assetKey)) {
+    decode();
+}
+
+void LevelPreview::release() {
+    // One that has failed has nothing to give up, and is not decoded again.
+    if (!texture() && !_decoding.valid())
+        return;
+    _frames.disconnect();
+    _decoding = {};
+    setTexture({});
+    _released = true;
+}
+
+void LevelPreview::restore() {
+    if (std::exchange(_released, false))
+        decode();
+}
+
+void LevelPreview::decode() {
+    _decoding = base::WorkerPool::run(media::PictureFile{_file});
+    _frames = enterFrame().connect([this] { showWhenDecoded(); });
+}
 
 void LevelPreview::showWhenDecoded() {
     if (!base::isReady(_decoding))

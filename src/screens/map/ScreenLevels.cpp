@@ -7,6 +7,7 @@
 #include "screens/framework/TouchScrollLayer.h"
 #include "screens/help/ScreenEncyclopedia.h"
 #include "screens/map/AddonForm.h"
+#include "screens/map/LevelPreview.h"
 #include "screens/map/PanelLevel.h"
 #include "screens/map/PanelStar.h"
 #include "screens/skills/ScreenSkills.h"
@@ -57,6 +58,8 @@ ScreenLevels::ScreenLevels() : BasicScreen("gameselector", "screen_logo_levels")
     _navLayer = &add<TouchScrollLayer>(*this, survivalPage + 1, visibleWidth(), nextLevelPage, PageMemory::Slot);
     addLevelPanels(levelCount);
     addSurvivalPage(survivalPage);
+    // The map is out of sight from the briefing on, and the battle needs the room.
+    listen(launchClick, [this](const progress::initialGamestate&) { releasePreviews(); });
 
     state.store();
     services::Analytics::getInstance().TrackView("Levels");
@@ -74,6 +77,7 @@ void ScreenLevels::returnScreen() {
 }
 
 void ScreenLevels::slideBack() {
+    restorePreviews();
     setVisible(true);
     tween(SLIDE_SECONDS).x(BORDERLEFTRIGHT).onComplete([this] { returnScreen(); });
 }
@@ -136,6 +140,16 @@ void ScreenLevels::openWhatFollows(int map) {
     next.unlock();
     if (map % TILES_PER_PAGE == 0)
         after(NEXT_PAGE_DELAY_SECONDS, [this, map] { _navLayer->setCurrentState(map / TILES_PER_PAGE); });
+}
+
+void ScreenLevels::releasePreviews() const {
+    for (LevelPreview* preview : findAll<LevelPreview>())
+        preview->release();
+}
+
+void ScreenLevels::restorePreviews() const {
+    for (LevelPreview* preview : findAll<LevelPreview>())
+        preview->restore();
 }
 
 void ScreenLevels::refreshUpgradesButton() const {

@@ -17,7 +17,8 @@ class PanelLevel;
 class TouchScrollLayer;
 
 /// The level map, named "gameselector": the hub of the menus while a save slot is in use, and their one door to the
-/// application. It stays in the menu container while other screens show and while a battle runs.
+/// application. It stays in the menu container while other screens show and while a battle runs. From a launch until
+/// it slides back, its tiles hold no pictures, which leaves their memory to the battle.
 class ScreenLevels : public BasicScreen {
 public:
     /// Marks the slot as begun. The buttons rise when the map comes on the stage.
@@ -27,15 +28,14 @@ public:
     base::Signal<> noScreen;
     /// The player launched a level. The briefing then waits for the owner to send one of the next two.
     base::Signal<const progress::initialGamestate&> launchClick;
-    /// Sent by the owner: the battle is on screen. The briefing removes itself and hides the menu container, and
-    /// leaves the background "screensBG" hidden and transparent.
+    /// Sent by the owner: the battle is on screen. The briefing removes itself and hides the menu container.
     base::Signal<> gameStarted;
     /// Sent by the owner: the level could not be started. The briefing gives its buttons back.
     base::Signal<> launchFailed;
 
     /// Puts the map in its place and makes it active again, after a battle or another screen.
     void returnScreen();
-    /// Slides in from the left, and then does the same.
+    /// Slides in from the left, and then does the same. Previews come back as workers decode them.
     void slideBack();
 
     /// Shows the result of a story battle: the level's number from 1, and the stars won (0 after a loss). It also
@@ -52,6 +52,8 @@ private:
     void addLevelPanels(int levelCount);
     void addSurvivalPage(int page);
     void openWhatFollows(int map);
+    void releasePreviews() const;
+    void restorePreviews() const;
     void refreshUpgradesButton() const;
     template <class Screen, class... Args>
     void navigateToScreen(Args... args);
