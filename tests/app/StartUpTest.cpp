@@ -78,6 +78,22 @@ TEST(StartUp, AMissingAnimationAtlasIsAFailure) {
     EXPECT_THAT(std::exchange(game.uncaughtErrors, {}), ElementsAre(testing::HasSubstr("atlas2")));
 }
 
+TEST(StartUp, AnUnreadableRecordingIsAFailure) {
+    // Music and radio lines are read again as they play; a damaged one must still stop the start-up.
+    for (const std::string_view key : {"assets/sound/music/menu/popup.mp3", "assets/sound/radio/bomber_kill_01.mp3"}) {
+        const support::PackageCopy package;
+        package.remove(key);
+        std::filesystem::create_directory(package.path() / key);
+        support::GameHarness game;
+        game.options.packageDirectory = package.path();
+        game.start();
+        game.advance(1);
+
+        EXPECT_TRUE(game.shows("startUpFailure")) << key;
+        EXPECT_THAT(std::exchange(game.uncaughtErrors, {}), ElementsAre(testing::HasSubstr("cannot be read"))) << key;
+    }
+}
+
 TEST(StartUp, GoesOnWithoutTheArchive) {
     const support::LoopbackServer server;
     const support::PackageCopy package;

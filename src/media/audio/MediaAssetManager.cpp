@@ -74,12 +74,13 @@ std::string MediaAssetManager::effectName(const std::filesystem::path& file) {
 
 void MediaAssetManager::load(const std::filesystem::path& file, Sound::Kind kind, Registration registration) {
     const auto read = [file, kind] {
-        // A stream reads its file as it plays, so that the recordings of music and radio do not wait in memory.
-        if (kind == Sound::Kind::Stream)
-            return Sound(file);
         auto bytes = base::readFile(file);
         if (!bytes)
             throw base::Error("{} cannot be read", file.string());
+        // A stream reads its file again as it plays, so that the recordings of music and radio do not wait in memory.
+        // Reading it here as well still ends a start-up whose files are damaged.
+        if (kind == Sound::Kind::Stream)
+            return Sound(file);
         Sound sound(std::move(*bytes), kind);
         sound.decode();
         return sound;

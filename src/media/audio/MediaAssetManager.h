@@ -20,8 +20,8 @@ public:
 
     /// False while `registerAll` would have to wait for a worker.
     [[nodiscard]] bool ready() const;
-    /// Throws `base::Error` when the file of an effect cannot be read. A recording that is not there at all is logged
-    /// and silent, and so is a stream whose file cannot be read when it plays.
+    /// Throws `base::Error` when a file cannot be read. A recording that is not there at all is logged and silent, and
+    /// so is a stream whose file has become unreadable by the time it plays.
     void registerAll();
 
     /// "m16-multiple" for "m16-multiple.mp3" and for its variant "m16-multiple-2.mp3".
