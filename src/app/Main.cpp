@@ -145,7 +145,7 @@ display::DisplayObject& Main::addBackground() {
 void Main::addLevelsScreen() {
     _menuContainer.removeChildren();
     // The title's picture alone fills several screens. The sweep would free it a little later anyway.
-    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
+    media::Library::getInstance().releaseUnusedSoon();
     addScreensBG();
     auto& map = _menuContainer.add<ScreenLevels>();
     map.listen(map.noScreen, [this] {

@@ -41,8 +41,6 @@ private:
 
     GpuPreloader& _preloader;
     platform::Timer _battlePreloading;
-    /// Frees the pictures of the screens that have just been removed, once they are destroyed.
-    platform::Timer _releasing;
     display::Container& _menuContainer;
     display::Container& _displayListContainer;
     std::optional<GameLauncher> _gameLauncher;

@@ -140,6 +140,10 @@ void Library::releaseUnused() {
     platform::heap::handBack();
 }
 
+void Library::releaseUnusedSoon() {
+    _soon = platform::Scheduler::getInstance().after(0, [this] { releaseUnused(); });
+}
+
 bool Library::is(std::string_view name, Kind kind) const {
     const auto entry = _symbols.find(name);
     return entry != _symbols.end() && entry->second.kind == kind;

@@ -41,6 +41,8 @@ public:
     /// Frees the pictures that nothing shows, and hands the heap's free memory back to the system, where pictures
     /// freed elsewhere may have left it. It also happens by itself from time to time.
     void releaseUnused();
+    /// The same, once the objects that the current event lets go of have been destroyed.
+    void releaseUnusedSoon();
 
     /// The symbols that were asked for in vain so far, for the content checks.
     [[nodiscard]] const std::set<std::string>& missingSymbols() const { return _missing; }
@@ -71,6 +73,7 @@ private:
     std::map<std::string, Symbol, std::less<>> _symbols;
     std::set<std::string> _missing;
     platform::Timer _sweep;
+    platform::Timer _soon;
 };
 
 /// A picture of the library, ready for `addChild`.

@@ -131,7 +131,7 @@ void GameLauncher::showBattle() {
         _reloadScreen->removeFromParent();
     gameStarted.emit();
     // Once the menus that gave way to the battle have been destroyed, after this event.
-    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
+    media::Library::getInstance().releaseUnusedSoon();
     services::Analytics::getInstance().TrackTiming("Level", "Loading...", millisecondsSince(_startTime),
                                                    _game->level().LEVELCODE);
 }

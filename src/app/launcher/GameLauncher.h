@@ -63,7 +63,6 @@ private:
     std::unique_ptr<dialogs::Tutorial> _tutorial;
     display::Ref<display::DisplayObject> _reloadScreen;
     platform::Timer _afterClosing;
-    platform::Timer _releasing;
 };
 
 } // namespace app

@@ -40,7 +40,7 @@ Screen& Tutorial::show(display::Container& parent, Args&&... args) {
     _shown.emplace_back(screen);
     // The screen before, destroyed after this event, had large pictures of its own, which the library would keep
     // until its next sweep.
-    _releasing = platform::Scheduler::getInstance().after(0, [] { media::Library::getInstance().releaseUnused(); });
+    media::Library::getInstance().releaseUnusedSoon();
     return screen;
 }
 

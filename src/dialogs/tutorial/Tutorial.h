@@ -3,7 +3,6 @@
 #include "base/Connection.h"
 #include "display/scene/Container.h"
 #include "levels/Level.h"
-#include "platform/Scheduler.h"
 
 namespace game {
 class Game;
@@ -40,7 +39,6 @@ private:
     display::Container& _overlay;
     std::vector<display::Ref<display::DisplayObject>> _shown;
     base::Connection _cues;
-    platform::Timer _releasing;
 };
 
 } // namespace dialogs
