@@ -105,6 +105,18 @@ platform::Bitmap Stage::capture() {
     return Gpu::readWindow(_windowSize);
 }
 
+platform::Bitmap Stage::captureAlone(DisplayObject& object, Rgb background) {
+    // A picture that is still being made comes out sharp only after a few drawings.
+    constexpr int DRAWINGS = 4;
+    Matrix toStage;
+    for (const Container* ancestor = object.parent(); ancestor; ancestor = ancestor->parent())
+        toStage = toStage.then(ancestor->transform());
+    for (int drawing = 0; drawing < DRAWINGS; ++drawing)
+        _renderer->renderAlone({_windowSize, viewport(), pixelScale(), background}, object, toStage);
+    _renderRequested = true;
+    return Gpu::readWindow(_windowSize);
+}
+
 void Stage::clear() {
     _vectorTree.removeChildren();
     _gpuTree.removeChildren();

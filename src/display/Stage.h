@@ -55,6 +55,9 @@ public:
     void render();
     /// Draws the stage and reads the window's pixels back.
     [[nodiscard]] platform::Bitmap capture();
+    /// Draws one object alone where it stands, over a plain colour, and reads the window's pixels back. The next
+    /// drawing shows the whole stage again.
+    [[nodiscard]] platform::Bitmap captureAlone(DisplayObject& object, Rgb background);
     [[nodiscard]] const RenderStats& renderStats() const { return _renderStats; }
     /// Removes everything from both trees and destroys it at once.
     void clear();

@@ -4,6 +4,8 @@
 #include "display/render/Painter.h"
 #include "display/text/GlyphCache.h"
 
+#include <span>
+
 namespace display {
 
 /// Where and how large the stage appears in the window.
@@ -18,8 +20,17 @@ struct WindowLayout {
 class Renderer {
 public:
     RenderStats render(const WindowLayout& layout, std::initializer_list<DisplayObject*> roots);
+    /// Draws one object and its children alone, placed by `toStage` from the space of its parent to the stage's.
+    RenderStats renderAlone(const WindowLayout& layout, DisplayObject& object, const Matrix& toStage);
 
 private:
+    struct Placed {
+        DisplayObject* object;
+        Matrix toStage;
+    };
+
+    RenderStats draw(const WindowLayout& layout, std::span<const Placed> objects);
+
     struct Resources {
         Gpu gpu;
         GlyphCache glyphs;
