@@ -37,6 +37,9 @@ private:
     };
 
     Value readReferable(Marker marker, const ByteReader& start) {
+        // Checked before the header, since a reference would otherwise lend any byte the type of what it points at.
+        if (!isReferable(marker))
+            throw Error("AMF3: type {} is not supported", static_cast<int>(marker));
         if (--_left.depth < 0)
             throw Error("AMF3: a value is nested too deeply or holds itself");
         const std::uint32_t header = readU29();
@@ -70,6 +73,19 @@ private:
         }
     }
 
+    static bool isReferable(Marker marker) {
+        switch (marker) {
+        case Marker::Object:
+        case Marker::Array:
+        case Marker::ByteArray:
+        case Marker::IntVector:
+        case Marker::UintVector:
+        case Marker::NumberVector:
+        case Marker::ObjectVector: return true;
+        default: return false;
+        }
+    }
+
     Object readObject(std::uint32_t header) {
         const Traits traits = header & INLINE_TRAITS ? readTraits(header) : lookUp(_traits, header >> 2U);
         Object object{.className = copyOf(traits.className)};
@@ -84,8 +100,11 @@ private:
         if (header & EXTERNALIZABLE)
             throw Error("AMF3: classes with an encoding of their own are not supported");
         Traits traits{.className = readString(), .dynamic = (header & DYNAMIC) != 0};
-        for (std::uint32_t i = 0; i < header >> 4U; ++i)
+        for (std::uint32_t i = 0; i < header >> 4U; ++i) {
             traits.sealed.push_back(readString());
+            if (traits.sealed.back().empty())
+                throw Error("AMF3: a member of class \"{}\" has no name", traits.className);
+        }
         if (!_rereading)
             _traits.push_back(traits);
         return traits;
