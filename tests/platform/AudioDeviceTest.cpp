@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -70,6 +72,27 @@ TEST_P(AudioDeviceTest, VolumeAndPanShapeWhatIsHeard) {
     const Loudness leftish = listenTo({.pan = -0.4});
     EXPECT_GT(leftish.left, 1.3 * leftish.right);
     EXPECT_GT(leftish.right, 0.02);
+}
+
+TEST_P(AudioDeviceTest, PanSharesThePowerOfACentredSoundAndNeverAddsToIt) {
+    const auto rootMeanSquares = [&](double pan) {
+        const auto channel = device.play(sound, {.volume = 0.25, .pan = pan});
+        listen(0.05);
+        std::array<double, 2> sums{};
+        const auto samples = device.render(AudioDevice::SAMPLE_RATE / 5);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            sums.at(i % 2) += samples[i] * samples[i];
+        return std::array{std::sqrt(sums[0] / (samples.size() / 2.0)), std::sqrt(sums[1] / (samples.size() / 2.0))};
+    };
+    const auto centred = rootMeanSquares(0);
+    const double power = centred[0] * centred[0] + centred[1] * centred[1];
+    for (const double pan : {-1.0, -0.75, -0.5, -0.25, 0.25, 0.5, 0.75, 1.0}) {
+        const auto [left, right] = rootMeanSquares(pan);
+        const double angle = (pan + 1) * std::numbers::pi / 4;
+        EXPECT_NEAR(left, std::sqrt(power) * std::cos(angle), 0.01 * std::sqrt(power)) << pan;
+        EXPECT_NEAR(right, std::sqrt(power) * std::sin(angle), 0.01 * std::sqrt(power)) << pan;
+        EXPECT_LE(left * left + right * right, power * 1.02) << pan;
+    }
 }
 
 TEST_P(AudioDeviceTest, StartsAtAnOffsetPausesAndReportsItsEndOnce) {

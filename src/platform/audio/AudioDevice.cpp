@@ -82,7 +82,8 @@ std::unique_ptr<SoundChannel> AudioDevice::play(const Sound& sound, const PlayOp
     if (sound._data->kind == Sound::Kind::Stream || options.next) {
         if (!voice->startStream())
             return nullptr;
-    } else if (const AlBuffer* buffer = _native->bufferOf(sound); !buffer || !voice->startEffect(*buffer)) {
+    } else if (const AlBuffer* buffer = _native->bufferOf(sound);
+               !buffer || !voice->startEffect(*buffer, sound._data->channels)) {
         return nullptr;
     }
     _voices.push_back(voice);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -15,31 +17,43 @@ namespace {
 /// Two seconds in the queue carry a stream over the loading of a level.
 constexpr std::int64_t CHUNK_FRAMES = AudioDevice::SAMPLE_RATE / 4;
 constexpr std::size_t QUEUED_CHUNKS = 8;
-constexpr double SPEAKER_ANGLE = base::toRadians(30);
-/// Where a source is heard from one speaker alone.
-constexpr double FULL_PAN_ANGLE = base::toRadians(60);
 
 double clampedOrZero(double value, double low, double high) {
     return std::isnan(value) ? 0 : std::clamp(value, low, high);
 }
 
+/// The share of a mono recording's amplitude that each speaker gets: the sine and cosine of a quarter turn, so that
+/// the two powers always add up to the same. A centred sound gives each speaker 0.707.
+std::array<double, 2> panGains(double pan) {
+    const double angle = (pan + 1) * std::numbers::pi / 4;
+    return {std::cos(angle), std::sin(angle)};
+}
+
 } // namespace
 
-Voice::Voice(Sound sound, PlayOptions options)
-    : _sound(std::move(sound)), _options(std::move(options)), _source(std::in_place) {}
+Voice::Voice(Sound sound, PlayOptions options) : _sound(std::move(sound)), _options(std::move(options)) {}
 
-bool Voice::startEffect(const AlBuffer& buffer) {
-    if (_source->name() == 0)
+bool Voice::takeSources(int channels) {
+    _source.emplace();
+    if (channels == 1)
+        _partner.emplace();
+    return _source->name() != 0 && (channels != 1 || _partner->name() != 0);
+}
+
+bool Voice::startEffect(const AlBuffer& buffer, int channels) {
+    if (!takeSources(channels))
         return false;
-    alSourcei(_source->name(), AL_BUFFER, static_cast<ALint>(buffer.name()));
-    alSourcei(_source->name(), AL_LOOPING, _options.loop ? AL_TRUE : AL_FALSE);
-    alSourcei(_source->name(), AL_SAMPLE_OFFSET, static_cast<ALint>(std::min(startFrame(), buffer.frames() - 1)));
+    forEachSource([&](ALuint source) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.name()));
+        alSourcei(source, AL_LOOPING, _options.loop ? AL_TRUE : AL_FALSE);
+        alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(std::min(startFrame(), buffer.frames() - 1)));
+    });
     return play();
 }
 
 bool Voice::startStream() {
-    _decoder.emplace(_sound._data->recording(_recording), Mp3Decoder::Layout::Stereo);
-    if (_source->name() == 0 || _decoder->channels() == 0)
+    _decoder.emplace(_sound._data->recording(_recording), Mp3Decoder::Layout::AsRecorded);
+    if (_decoder->channels() == 0 || !takeSources(_decoder->channels()))
         return false;
     if (startFrame() > 0)
         _decoder->seek(startFrame());
@@ -52,41 +66,57 @@ std::int64_t Voice::startFrame() const {
 }
 
 bool Voice::play() {
-    alSourcei(_source->name(), AL_SOURCE_RELATIVE, AL_TRUE);
-    setVolume(_options.volume);
-    setPan(_options.pan);
-    alSourcePlay(_source->name());
+    // Each source of a mono recording stands at its speaker; a stereo one goes to the speakers as it was mixed.
+    const bool mono = _partner.has_value();
+    forEachSource([&](ALuint source) {
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, mono ? AL_FALSE : AL_TRUE);
+    });
+    if (mono) {
+        alSource3f(_source->name(), AL_POSITION, -1, 0, 0);
+        alSource3f(_partner->name(), AL_POSITION, 1, 0, 0);
+    }
+    applyGains();
+    // Together, so that the two halves of a mono recording stay on the same sample.
+    std::vector<ALuint> names;
+    forEachSource([&](ALuint source) { names.push_back(source); });
+    alSourcePlayv(static_cast<ALsizei>(names.size()), names.data());
     return true;
 }
 
 void Voice::setVolume(double volume) {
     _options.volume = clampedOrZero(volume, 0, 1);
-    if (_source)
-        alSourcef(_source->name(), AL_GAIN, static_cast<float>(_options.volume));
+    applyGains();
 }
 
 void Voice::setPan(double pan) {
+    _options.pan = clampedOrZero(pan, -1, 1);
+    applyGains();
+}
+
+void Voice::applyGains() {
     if (!_source)
         return;
-    // The mixer places a mono sound by its direction, and a stereo one by the angles of its channels (anticlockwise).
-    pan = clampedOrZero(pan, -1, 1);
-    const auto angle = static_cast<float>(pan * FULL_PAN_ANGLE);
-    alSource3f(_source->name(), AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    const auto towardPan = [&](double rest) { return static_cast<float>(rest * (1 - std::abs(pan))) - angle; };
-    const std::array angles{towardPan(SPEAKER_ANGLE), towardPan(-SPEAKER_ANGLE)};
-    alSourcefv(_source->name(), AL_STEREO_ANGLES, angles.data());
-    // Unpanned stereo goes straight to the speakers, which keeps music as wide as it was mixed.
-    alSourcei(_source->name(), AL_DIRECT_CHANNELS_SOFT, pan == 0 ? AL_TRUE : AL_FALSE);
+    if (!_partner) {
+        alSourcef(_source->name(), AL_GAIN, static_cast<float>(_options.volume));
+        return;
+    }
+    const auto [left, right] = panGains(_options.pan);
+    alSourcef(_source->name(), AL_GAIN, static_cast<float>(_options.volume * left));
+    alSourcef(_partner->name(), AL_GAIN, static_cast<float>(_options.volume * right));
 }
 
 void Voice::setPaused(bool paused) {
     _paused = paused;
     if (!_source)
         return;
-    if (paused)
-        alSourcePause(_source->name());
-    else if (_source->get(AL_SOURCE_STATE) == AL_PAUSED)
-        alSourcePlay(_source->name());
+    const bool wasPaused = _source->get(AL_SOURCE_STATE) == AL_PAUSED;
+    forEachSource([&](ALuint source) {
+        if (paused)
+            alSourcePause(source);
+        else if (wasPaused)
+            alSourcePlay(source);
+    });
 }
 
 double Voice::position() const {
@@ -115,11 +145,12 @@ void Voice::update() {
         silence();
         completed.emit();
     } else {
-        alSourcePlay(_source->name());
+        forEachSource([](ALuint source) { alSourcePlay(source); });
     }
 }
 
 void Voice::silence() {
+    _partner.reset();
     _source.reset();
     _queue.clear();
     _decoder.reset();
@@ -127,9 +158,15 @@ void Voice::silence() {
 }
 
 void Voice::refill() {
-    for (int played = _source->get(AL_BUFFERS_PROCESSED); played > 0 && !_queue.empty(); --played) {
-        ALuint buffer = 0;
-        alSourceUnqueueBuffers(_source->name(), 1, &buffer);
+    // A chunk may go once every source that plays it is done with it.
+    int played = _source->get(AL_BUFFERS_PROCESSED);
+    if (_partner)
+        played = std::min(played, _partner->get(AL_BUFFERS_PROCESSED));
+    for (; played > 0 && !_queue.empty(); --played) {
+        forEachSource([](ALuint source) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+        });
         _queue.pop_front();
     }
     while (_decoder && _queue.size() < QUEUED_CHUNKS)
@@ -142,8 +179,8 @@ bool Voice::queueChunk() {
     const auto samples = _decoder->read(CHUNK_FRAMES);
     if (samples.empty())
         return false;
-    const ALuint buffer = _queue.emplace_back(samples, start).buffer.name();
-    alSourceQueueBuffers(_source->name(), 1, &buffer);
+    const ALuint buffer = _queue.emplace_back(samples, _decoder->channels(), start).buffer.name();
+    forEachSource([&](ALuint source) { alSourceQueueBuffers(source, 1, &buffer); });
     return true;
 }
 
@@ -153,8 +190,14 @@ bool Voice::continueStream() {
         return false;
     _decoder.reset();
     _sound = *following;
-    _decoder.emplace(_sound._data->recording(_recording), Mp3Decoder::Layout::Stereo);
-    return true;
+    // The queue of a source holds one format: a mono recording follows on as mono, anything after stereo as stereo.
+    const bool mono = _partner.has_value();
+    _decoder.emplace(_sound._data->recording(_recording),
+                     mono ? Mp3Decoder::Layout::AsRecorded : Mp3Decoder::Layout::Stereo);
+    if (_decoder->channels() == (mono ? 1 : 2))
+        return true;
+    _decoder.reset();
+    return false;
 }
 
 } // namespace platform
