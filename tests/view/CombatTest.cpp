@@ -84,6 +84,28 @@ TEST_F(Combat, TracersFlyAtTheTargetAndAreReused) {
     EXPECT_LT(field.view->layers()[Layer::SfxDynamic].numChildren(), 15U);
 }
 
+TEST_F(Combat, EveryBulletDrawsItsTracerThoughItsWeaponMarksSomeShotsUnseen) {
+    int fired = 0;
+    std::set<const world::Projectile*> flying;
+    const auto created = field.world.projectileCreate.connect([&](const world::Projectile& shot) {
+        ++fired;
+        flying.insert(&shot);
+    });
+    const auto removed =
+        field.world.projectileRemove.connect([&](const world::Projectile& shot) { flying.erase(&shot); });
+    field.spawn("UsaMH6", {0, 0, 10});
+    spawnDummy({14, 0, 0});
+    for (int frame = 0; frame < 900 && fired < 40; ++frame) {
+        field.play();
+        // A tracer shows once it is clear of the muzzle, but is there from the shot on.
+        for (const world::Projectile* shot : flying)
+            ASSERT_TRUE(std::ranges::any_of(field.view->layers()[Layer::SfxDynamic].findAll<Bullet>(),
+                                            [&](const Bullet* tracer) { return tracer->projectile() == shot; }))
+                << "shot " << fired;
+    }
+    EXPECT_GE(fired, 40);
+}
+
 TEST_F(Combat, ARocketTrailsSmokeAndItsBlastCutsItsLaunchSoundOff) {
     record({"rpg7-launch"});
     field.settings.dust = false;

@@ -199,6 +199,25 @@ TEST_F(Units, AHelicopterCrashesOnceInEachLife) {
     }
 }
 
+TEST_F(Units, TheJetsBodyCoversItsHealthBarAndTheHelicoptersDoesNot) {
+    const auto bodyAboveBar = [&](std::string_view code) {
+        field.spawn(code, {0, 0, 20}, world::Point3D{500, 0, 20});
+        field.play();
+        const UnitGeneric& figure = *figures(Layer::Air).back();
+        const auto indexOf = [&](auto matches) {
+            for (std::size_t index = 0; index < figure.numChildren(); ++index)
+                if (matches(figure.childAt(index)))
+                    return index;
+            throw base::Error("{} lacks a part", code);
+        };
+        const auto body = indexOf([](const display::DisplayObject& part) { return isA<SpriteSheetClip>(part); });
+        const auto bar = indexOf([](const display::DisplayObject& part) { return isA<HealthBar>(part); });
+        return body > bar;
+    };
+    EXPECT_TRUE(bodyAboveBar("UsaSu25"));
+    EXPECT_FALSE(bodyAboveBar("UsaMH6"));
+}
+
 TEST_F(Units, RadioLinesFitWhatHappened) {
     const auto unit = [&](std::string_view code) {
         return world::Factory::CreateUnit(field.world, field.resources.tables().getUnitInfo(code));

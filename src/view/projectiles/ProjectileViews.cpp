@@ -28,8 +28,7 @@ void ProjectileViews::launch(const world::Projectile& projectile, const Explosiv
 }
 
 void ProjectileViews::launch(const world::Projectile& projectile, const BulletLook& look) {
-    if (projectile.visible())
-        _bullets.take(_effects.layers()[Layer::SfxDynamic]).init(projectile, look);
+    _bullets.take(_effects.layers()[Layer::SfxDynamic]).init(projectile, look);
 }
 
 void ProjectileViews::land(const world::Projectile& projectile, const ExplosiveLook&) {

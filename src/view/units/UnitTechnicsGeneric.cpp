@@ -21,6 +21,8 @@ UnitTechnicsGeneric::UnitTechnicsGeneric(const VehicleLook& look, Effects& effec
 
 void UnitTechnicsGeneric::init(world::Unit& unit) {
     UnitGeneric::init(unit);
+    if (_look.bodyOnTop)
+        bringToFront(_body);
     _burned = false;
     setHullColor(display::WHITE);
     setAlpha(1);

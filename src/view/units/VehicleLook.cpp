@@ -32,6 +32,7 @@ constexpr VehicleLook AH1Z{.body = "ah-1z-body",
                            .shadowSize = {80, 46}};
 
 constexpr VehicleLook SU25{.body = "su-25",
+                           .bodyOnTop = true,
                            .motor = {.sound = {"su25", 0.1}},
                            .trail = ParticleStyle{&puffs::TRAIL_WHITE, {80, 1, 1, 1}},
                            .smoke = aircraftSmoke(5, 5, 0.5),

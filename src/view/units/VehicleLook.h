@@ -36,6 +36,8 @@ struct VehicleLook {
     std::string_view rotor{};
     /// The turret's clip shows the whole vehicle.
     bool bodyHidden = false;
+    /// The body covers the health bar and the markers: a jet's bar would otherwise lie across its wings.
+    bool bodyOnTop = false;
     const ExplosionClip* explosion = nullptr;
     /// Played where an aircraft's fall ends.
     const ExplosionClip* crash = nullptr;
