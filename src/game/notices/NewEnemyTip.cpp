@@ -40,8 +40,10 @@ NewEnemyTip::NewEnemyTip(const std::string& unitCode, const BattleState& state)
     addChild(media::pictureIn("EI_" + unitCode, display::Rect{}.inflated(RADIUS, RADIUS)));
 
     setUseHandCursor(true);
+    // The press is the tip's alone: the map beneath starts no drag from it. Only a press and release on the tip open
+    // its card, so a drag of the map that ends over the tip opens nothing.
     on(Pointer::Down, [](display::PointerEvent& event) { event.stopImmediatePropagation(); });
-    on(Pointer::Up, [this] {
+    onClick([this] {
         if (!std::exchange(_opened, true))
             clicked.emit();
     });
