@@ -32,8 +32,9 @@ double slotY(std::size_t slot) {
 
 AchieveWidget::AchieveWidget(int code) {
     setName("toast" + std::to_string(code));
-    addChild(media::GraphicTools::getRoundedBackground(WIDTH, HEIGHT));
+    addChild(media::GraphicTools::getRoundedBackground(WIDTH, HEIGHT)).setName("background");
     auto& icon = add<display::Image>(media::achievementTexture(code));
+    icon.setName("icon");
     icon.setScale(SCALE_THIRD);
     icon.setPosition(PADDING, PADDING);
     const double iconWidth = icon.width();

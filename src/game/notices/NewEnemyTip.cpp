@@ -28,10 +28,10 @@ NewEnemyTip::NewEnemyTip(const std::string& unitCode, const BattleState& state)
     : _state(state), _viewSeconds(VIEW_SECONDS) {
     setName("tip" + unitCode);
     const auto disc = display::Path::circle({}, RADIUS);
-    add<display::Shape>()
-        .fill(disc, FILL)
-        .fill(disc, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")));
-    addChild(media::pictureIn("EI_" + unitCode, display::Rect{}.inflated(RADIUS, RADIUS)));
+    auto& background = add<display::Shape>();
+    background.setName("disc");
+    background.fill(disc, FILL).fill(disc, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")));
+    addChild(media::pictureIn("EI_" + unitCode, display::Rect{}.inflated(RADIUS, RADIUS))).setName("icon");
 
     setUseHandCursor(true);
     // The press is the tip's alone: the map beneath starts no drag from it. Only a press and release on the tip open

@@ -84,6 +84,7 @@ void Tooltip::writeUnit() {
     if (!unit)
         return;
     TextField& header = addField(unit->unitname, "tooltip-header", HEADER_BOX);
+    header.setName("header");
     for (const widgets::DescriptionRow& row : unit->rows)
         addTextFields(data::Resources::getText(row.title), row.value);
     addDescription(unit->description);
@@ -93,7 +94,9 @@ void Tooltip::writeUnit() {
 
 void Tooltip::writeSale() {
     const Rect box{SALE_X, contentBox().height + SALE_GAP, SALE_SIZE.x, SALE_SIZE.y};
-    widen(addField(data::Text::replacePlaceholders("{SELLTEXT}"), "tooltip-default", box));
+    TextField& text = addField(data::Text::replacePlaceholders("{SELLTEXT}"), "tooltip-default", box);
+    text.setName("text");
+    widen(text);
     drawBG();
 }
 
@@ -117,13 +120,16 @@ TextField& Tooltip::addField(const std::string& text, std::string_view style, co
 
 void Tooltip::addTextFields(const std::string& definitor, const std::string& value, double titleWidth,
                             double valueWidth, double rowHeight, double rowTop) {
-    auto& row = add<display::Container>();
     const double height = contentBox().height;
+    auto& row = add<display::Container>();
+    row.setName(fmt::format("row{}", _rows++));
     row.setPosition(ROW_X, height == 0 ? FIRST_ROW_Y : height);
     auto& title = row.add<media::SmartTextField>(definitor + ":", "tooltip-title");
+    title.setName("title");
     title.setSize(titleWidth, rowHeight);
     title.setPosition(ROW_X, rowTop);
     auto& figure = row.add<media::SmartTextField>(value, "tooltip-default");
+    figure.setName("value");
     figure.setSize(valueWidth, rowHeight);
     figure.setPosition(titleWidth + ROW_X, rowTop);
     growDown(title);
@@ -142,9 +148,10 @@ TextField& Tooltip::addDescription(const std::string& text, double gap) {
 
 void Tooltip::drawBG() {
     const Rect content = contentBox();
-    addChildAt(GraphicTools::getRoundedBackground(content.width + BACKGROUND_ROOM.x,
-                                                  std::trunc(content.height) + BACKGROUND_ROOM.y),
-               0);
+    auto background = GraphicTools::getRoundedBackground(content.width + BACKGROUND_ROOM.x,
+                                                         std::trunc(content.height) + BACKGROUND_ROOM.y);
+    background->setName("background");
+    addChildAt(std::move(background), 0);
 }
 
 TooltipMini::TooltipMini(int locationCode) : Tooltip(fmt::format("minitooltip{}", locationCode), locationCode) {

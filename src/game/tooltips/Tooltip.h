@@ -31,7 +31,8 @@ protected:
     /// The box around all that was added, in the card's space.
     [[nodiscard]] display::Rect contentBox() const;
 
-    /// A row below the content: the title with ":" and the value, each in a field of its own width.
+    /// A row "row<n>" below the content: the title with ":" and the value, each in a field of its own width, named
+    /// "title" and "value".
     void addTextFields(const std::string& definitor, const std::string& value, double titleWidth = 100,
                        double valueWidth = 110, double rowHeight = 15, double rowTop = 5);
     /// A text 200 wide, `gap` below the content, as high as its lines and 5 more.
@@ -44,6 +45,9 @@ protected:
     int _code;
 
 private:
+    /// Named "row<n>", from 0.
+    int _rows = 0;
+
     void writeUnit();
     void writeSale();
 };
