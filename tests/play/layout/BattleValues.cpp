@@ -314,18 +314,27 @@ std::vector<Row> tipRows(const TipName& tip) {
                          }));
     rows.push_back(number(subject, "tip: hand cursor", 1, 0, "1 when it shows the hand",
                           [=](Probe& probe) { return probe.get(path()).useHandCursor() ? 1.0 : 0.0; }));
-    rows.push_back(number(subject, "tip: opacity after 59.5 s of play", 1, 0.01, "its opacity 59.5 s after it came",
-                          [=](Probe& probe) {
-                              probe.wait(59.5 - 0.35);
+    constexpr double PAUSE_SECONDS = 30;
+    rows.push_back(number(subject, "tip: opacity after 30 s of play and 30 s of pause", 1, 0.01,
+                          "its opacity, the battle paused by the space key for the second half", [=](Probe& probe) {
+                              probe.wait(PAUSE_SECONDS - 0.35);
+                              probe.game.pressKey(platform::Key::Space);
+                              probe.wait(PAUSE_SECONDS);
+                              probe.game.pressKey(platform::Key::Space);
+                              return probe.alpha(path());
+                          }));
+    rows.push_back(number(subject, "tip: opacity after 59.5 s of play", 1, 0.01,
+                          "its opacity 59.5 s of play after it came", [=](Probe& probe) {
+                              probe.wait(59.5 - PAUSE_SECONDS);
                               return probe.alpha(path());
                           }));
     rows.push_back(number(subject, "tip: opacity halfway through its fade", 0.5, 0.05,
-                          "its opacity 60.5 s after it came", [=](Probe& probe) {
+                          "its opacity 60.5 s of play after it came", [=](Probe& probe) {
                               probe.wait(1);
                               return probe.alpha(path());
                           }));
-    rows.push_back(number(subject, "tip: there after its fade", 0, 0, "1 while it is shown, 61.2 s after it came",
-                          [=](Probe& probe) {
+    rows.push_back(number(subject, "tip: there after its fade", 0, 0,
+                          "1 while it is shown, 61.2 s of play after it came", [=](Probe& probe) {
                               probe.wait(0.7);
                               return probe.has(path()) ? 1.0 : 0.0;
                           }));
