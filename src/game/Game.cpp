@@ -153,6 +153,12 @@ void Game::showLayers() {
             _state.togglePause();
     });
     texturesReady.emit();
+    // A level can end the battle while it fills the world, before anyone listened for the end: one that grants no
+    // lives is lost at once. Its end comes now that the battle is on the screen, as any other end would.
+    if (world().isGameOver()) {
+        finish(world().guard() == 0 ? lost : won);
+        return;
+    }
     if (!level().towerPresentation().empty())
         presentationRequested.emit(level().towerPresentation());
 }

@@ -1,6 +1,7 @@
 #include "game/input/MenuLayer.h"
 
 #include "display/Stage.h"
+#include "display/scene/Shape.h"
 #include "game/HudLayout.h"
 #include "platform/Scheduler.h"
 
@@ -29,7 +30,10 @@ double now() {
 
 MenuLayer::MenuLayer(Semaphore& semaphore, const display::DisplayObject& map) : _semaphore(semaphore), _map(map) {
     setName("menuLayer");
-    addChild(std::make_unique<display::Container>()).setHitArea(screenRect());
+    // An unseen sheet over the whole visible area, so that every press anywhere on it reaches the layer.
+    auto& sheet = add<display::Shape>(screenRect(), display::Color{display::WHITE, 0});
+    sheet.setName("sheet");
+    sheet.setHitArea(screenRect());
     on(Pointer::Down, [this](const PointerEvent& event) { press(event.position); });
     on(Pointer::Drag, [this](const PointerEvent& event) { move(event.position); });
     on(Pointer::Release, [this] { release(); });

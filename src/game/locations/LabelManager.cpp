@@ -73,6 +73,7 @@ void LabelManager::linkLocation(const Location& location) {
     GameUIConrol& marker = widgetsOf(location).marker;
     marker.tween(SWAP_SECONDS).alpha(0).ease(display::Ease::OutCubic).onComplete([&marker] {
         marker.setVisible(false);
+        marker.setAlpha(1);
     });
 }
 
@@ -96,12 +97,17 @@ display::Point LabelManager::anchorOf(const Location& location) const {
     return widgetsOf(location).place.position();
 }
 
+// The marker keeps its visibility, so that an occupied location's stays hidden and an empty one's comes back.
 void LabelManager::hideLabel(const Location& location) {
-    widgetsOf(location).place.setVisible(false);
+    const Widgets& widgets = widgetsOf(location);
+    widgets.label.setVisible(false);
+    widgets.marker.setAlpha(0);
 }
 
 void LabelManager::showLabel(const Location& location) {
-    widgetsOf(location).place.setVisible(true);
+    const Widgets& widgets = widgetsOf(location);
+    widgets.label.setVisible(true);
+    widgets.marker.setAlpha(1);
 }
 
 void LabelManager::rescale() {

@@ -1,6 +1,5 @@
 #include "game/notices/AchieveWidget.h"
 
-#include "data/Resources.h"
 #include "data/ScreenGeometry.h"
 #include "game/HudLayout.h"
 #include "media/pictures/GraphicTools.h"
@@ -14,8 +13,7 @@ namespace {
 using display::Ease;
 
 constexpr double PADDING = 8;
-constexpr display::Rect CAPTION_BOX{48, 8, 164, 14};
-constexpr display::Rect TITLE_BOX{48, 22, 164, 18};
+constexpr double TEXT_HEIGHT = 32;
 constexpr double VIEW_SECONDS = 5;
 constexpr double HIDE_SECONDS = 1;
 constexpr double SHRINK_SECONDS = 0.4;
@@ -34,17 +32,23 @@ double slotY(std::size_t slot) {
 
 AchieveWidget::AchieveWidget(int code) {
     setName("toast" + std::to_string(code));
-    addChild(media::GraphicTools::getRoundedBackground(WIDTH, HEIGHT));
+    addChild(media::GraphicTools::getRoundedBackground(WIDTH, HEIGHT)).setName("background");
     auto& icon = add<display::Image>(media::achievementTexture(code));
+    icon.setName("icon");
     icon.setScale(SCALE_THIRD);
     icon.setPosition(PADDING, PADDING);
-    auto& caption = add<media::SmartTextField>(data::Resources::getText("ACHIEVEMENTWON"), "description-small");
-    caption.fitLineInto(CAPTION_BOX).setTextColor(media::GraphicTools::COLOR_AMBER);
-    add<media::SmartTextField>(progress::Achievements::title(code), "description").fitLineInto(TITLE_BOX);
+    const double iconWidth = icon.width();
+    add<media::SmartTextField>(progress::Achievements::title(code), "description")
+        .fitInto({2 * PADDING + iconWidth, PADDING, WIDTH - iconWidth - 2 * PADDING, TEXT_HEIGHT},
+                 display::VerticalAlign::Center)
+        .setName("text");
     setPivot(WIDTH / 2, HEIGHT / 2);
 
     tween(HIDE_SECONDS).alpha(0).delay(VIEW_SECONDS).ease(Ease::Linear).onComplete([this] { leave(); });
-    on(display::Pointer::Down, [this] { dismiss(); });
+    on(display::Pointer::Down, [this](display::PointerEvent& event) {
+        event.stopPropagation();
+        dismiss();
+    });
     on(display::Pointer::RollOver, [this] { dismiss(); });
 }
 

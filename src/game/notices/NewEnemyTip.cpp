@@ -3,7 +3,6 @@
 #include "display/scene/Shape.h"
 #include "game/HudLayout.h"
 #include "media/Library.h"
-#include "media/pictures/GraphicTools.h"
 
 namespace game {
 namespace {
@@ -12,10 +11,7 @@ using display::Ease;
 using display::Pointer;
 
 constexpr double RADIUS = 25;
-constexpr double RIM_WIDTH = 1.5;
 constexpr display::Color FILL{0x0E101A, 0.9};
-/// The enemy wears charcoal, and would be lost on the dark disc alone.
-constexpr display::Color BACKLIGHT{0xB9C7D4, 0.85};
 constexpr double SHOW_SECONDS = 0.3;
 constexpr double VIEW_SECONDS = 60;
 constexpr double HIDE_SECONDS = 1;
@@ -32,16 +28,16 @@ NewEnemyTip::NewEnemyTip(const std::string& unitCode, const BattleState& state)
     : _state(state), _viewSeconds(VIEW_SECONDS) {
     setName("tip" + unitCode);
     const auto disc = display::Path::circle({}, RADIUS);
-    add<display::Shape>()
-        .fill(disc, FILL)
-        .fill(disc, display::Paint::radial({}, RADIUS, RADIUS, {{0, BACKLIGHT}, {1, {BACKLIGHT.rgb, 0.15}}}))
-        .fill(disc, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")))
-        .stroke(disc, RIM_WIDTH, media::GraphicTools::COLOR_AMBER);
-    addChild(media::pictureIn("EI_" + unitCode, display::Rect{}.inflated(RADIUS, RADIUS)));
+    auto& background = add<display::Shape>();
+    background.setName("disc");
+    background.fill(disc, FILL).fill(disc, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")));
+    addChild(media::pictureIn("EI_" + unitCode, display::Rect{}.inflated(RADIUS, RADIUS))).setName("icon");
 
     setUseHandCursor(true);
+    // The press is the tip's alone: the map beneath starts no drag from it. Only a press and release on the tip open
+    // its card, so a drag of the map that ends over the tip opens nothing.
     on(Pointer::Down, [](display::PointerEvent& event) { event.stopImmediatePropagation(); });
-    on(Pointer::Up, [this] {
+    onClick([this] {
         if (!std::exchange(_opened, true))
             clicked.emit();
     });

@@ -1,6 +1,7 @@
 #include "game/tooltips/InteligenceTooltip.h"
 
 #include "data/Resources.h"
+#include "display/text/TextField.h"
 #include "progress/GameState.h"
 #include "widgets/descriptions/NumberFormat.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 using data::Resources;
 using data::Skill;
+
+constexpr double CENTRED_WIDTH = 100;
+constexpr display::Rect NAME_BOX{0, 4, CENTRED_WIDTH, 14};
+constexpr double SECTION_GAP = 5;
+constexpr double SECTION_HEIGHT = 18;
+constexpr double ROW_TITLE_WIDTH = 160;
+constexpr double ROW_VALUE_WIDTH = 30;
+constexpr double ROW_HEIGHT = 12;
 
 constexpr double SECONDS_PER_MINUTE = 60;
 constexpr double MILLIMETRES_PER_METRE = 1000;
@@ -65,15 +74,20 @@ InteligenceInfo InteligenceTooltip::getInfo(int locationCode, bool corrected) {
     return info;
 }
 
-InteligenceTooltip::InteligenceTooltip(std::string name, int locationCode) : Tooltip(std::move(name)) {
+InteligenceTooltip::InteligenceTooltip(int locationCode)
+    : Tooltip(fmt::format("tooltip{}", locationCode), locationCode) {
     const InteligenceInfo info = getInfo(locationCode);
-    addHeader(info.unitname);
-    addDescription(Resources::getText(fmt::format("INTELDESC{}", locationCode)));
+    std::vector<display::TextField*> centred{&addField(info.unitname, "tooltip-header", NAME_BOX)};
+    addDescription(Resources::getText(fmt::format("INTELDESC{}", locationCode)) + "\n", 0);
     for (const InteligenceInfo::Section& section : info.sections) {
-        addSection(Resources::getText(section.title));
+        const display::Rect header{0, contentBox().height + SECTION_GAP, CENTRED_WIDTH, SECTION_HEIGHT};
+        centred.push_back(&addField(Resources::getText(section.title), "tooltip-header", header));
         for (const InteligenceInfo::Row& row : section.rows)
-            addTextFields(row.title, widgets::plainNumber(row.value));
+            addTextFields(Resources::getText(row.title), widgets::plainNumber(row.value), ROW_TITLE_WIDTH,
+                          ROW_VALUE_WIDTH, ROW_HEIGHT, 0);
     }
+    for (display::TextField* field : centred)
+        field->setX((contentBox().width - CENTRED_WIDTH) / 2);
     drawBG();
 }
 

@@ -31,7 +31,7 @@ struct InteligenceInfo {
 /// The card of a recon unit, which shows what its marks do in place of a weapon's figures.
 class InteligenceTooltip : public Tooltip {
 public:
-    InteligenceTooltip(std::string name, int locationCode);
+    explicit InteligenceTooltip(int locationCode);
 
     /// Corrected values are those of the battle, with the bought skills, cut to two decimals. Uncorrected ones are the
     /// table's, and a value that the table lacks has no row.

@@ -7,6 +7,9 @@
 #include "media/audio/SoundManager.h"
 #include "play/battle/BattleFixture.h"
 #include "progress/Settings.h"
+#include "support/game/PackageCopy.h"
+
+#include <fstream>
 
 namespace play {
 namespace {
@@ -53,6 +56,26 @@ TEST_P(EitherControls, AnOpenRoadIsLostAndRestartsAfresh) {
     EXPECT_EQ(battle.reads("money"), "300");
     battle.order(2, 200);
     EXPECT_EQ(battle.itemAt(2), 200);
+}
+
+TEST(BattleCourse, ALevelThatGrantsNoLivesIsLostAsSoonAsItShows) {
+    const support::PackageCopy package;
+    const std::string key = "assets/levels/level002/data.json";
+    std::string level = (std::stringstream() << std::ifstream(package.path() / key).rdbuf()).str();
+    const std::string lives = "\"guard\":20";
+    ASSERT_NE(level.find(lives), std::string::npos);
+    package.write(key, level.replace(level.find(lives), lives.size(), "\"guard\":0"));
+
+    support::GameHarness game;
+    game.options.packageDirectory = package.path();
+    game.launch({.levelnumber = 1});
+    game.await("gamelose");
+    EXPECT_EQ(game.game().state().get(), State::GameOver);
+    EXPECT_EQ(game.find("towerPresentation"), nullptr);
+
+    game.tap("btnquit");
+    game.await("gameselector");
+    EXPECT_EQ(game::Game::getInstance(), nullptr);
 }
 
 TEST(BattleCourse, TimeRunsOnlyInPlayAndThriceAsFastAtSpeed) {
@@ -178,6 +201,26 @@ TEST(Notices, ATipWaitsThroughAPauseAndGoesWithItsCard) {
     battle.advance(1.5);
     EXPECT_EQ(battle.state(), State::Play);
     EXPECT_EQ(battle.find(tip), nullptr);
+}
+
+TEST(Notices, ATipOpensOnlyOnAPressAndReleaseOnIt) {
+    BattleFixture battle;
+    battle.begin();
+    battle.click("btnplay");
+    battle.get<game::TipBox>("tipbox").show("TerroristRebel");
+    battle.advance(0.5);
+    const display::Point tip = battle.centreOf("tipTerroristRebel");
+
+    battle.press(BattleFixture::OPEN_GROUND);
+    battle.moveTo(tip);
+    battle.release(tip);
+    battle.advance(0.5);
+    EXPECT_EQ(battle.find("unitInfo"), nullptr);
+    EXPECT_EQ(battle.state(), State::Play);
+
+    battle.click(tip);
+    battle.await("unitInfo");
+    EXPECT_EQ(battle.state(), State::Pause);
 }
 
 TEST(Notices, TipsKeepNeitherAMarkerNorAStrikeFromThePlayer) {
