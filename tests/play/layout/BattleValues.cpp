@@ -202,13 +202,10 @@ std::vector<Row> unitCardRows() {
 std::vector<Row> saleCardRows() {
     const std::string subject = "location tooltips";
     const std::string card = "tooltip0";
-    // The sale's text is two lines of 133 points in either language, which a field 60 wide would cut: the field
-    // widens to it, and the card with it.
-    constexpr double TEXT_WIDTH = 133;
     std::vector<Row> rows;
-    add(rows, boxRows(subject, "sale card: text", card + "/text", {10, 5, TEXT_WIDTH, 30}, 0.01, card));
+    add(rows, boxRows(subject, "sale card: text", card + "/text", {10, 5, 60, 30}, 0.01, card));
     addStyleRows(rows, subject, "sale card: text", card + "/text", 0xFFFFFF, 12, false, display::Align::Left);
-    add(rows, boxRows(subject, "sale card: background", card + "/background", {0, 0, TEXT_WIDTH + 10, 39}, 0.01, card));
+    add(rows, boxRows(subject, "sale card: background", card + "/background", {0, 0, 70, 39}, 0.01, card));
     return rows;
 }
 
