@@ -47,7 +47,8 @@ void BasicScreen::arrive() {
 }
 
 void BasicScreen::slideTo(std::unique_ptr<BasicScreen> next, SlideDirection direction) {
-    next->setX(direction == SlideDirection::Forward ? data::fillWidth() : -visibleWidth());
+    // Backwards, the incoming screen starts as far left as this one is wide, logo and all.
+    next->setX(direction == SlideDirection::Forward ? data::fillWidth() : -width());
     BasicScreen& incoming = parent()->addChild(std::move(next));
     incoming.tween(SLIDE_SECONDS).x(BORDERLEFTRIGHT).onComplete([&incoming] { incoming.arrive(); });
     slideOut(direction);

@@ -118,8 +118,7 @@ void TouchScrollLayer::remember(int page) const {
 }
 
 void TouchScrollLayer::scrollTo(double x) {
-    // A little wider than a page, so that a border on the page's edge is not cut off.
-    setScrollRect(display::Rect{x, 0, _pageWidth + 1, BasicScreen::visibleHeight()});
+    setScrollRect(display::Rect{x, 0, _pageWidth, BasicScreen::visibleHeight()});
 }
 
 } // namespace screens
