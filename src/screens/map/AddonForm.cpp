@@ -66,6 +66,7 @@ void AddonPanelLevel::update() {
 }
 
 AddonForm::AddonForm() {
+    setName("survival");
     add<SmartTextField>(Resources::getText("CHALLENGES"), "form-title")
         .alignTo(WIDTH / 2, 0, VerticalAlign::Top, Align::Center)
         .setName("title");

@@ -19,7 +19,10 @@ PanelStar::PanelStar(int stars, bool withBG) {
     setName("stars");
     setTouchable(false);
     if (withBG) {
-        const auto badge = display::Path::polygon({{0, 0}, {WIDTH, 0}, {BOTTOM_WIDTH, HEIGHT}, {0, HEIGHT}});
+        // The line runs half a unit inside the edge, so that the badge measures its size with it.
+        constexpr double IN = 0.5;
+        const auto badge =
+            display::Path::polygon({{IN, IN}, {WIDTH - IN, IN}, {BOTTOM_WIDTH - IN, HEIGHT - IN}, {IN, HEIGHT - IN}});
         add<display::Shape>()
             .fill(badge, media::GraphicTools::SLATE_GLASS)
             .stroke(badge, 1, media::GraphicTools::STEEL_LINE);
