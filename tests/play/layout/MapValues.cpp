@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "display/scene/Container.h"
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
@@ -19,6 +20,7 @@ constexpr double PANEL_HEIGHT = 375;
 /// Where a 32-high button stands under the panel: centred in the 65-unit strip, in whole units.
 constexpr double BUTTON_LINE = 500 - 65 + 16;
 constexpr double TILE = 152;
+constexpr double SLIDE_SECONDS = 0.3;
 /// The survival level whose record the prepared slot holds, from 1, and the record.
 constexpr int RECORD_LEVEL = 2;
 constexpr int RECORD_SECONDS = 3725;
@@ -266,6 +268,8 @@ Scene mapScene(const Variant& variant) {
     rows.push_back(handRow(TILES, "locked tile", locked, false));
 
     // The star counter beside the map.
+    rows.push_back(xRow(COUNTER, "counter, at the menu's top left", "stars", 0));
+    rows.push_back(yRow(COUNTER, "counter, at the menu's top left", "stars", 0));
     rows.push_back(textRow(COUNTER, "number: all stars won", "stars/count", "3"));
     add(rows, boxRows(COUNTER, "number", "stars/count", {10, 10, 32, 30}, 0.5, "stars"));
     rows.push_back(sizeRow(COUNTER, "number", "stars/count", 14));
@@ -347,7 +351,7 @@ Scene lockedSurvivalScene(const Variant& variant) {
                     [](Probe& probe) {
                         probe.game.openMap();
                         probe.game.tap("page2");
-                        probe.wait(1);
+                        probe.wait(0.3);
                     },
                 .followsSize = true};
     auto& rows = scene.rows;
@@ -366,6 +370,9 @@ Scene lockedSurvivalScene(const Variant& variant) {
                                inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
         rows.push_back(handRow(SURVIVAL, object, tile, false));
     }
+    rows.push_back(text(MAP, "Upgrades: caption without stars to spend", inLanguage(variant, "Upgrades", "Улучшения"),
+                        "the label of \"btnUpgrades\"",
+                        [](Probe& probe) { return probe.get<widgets::ButtonDefault>("btnUpgrades").label(); }));
     rows.push_back(numberOf(PAGES, "a pill turns the page in 0.3 s", 2 * PANEL_WIDTH, 0.5,
                             "the x of the scroll rectangle of \"gameselector/pages\"",
                             [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
@@ -567,12 +574,98 @@ Scene backScene(const Variant& /*variant*/) {
     return scene;
 }
 
+/// Typed characters: what the description shows, less the cursor.
+double typed(Probe& probe) {
+    const std::string shown = probe.text("briefing/description");
+    return static_cast<double>(base::utf8::decode(shown).size()) - (shown.ends_with('_') ? 1 : 0);
+}
+
+/// A new slot's first briefing, read while it types.
+Scene newBriefingScene(const Variant& variant) {
+    Scene scene{.name = "briefing of a new slot, typing",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.game.tap("lvlpreview1");
+                        probe.wait(SLIDE_SECONDS);
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    // The rows are read in order, and some let time pass.
+    rows.push_back(numberOf(BRIEFING, "typewriter: nothing typed 0.1 s after the slide", 0, 0,
+                            "the characters before the cursor, 0.1 s after the slide ended", [](Probe& probe) {
+                                probe.wait(0.1);
+                                return typed(probe);
+                            }));
+    rows.push_back(
+        text(BRIEFING, "typewriter: the cursor", "_", "the last character of the description", [](Probe& probe) {
+            return probe.text("briefing/description").substr(probe.text("briefing/description").size() - 1);
+        }));
+    rows.push_back(numberOf(BRIEFING, "typewriter: typing 0.2 s after the slide", 1, 0,
+                            "whether a character stands before the cursor 0.2 s after the slide", [](Probe& probe) {
+                                probe.wait(0.1);
+                                return typed(probe) >= 1 ? 1.0 : 0.0;
+                            }));
+    rows.push_back(numberOf(
+        BRIEFING, "a click shows the whole description without cursor", 1, 0,
+        "whether the description equals the level's after a click on the briefing", [](Probe& probe) {
+            probe.game.click("minimap");
+            return probe.text("briefing/description") == levels::LevelManager::getInstance().getMissionDesc(0) ? 1.0
+                                                                                                               : 0.0;
+        }));
+    for (const char* star : {"star1", "star2", "star3"}) {
+        const std::string path = std::string("briefing/starpanel/") + star;
+        rows.push_back(alphaRow(BRIEFING, fmt::format("{} never won", star), path, 0.3));
+        rows.push_back(color(BRIEFING, fmt::format("{} never won: keeps its own colours", star), 0, 0,
+                             fmt::format("the tint of \"{}\", 0 for none", path), [=](Probe& probe) {
+                                 return Argb{probe.get(path).tint() ? 0xFF000000 | *probe.get(path).tint() : 0};
+                             }));
+    }
+    rows.push_back(text(BRIEFING, "difficulty: the choice of a new slot", inLanguage(variant, "Recruit", "Новобранец"),
+                        "the text in \"difficulty/selected\"", [](Probe& probe) {
+                            auto& cell = probe.get<display::Container>("difficulty/selected");
+                            const auto fields = cell.findAll<display::TextField>();
+                            return fields.empty() ? std::string{} : fields.front()->text();
+                        }));
+    return scene;
+}
+
+/// The map after the player has quit a battle by the pause menu.
+Scene afterBattleScene(const Variant& /*variant*/) {
+    Scene scene{.name = "level map after a battle",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.game.launchFromMap({.levelnumber = 0});
+                        probe.game.dismissOverlays();
+                        probe.game.tap("btnconfig");
+                        probe.game.tap("btnquit");
+                        probe.game.await("btnBack");
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    rows.push_back(xRow(MAP, "level map, back in its place", "gameselector", PANEL_X));
+    rows.push_back(yRow(MAP, "level map, back in its place", "gameselector", PANEL_Y));
+    rows.push_back(numberOf(MAP, "level map, shown in full", 1, 0, "the opacity that \"gameselector\" is shown with",
+                            [](Probe& probe) { return probe.shownAlpha("gameselector"); }));
+    rows.push_back(numberOf(MAP, "level map, takes input again", 1, 0, "whether \"gameselector\" takes the pointer",
+                            [](Probe& probe) { return probe.get("gameselector").touchable() ? 1.0 : 0.0; }));
+    for (const char* button : {"btnBack", "btnUpgrades", "btnAchiev", "btnHelp"})
+        rows.push_back(numberOf(MAP, fmt::format("{}: back on the button line", button), BUTTON_LINE, 0.5,
+                                fmt::format("the top of the bounds of \"{}\" in the menu container", button),
+                                [=](Probe& probe) { return probe.box(button, "mainMenuContainer").y; }));
+    rows.push_back(shownRow(TILES, "tile 2 after a battle without a win: lock", "lvlpreview2/lock", true));
+    rows.push_back(
+        shownRow(TILES, "tile 1 after a battle without a win: \"NEWMISSION\"", "lvlpreview1/newmission", true));
+    rows.push_back(textRow(COUNTER, "number after a battle without a win", "stars/count", "0"));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
     return {mapScene(variant),           survivalScene(variant),         lockedSurvivalScene(variant),
             storyBriefingScene(variant), survivalBriefingScene(variant), launchScene(variant),
-            backScene(variant)};
+            backScene(variant),          newBriefingScene(variant),      afterBattleScene(variant)};
 }
 
 } // namespace layout
