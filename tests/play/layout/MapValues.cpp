@@ -435,16 +435,15 @@ Scene storyBriefingScene(const Variant& variant) {
                 .followsSize = true};
     auto& rows = scene.rows;
     addBriefingFrame(rows);
-    // The stated 300 leaves the open difficulty list off the bottom of the 500-high stage.
+    // At the stated 300 the open difficulty list would end at 539, its last option off the 500-high stage.
     const double side = 261;
     add(rows, boxRows(BRIEFING, "preview", "briefing/minimap", {-1, -1, side, side}, 0.5, "briefing"));
-    rows.push_back(numberOf(BRIEFING, "open difficulty list: its end on the stage", 1, 0,
-                            "whether the list's last option ends on the stage, after a click on the list",
-                            [](Probe& probe) {
+    rows.push_back(numberOf(BRIEFING, "open difficulty list: ends at the stage's bottom", 500, 0.5,
+                            "the bottom of the last option on the stage, after a click on the list", [](Probe& probe) {
                                 probe.game.click("selected");
                                 const double bottom = probe.stageBox("opt2").bottom();
                                 probe.game.click("selected");
-                                return bottom <= probe.game.stage().height() + 0.5 ? 1.0 : 0.0;
+                                return bottom;
                             }));
     const auto strip = [](Probe& probe) { return probe.box("briefing/starpanel", "briefing"); };
     const auto preview = [](Probe& probe) { return probe.box("briefing/minimap", "briefing"); };
