@@ -191,6 +191,7 @@ Scene mapScene(const Variant& variant) {
         rows.push_back(alphaRow(PAGES, fmt::format("pill {}", page), pill, 0.25));
     }
     rows.push_back(paintRow(PAGES, "pill: white at a quarter", "gameselector/page1", {15, 4}, 0x40FFFFFF));
+    rows.push_back(handRow(PAGES, "pill", "gameselector/page1", true));
     add(rows, boxRows(PAGES, "highlight", "gameselector/selector", {pillsLeft, PANEL_HEIGHT - 20, 30, 8}, 0.5,
                       "gameselector"));
     rows.push_back(paintRow(PAGES, "highlight: opaque white", "gameselector/selector", {15, 4}, 0xFFFFFFFF));
@@ -223,6 +224,14 @@ Scene mapScene(const Variant& variant) {
         rows.push_back(tintRow(TILES, fmt::format("won tile: {}", star), path, metal));
         add(rows, glowRows(TILES, fmt::format("won tile: {}", star), path, {.alpha = 0.5, .blur = 3, .strength = 2}));
     }
+    rows.push_back(
+        color(TILES, "won tile: star1, each pixel in the gold", 0xFFFFFB91, 3,
+              "the colour of the paint of \"lvlpreview1/star1\" alone at its middle, its opacity the picture's",
+              [=](Probe& probe) {
+                  const Argb paint = probe.paint(won + "/star1", {-21, 0});
+                  return Argb{paint.value >> 24 ? 0xFF000000 | (paint.value & 0xFFFFFF) : 0};
+              }));
+    add(rows, glowRows(TILES, "won tile: frame, the \"off\" glow", won + "/frame", {.alpha = 0, .blur = 0}));
     rows.push_back(numberOf(TILES, "stars: 16 wide", 16, 0.5, "the width of the bounds of \"lvlpreview1/star1\"",
                             [=](Probe& probe) { return probe.box(won + "/star1", won).width; }));
     rows.push_back(
@@ -659,12 +668,57 @@ Scene afterBattleScene(const Variant& /*variant*/) {
     rows.push_back(textRow(COUNTER, "number after a battle without a win", "stars/count", "0"));
     return scene;
 }
+
+/// The scroll window's left, in the map's units.
+double windowX(Probe& probe) {
+    return probe.get("gameselector/pages").scrollRect()->x;
+}
+
+/// Swipes on the first page of a new slot's map, with a finger.
+Scene swipeScene(const Variant& variant) {
+    Scene scene{.name = "level map, swiped",
+                .open = [](Probe& probe) { probe.game.openMap(); },
+                .followsSize = true,
+                .input = Scene::Input::Touch};
+    // Thresholds and speeds are in pixels of the window; the map counts in units of the stage.
+    const double pixel = 800.0 / variant.pixelWidth;
+    const display::Point middle{400, 250};
+    auto& rows = scene.rows;
+    rows.push_back(numberOf(PAGES, "a drag of 10 pixels: the pages stay", 0, 0,
+                            "the window's left while a finger has moved 10 pixels", [=](Probe& probe) {
+                                probe.game.press(middle);
+                                probe.game.moveTo(middle - display::Point{10 * pixel, 0});
+                                const double x = windowX(probe);
+                                probe.game.release(middle - display::Point{10 * pixel, 0});
+                                probe.wait(0.5);
+                                return x;
+                            }));
+    rows.push_back(numberOf(PAGES, "a drag past 10 pixels: the pages follow the finger", 12 * pixel, 0.01,
+                            "the window's left while a finger has moved 12 pixels", [=](Probe& probe) {
+                                probe.game.press(middle);
+                                probe.game.moveTo(middle - display::Point{12 * pixel, 0});
+                                const double x = windowX(probe);
+                                probe.game.release(middle - display::Point{12 * pixel, 0});
+                                probe.wait(0.5);
+                                return x;
+                            }));
+    rows.push_back(numberOf(PAGES, "a quick swipe: one page on, in 0.3 s", PANEL_WIDTH, 0.5,
+                            "how far the window moves in the 0.3 s after a swipe of 300 units to the left",
+                            [=](Probe& probe) {
+                                const double before = windowX(probe);
+                                probe.game.drag(middle, middle - display::Point{300, 0}, 6);
+                                probe.wait(SLIDE_SECONDS);
+                                return windowX(probe) - before;
+                            }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
     return {mapScene(variant),           survivalScene(variant),         lockedSurvivalScene(variant),
             storyBriefingScene(variant), survivalBriefingScene(variant), launchScene(variant),
-            backScene(variant),          newBriefingScene(variant),      afterBattleScene(variant)};
+            backScene(variant),          newBriefingScene(variant),      afterBattleScene(variant),
+            swipeScene(variant)};
 }
 
 } // namespace layout
