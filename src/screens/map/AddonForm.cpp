@@ -21,7 +21,8 @@ using progress::GameState;
 constexpr int TILE_COUNT = 2;
 constexpr double TILE_PITCH = 300;
 constexpr double TILE_Y = 80;
-constexpr double UNLOCK_DELAY_SECONDS = 0.2;
+/// Between the turn to the survival page and the opening of its tiles.
+constexpr double OPEN_DELAY_SECONDS = 0.2;
 
 constexpr display::Rect PICTURE{1, 1, 240, 160};
 constexpr double TILE_HEIGHT = PICTURE.height + 2;
@@ -87,7 +88,7 @@ void AddonForm::update(const progress::AddonTimeInfo& time) {
 }
 
 void AddonForm::unlock() {
-    after(UNLOCK_DELAY_SECONDS, [this] { unlockTiles(); });
+    after(OPEN_DELAY_SECONDS, [this] { unlockTiles(); });
 }
 
 void AddonForm::unlockTiles() {
