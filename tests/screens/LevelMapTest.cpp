@@ -65,6 +65,44 @@ TEST_F(LevelMapTest, AFirstWinUnlocksTheNextTileAndTurnsToItsPage) {
     EXPECT_TRUE(shows("lvlpreview9"));
 }
 
+TEST_F(LevelMapTest, AFirstWinPlaysOutOverTwoAndAHalfSeconds) {
+    winUpTo(2);
+    ScreenLevels& map = openMap();
+    win(3, 2);
+    map.Update(3, 2);
+    step();
+    const auto alpha = [this](int number, const std::string& part) {
+        const auto* found = tile(number).findByName(part);
+        return found ? found->alpha() : -1;
+    };
+    // The won tile drops its frame and label at once and dims its stars; the next keeps its lock for 1.5 s, fades it
+    // out over a second while its preview comes in, and starts to glow at once.
+    EXPECT_FALSE(tile(3).findByName("frame")->visible());
+    EXPECT_FALSE(tile(3).findByName("newmission")->visible());
+    EXPECT_GT(tile(4).findByName("frame")->glow().alpha, 0);
+    struct Moment {
+        double seconds;
+        double lock, preview;
+        /// Negative where a star is on its way.
+        std::array<double, 3> stars;
+    };
+    double elapsed = 1.0 / 60;
+    for (const Moment& moment : {Moment{0, 1, 0, {0.3, 0.3, 0.3}},
+                                 {0.45, 1, 0, {0.3, 0.3, 0.3}},
+                                 {1.45, 1, 0, {-1, -1, 0.3}},
+                                 {2.6, -1, 1, {1, 1, 0.3}}}) {
+        advance(std::max(moment.seconds - elapsed, 0.0));
+        elapsed = std::max(elapsed, moment.seconds);
+        SCOPED_TRACE(moment.seconds);
+        EXPECT_EQ(alpha(4, "lock"), moment.lock);
+        EXPECT_NEAR(alpha(4, "preview"), moment.preview, 0.01);
+        for (int star = 1; star <= 3; ++star)
+            if (const double expected = moment.stars.at(star - 1); expected >= 0) {
+                EXPECT_NEAR(alpha(3, "star" + std::to_string(star)), expected, 0.01) << star;
+            }
+    }
+}
+
 TEST_F(LevelMapTest, EachStarTakesTheMetalOfTheHardestDifficultyItWasWonOn) {
     using namespace media::GraphicTools;
     win(1, 3, data::DIFFICULTY_EASY);
@@ -93,6 +131,9 @@ TEST_F(LevelMapTest, TheLastWinOpensTheSurvivalLevelsWhoseTilesKeepTheRecord) {
     map.Update({.currentTime = 3725.9, .isRecord = true, .map = 2});
     map.Update({.currentTime = 5, .isRecord = false, .map = 2});
     EXPECT_EQ(survival.findByName<display::TextField>("record")->text(), "01:02:05");
+    // A survival run leaves the story tile of the same number as it was.
+    EXPECT_EQ(get<PanelLevel>("lvlpreview2").stars(), 3);
+    EXPECT_FALSE(get<PanelLevel>("lvlpreview3").findByName("frame")->visible());
 }
 
 TEST_F(LevelMapTest, ADoubleClickOpensNothingTwice) {

@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "data/Resources.h"
+#include "data/ScreenGeometry.h"
 #include "media/pictures/GraphicTools.h"
 #include "progress/GameState.h"
 #include "screens/map/AddonForm.h"
@@ -16,21 +17,34 @@ using display::Align;
 using display::VerticalAlign;
 using media::SmartTextField;
 using progress::initialGamestate;
+using widgets::ComboBox;
 
-/// Small enough for the open difficulty list to end above the bottom of the lowest stage.
-constexpr display::Point STORY_PREVIEW{244, 244};
-constexpr display::Point SURVIVAL_PREVIEW{324, 216};
+/// The large previews at their scale.
+constexpr double STORY_PREVIEW_SIDE = 300;
+constexpr display::Point SURVIVAL_PREVIEW{375, 250};
 constexpr double STRIP_HEIGHT = 38;
 constexpr display::Color STRIP_COLOR = display::Color::fromArgb(0x96000000);
-constexpr double STAR_SIZE = 30;
+constexpr double STAR_SIZE = STRIP_HEIGHT - 8;
 constexpr double STAR_GAP = 5;
-constexpr double DIFFICULTY_GAP = 11;
-constexpr double RECORD_GAP = 10;
+constexpr double DIFFICULTY_GAP = 6;
+constexpr double LABEL_GAP = 10;
+constexpr double RECORD_GAP = 5;
+
+/// On a low stage the open difficulty list would run off its bottom, out of reach; there the story preview is made
+/// smaller, just enough for the list to end on the stage.
+display::Point storyPreview() {
+    using widgets::ComboBox;
+    constexpr double OPEN_LIST_HEIGHT = ComboBox::CELL_HEIGHT + 3 * (ComboBox::CELL_HEIGHT - 1);
+    const double room = data::fillHeight() - BasicScreen::BORDERUPPER - ScreenLevelInfoGeneric::CONTENT_TOP -
+                        DIFFICULTY_GAP - OPEN_LIST_HEIGHT;
+    const double side = std::min(STORY_PREVIEW_SIDE, std::floor(room));
+    return {side, side};
+}
 
 } // namespace
 
 ScreenLevelInfo::ScreenLevelInfo(ScreenLevels& map, int number)
-    : ScreenLevelInfoGeneric(map, number - 1, levels::Category::Levels, STORY_PREVIEW) {
+    : ScreenLevelInfoGeneric(map, number - 1, levels::Category::Levels, storyPreview()) {
     addStarStrip();
     addDifficultyChoice();
 }
@@ -48,7 +62,9 @@ void ScreenLevelInfo::addStarStrip() {
     strip.setName("starpanel");
     strip.setPosition(previewArea().topLeft());
     strip.addChild(media::GraphicTools::getRectangle(width, STRIP_HEIGHT, STRIP_COLOR));
-    strip.add<StarRow>(level(), STAR_SIZE, STAR_SIZE + STAR_GAP).setPosition(width / 2, STRIP_HEIGHT / 2);
+    auto& stars = strip.add<StarRow>(level(), STAR_SIZE, STAR_SIZE + STAR_GAP);
+    stars.setPosition(width / 2, STRIP_HEIGHT / 2);
+    stars.light(progress::GameState::getInstance().getLevelStars(level() + 1), 0, false);
 }
 
 void ScreenLevelInfo::addDifficultyChoice() {
@@ -56,7 +72,8 @@ void ScreenLevelInfo::addDifficultyChoice() {
     auto& box = add<widgets::DifficultyBox>();
     box.setPosition(preview.right() + 1 - box.width(), preview.bottom() + DIFFICULTY_GAP);
     add<SmartTextField>(base::utf8::toUpper(Resources::getText("DIFFICULTY")), "form-label")
-        .fitLineInto({preview.x, box.y(), box.x() - preview.x, box.height()});
+        .fitLineInto({preview.x, box.y(), box.x() - LABEL_GAP - preview.x, ComboBox::CELL_HEIGHT})
+        .setName("difficultylabel");
 }
 
 ScreenAddonLevelInfo::ScreenAddonLevelInfo(ScreenLevels& map, int number)
@@ -64,7 +81,7 @@ ScreenAddonLevelInfo::ScreenAddonLevelInfo(ScreenLevels& map, int number)
     const double middle = previewArea().center().x;
     auto& title = add<SmartTextField>(base::utf8::toUpper(Resources::getText("RECORD")), "caption-extra-large")
                       .alignTo(middle, previewArea().bottom() + RECORD_GAP, VerticalAlign::Top, Align::Center);
-    title.setTextColor(media::GraphicTools::COLOR_MUTED);
+    title.setName("recordtitle");
     add<SmartTextField>(recordTimeOf(level()), "caption-extra-extra-large")
         .alignTo(middle, title.bounds().bottom(), VerticalAlign::Top, Align::Center)
         .setName("record");

@@ -4,9 +4,7 @@
 #include "display/Stage.h"
 #include "levels/LevelDescription.h"
 #include "levels/LevelManager.h"
-#include "media/pictures/GraphicTools.h"
 #include "media/pictures/TexturesAsset.h"
-#include "media/text/FontsAsset.h"
 #include "screens/map/LevelPreview.h"
 #include "screens/map/ScreenLevels.h"
 #include "widgets/buttons/Buttons.h"
@@ -19,24 +17,19 @@ using display::Rect;
 using levels::LevelManager;
 using media::SmartTextField;
 
-constexpr double TITLE_HEIGHT = 52;
-constexpr double TITLE_MARGIN = 20;
-constexpr double TEXT_WIDTH = 340;
-constexpr double TEXT_PADDING = 14;
-constexpr double TEXT_PANEL_WIDTH = TEXT_WIDTH + 2 * TEXT_PADDING;
-constexpr double TEXT_SIZE = 16;
-constexpr double TEXT_LEADING = 4;
+constexpr double TITLE_TOP = 4;
+constexpr display::Point DESCRIPTION_SIZE{340, 280};
 constexpr double COLUMN_GAP = 20;
-/// Both columns are as high as this, and centred in what the title leaves.
-constexpr double CONTENT_HEIGHT = 288;
-constexpr double BOTTOM_MARGIN = 35;
 constexpr double SPINNER_SCALE = 1.25;
-constexpr double SPINNER_RADIUS = 16;
+/// The spinner's radius at its scale, and how far below Launch's top its centre stands.
+constexpr double SPINNER_RADIUS = 15;
+constexpr double SPINNER_DROP = 14;
 
+/// The preview and the description beside it are centred across the panel.
 Rect placePreview(display::Point size) {
-    const double spareHeight = BasicScreen::visibleHeight() - TITLE_HEIGHT - CONTENT_HEIGHT - BOTTOM_MARGIN;
-    return {std::round((BasicScreen::visibleWidth() - size.x - COLUMN_GAP - TEXT_PANEL_WIDTH) / 2),
-            TITLE_HEIGHT + std::round(spareHeight / 2), size.x, size.y};
+    const double columns = size.x + COLUMN_GAP + DESCRIPTION_SIZE.x;
+    return {std::floor((BasicScreen::visibleWidth() - columns) / 2), ScreenLevelInfoGeneric::CONTENT_TOP, size.x,
+            size.y};
 }
 
 } // namespace
@@ -47,7 +40,6 @@ ScreenLevelInfoGeneric::ScreenLevelInfoGeneric(ScreenLevels& map, int level, lev
       _previewArea(placePreview(previewSize)),
       _typewriter(LevelManager::getInstance().getMissionDesc(level, category)) {
     const auto& catalogue = LevelManager::getInstance();
-    addChild(media::GraphicTools::getPanel(_previewArea.inflated(1, 1)));
     auto& preview =
         add<LevelPreview>(catalogue.getPreviewLarge(level, category).value().key, previewSize.x, previewSize.y);
     preview.setName("minimap");
@@ -79,21 +71,17 @@ void ScreenLevelInfoGeneric::goBack() {
 
 void ScreenLevelInfoGeneric::onRemovedFromStage() {
     _launchAnswers.clear();
+    removeSpinner();
     SubScreen::onRemovedFromStage();
 }
 
 void ScreenLevelInfoGeneric::addTexts(const std::string& missionName) {
     add<SmartTextField>(data::Text::replaceFirst(missionName, "\\n", " "), "header")
-        .fitLineInto(Rect{0, _previewArea.y - TITLE_HEIGHT, visibleWidth(), TITLE_HEIGHT}.inflated(-TITLE_MARGIN, 0));
-
-    const Rect page{_previewArea.right() + COLUMN_GAP, _previewArea.y - 1, TEXT_PANEL_WIDTH, CONTENT_HEIGHT + 1};
-    addChild(media::GraphicTools::getPanel(page)).fillRect({0, 0, 2, page.height}, media::GraphicTools::COLOR_AMBER);
-
-    display::TextFormat format = media::FontsAsset::getStyle("description");
-    format.size = TEXT_SIZE;
-    format.leading = TEXT_LEADING;
+        .alignTo(visibleWidth() / 2, TITLE_TOP, display::VerticalAlign::Top, display::Align::Center)
+        .setName("title");
     _description =
-        &add<SmartTextField>(_typewriter.shown(), format).fitInto(page.inflated(-TEXT_PADDING, -TEXT_PADDING));
+        &add<SmartTextField>(_typewriter.shown(), "description")
+             .fitInto({_previewArea.right() + COLUMN_GAP, _previewArea.y, DESCRIPTION_SIZE.x, DESCRIPTION_SIZE.y});
     _description->setName("description");
 }
 
@@ -116,17 +104,27 @@ void ScreenLevelInfoGeneric::launch() {
 void ScreenLevelInfoGeneric::awaitBattle(bool waiting) {
     _launchAnswers.clear();
     setTouchable(!waiting);
-    buttons()->setVisible(!waiting);
     if (!waiting) {
-        _spinner->removeFromParent();
+        removeSpinner();
+        buttons()->setVisible(true);
         return;
     }
-    _spinner = add<widgets::Loading>();
-    _spinner->setScale(SPINNER_SCALE);
-    _spinner->setPosition(visibleWidth() - SPINNER_RADIUS, visibleHeight() + BORDERBOTTOM / 2);
+    // The spinner takes Launch's place at the right end of the row.
+    const display::Rect launch = buttons()->findByName("btnlaunch")->boundsIn(*parent());
+    auto& spinner = parent()->add<widgets::Loading>();
+    spinner.setScale(SPINNER_SCALE);
+    spinner.setPosition(launch.right() - SPINNER_RADIUS, launch.y + SPINNER_DROP);
+    _spinner = &spinner;
+    buttons()->setVisible(false);
+}
+
+void ScreenLevelInfoGeneric::removeSpinner() {
+    if (DisplayObject* spinner = _spinner.get())
+        spinner->removeFromParent();
 }
 
 void ScreenLevelInfoGeneric::giveWayToBattle() {
+    removeSpinner();
     parent()->setVisible(false);
     removeFromParent();
 }

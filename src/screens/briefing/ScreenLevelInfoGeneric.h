@@ -11,6 +11,10 @@ namespace screens {
 /// The briefing before a battle, named "briefing": the map, the mission's name, and its description being typed out.
 /// Launch sends the request through the level map's signals and waits behind a spinner for the answer.
 class ScreenLevelInfoGeneric : public SubScreen {
+public:
+    /// The top of the preview and of the description, under the title.
+    static constexpr double CONTENT_TOP = 44;
+
 protected:
     /// `level` counts from 0.
     ScreenLevelInfoGeneric(ScreenLevels& map, int level, levels::Category category, display::Point previewSize);
@@ -30,6 +34,7 @@ private:
     void type();
     void launch();
     void awaitBattle(bool waiting);
+    void removeSpinner();
     void giveWayToBattle();
 
     int _level;

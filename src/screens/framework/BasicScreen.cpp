@@ -20,7 +20,7 @@ BasicScreen::BasicScreen(std::string name, std::string_view logo) {
     using display::Pointer;
     setName(std::move(name));
     setPosition(BORDERLEFTRIGHT, BORDERUPPER);
-    addChild(media::GraphicTools::getPanel({0, 0, visibleWidth(), visibleHeight()}, PANEL_COLOR));
+    addChild(media::GraphicTools::getPanel({0, 0, visibleWidth(), visibleHeight()}, PANEL_COLOR)).setName("panel");
     if (!logo.empty())
         addlogo(logo);
     for (const Pointer type : {Pointer::Down, Pointer::Up, Pointer::Click})
@@ -47,7 +47,8 @@ void BasicScreen::arrive() {
 }
 
 void BasicScreen::slideTo(std::unique_ptr<BasicScreen> next, SlideDirection direction) {
-    next->setX(direction == SlideDirection::Forward ? data::fillWidth() : -visibleWidth());
+    // Backwards, the incoming screen starts as far left as this one is wide, logo and all.
+    next->setX(direction == SlideDirection::Forward ? data::fillWidth() : -width());
     BasicScreen& incoming = parent()->addChild(std::move(next));
     incoming.tween(SLIDE_SECONDS).x(BORDERLEFTRIGHT).onComplete([&incoming] { incoming.arrive(); });
     slideOut(direction);
@@ -74,10 +75,12 @@ void BasicScreen::onRemovedFromStage() {
 void BasicScreen::addlogo(std::string_view logo) {
     const double middle = visibleWidth() / 2;
     auto& shine = addChild(media::picture("shine"));
+    shine.setName("shine");
     shine.setPosition(middle - shine.width() / 2, -shine.height());
     shine.setTouchable(false);
 
     auto& picture = addChild(media::picture(logo));
+    picture.setName("logo");
     picture.centerPivot();
     picture.setPosition(middle, -LOGO_RISE);
 }

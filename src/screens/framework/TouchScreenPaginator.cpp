@@ -9,8 +9,7 @@ constexpr display::Rect PILL{0, 0, 30, 8};
 constexpr double PILL_RADIUS = 2;
 constexpr double PILL_GAP = 10;
 constexpr double PITCH = PILL.width + PILL_GAP;
-constexpr double IDLE_ALPHA = 0.25;
-constexpr double HOVER_ALPHA = 0.6;
+constexpr double PILL_ALPHA = 0.25;
 /// A pill is too thin to hit, so the room around it counts too.
 constexpr display::Rect HIT_AREA = PILL.inflated(PILL_GAP / 2, 11);
 
@@ -28,14 +27,13 @@ TouchScreenPaginator::TouchScreenPaginator(int pages) {
         auto& pill = addChild(makePill());
         pill.setName("page" + std::to_string(page));
         pill.setX(page * PITCH);
-        pill.setAlpha(IDLE_ALPHA);
+        pill.setAlpha(PILL_ALPHA);
         pill.setHitArea(HIT_AREA);
         pill.setUseHandCursor(true);
-        pill.on(display::Pointer::RollOver, [&pill](auto&) { pill.setAlpha(HOVER_ALPHA); });
-        pill.on(display::Pointer::RollOut, [&pill](auto&) { pill.setAlpha(IDLE_ALPHA); });
         pill.onClick([this, page] { selectPage(page); });
     }
     _selector = &addChild(makePill());
+    _selector->setName("selector");
     _selector->setTouchable(false);
 }
 

@@ -32,6 +32,7 @@ double now() {
 
 TouchScrollLayer::TouchScrollLayer(BasicScreen& owner, int pages, double pageWidth, int defaultPage, PageMemory memory)
     : _screenName(owner.name()), _memory(memory), _pages(pages), _pageWidth(pageWidth) {
+    setName("pages");
     const int remembered = GameState::getInstance().getScreenState(_screenName);
     _page = std::clamp(remembered < 0 ? defaultPage : remembered, 0, pages - 1);
     scrollTo(_page * pageWidth);
@@ -118,8 +119,7 @@ void TouchScrollLayer::remember(int page) const {
 }
 
 void TouchScrollLayer::scrollTo(double x) {
-    // A little wider than a page, so that a border on the page's edge is not cut off.
-    setScrollRect(display::Rect{x, 0, _pageWidth + 1, BasicScreen::visibleHeight()});
+    setScrollRect(display::Rect{x, 0, _pageWidth, BasicScreen::visibleHeight()});
 }
 
 } // namespace screens

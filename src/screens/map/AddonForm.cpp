@@ -5,7 +5,6 @@
 #include "data/Resources.h"
 #include "data/Text.h"
 #include "levels/LevelManager.h"
-#include "media/pictures/GraphicTools.h"
 #include "progress/GameState.h"
 
 namespace screens {
@@ -21,14 +20,15 @@ using progress::GameState;
 
 constexpr int TILE_COUNT = 2;
 constexpr double TILE_PITCH = 300;
-constexpr double TILE_Y = 92;
-constexpr double TITLE_Y = 10;
-constexpr double UNLOCK_DELAY_SECONDS = 0.2;
+constexpr double TILE_Y = 80;
+/// Between the turn to the survival page and the opening of its tiles.
+constexpr double OPEN_DELAY_SECONDS = 0.2;
 
 constexpr display::Rect PICTURE{1, 1, 240, 160};
-constexpr display::Rect NAME{PICTURE.x, -48, PICTURE.width, 42};
-constexpr double RECORD_TITLE_Y = PICTURE.bottom() + 10;
-constexpr double RECORD_Y = RECORD_TITLE_Y + 24;
+constexpr double TILE_HEIGHT = PICTURE.height + 2;
+/// The name stands this far above the tile, the record's title this far below it.
+constexpr double NAME_RISE = 30;
+constexpr double RECORD_DROP = 10;
 
 } // namespace
 
@@ -41,27 +41,36 @@ AddonPanelLevel::AddonPanelLevel(int levelnumber)
     : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1, Category::Challenge).value().key,
                 PICTURE) {
     setName("addonpreview" + std::to_string(levelnumber));
+    addLock();
     const double middle = PICTURE.center().x;
-
     add<SmartTextField>(tileCaption(LevelManager::getInstance().getMissionName(levelnumber - 1, Category::Challenge)),
                         "caption-large")
-        .fitInto(NAME, VerticalAlign::Bottom);
-    add<SmartTextField>(base::utf8::toUpper(Resources::getText("RECORD")), "caption-large")
-        .alignTo(middle, RECORD_TITLE_Y, VerticalAlign::Top, Align::Center)
-        .setTextColor(media::GraphicTools::COLOR_MUTED);
-    _record = &content()
-                   .add<SmartTextField>(recordTimeOf(levelnumber - 1), "caption-extra-large")
-                   .alignTo(middle, RECORD_Y, VerticalAlign::Top, Align::Center);
+        .alignTo(middle, -NAME_RISE, VerticalAlign::Top, Align::Center)
+        .setName("name");
+    auto& title = add<SmartTextField>(base::utf8::toUpper(Resources::getText("RECORD")), "caption-large")
+                      .alignTo(middle, TILE_HEIGHT + RECORD_DROP, VerticalAlign::Top, Align::Center);
+    title.setName("recordtitle");
+    _record = &add<SmartTextField>(recordTimeOf(levelnumber - 1), "caption-extra-large")
+                   .alignTo(middle, title.bounds().bottom(), VerticalAlign::Top, Align::Center);
     _record->setName("record");
+    update();
 }
 
 void AddonPanelLevel::updateRecord(double seconds) {
     _record->setText(data::TimeFormat::format(seconds));
 }
 
+void AddonPanelLevel::update() {
+    drawLockPreviewAndFrame(!locked());
+    _record->setVisible(!locked());
+    fade(*_record, locked() ? 0 : 1, UNLOCK_DELAY_SECONDS);
+}
+
 AddonForm::AddonForm() {
+    setName("survival");
     add<SmartTextField>(Resources::getText("CHALLENGES"), "form-title")
-        .alignTo(WIDTH / 2, TITLE_Y, VerticalAlign::Top, Align::Center);
+        .alignTo(WIDTH / 2, 0, VerticalAlign::Top, Align::Center)
+        .setName("title");
     for (int number = 1; number <= TILE_COUNT; ++number) {
         auto& tile = add<AddonPanelLevel>(number);
         tile.setPosition((number - 1) * TILE_PITCH, TILE_Y);
@@ -79,12 +88,12 @@ void AddonForm::update(const progress::AddonTimeInfo& time) {
 }
 
 void AddonForm::unlock() {
-    after(UNLOCK_DELAY_SECONDS, [this] { unlockTiles(); });
+    after(OPEN_DELAY_SECONDS, [this] { unlockTiles(); });
 }
 
 void AddonForm::unlockTiles() {
     for (AddonPanelLevel* tile : _panels)
-        tile->unlock();
+        tile->setLocked(false);
 }
 
 } // namespace screens

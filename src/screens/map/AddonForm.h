@@ -17,6 +17,7 @@ public:
     explicit AddonPanelLevel(int levelnumber);
 
     void updateRecord(double seconds);
+    void update() override;
 
 private:
     media::SmartTextField* _record = nullptr;

@@ -2,9 +2,9 @@
 
 #include "base/Utf8.h"
 #include "data/Resources.h"
+#include "display/scene/Shape.h"
 #include "levels/LevelManager.h"
 #include "media/Library.h"
-#include "media/pictures/GraphicTools.h"
 #include "media/text/SmartTextField.h"
 #include "progress/GameState.h"
 
@@ -27,52 +27,58 @@ constexpr double STAR_PITCH = 21;
 
 PanelLevel::PanelLevel(int levelnumber)
     : LevelTile(levelnumber, LevelManager::getInstance().getPreview(levelnumber - 1).value().key, PICTURE),
-      _stars(GameState::getInstance().getLevelStars(levelnumber)) {
+      _stars(GameState::getInstance().getLevelStars(levelnumber)), _done(_stars > 0) {
     setName("lvlpreview" + std::to_string(levelnumber));
 
-    auto& band = content().addChild(media::picture("levels_top_bg"));
-    band.setPosition(TOP_BAND.topLeft());
-    band.setSize(TOP_BAND.width, TOP_BAND.height);
-
-    auto& label = content().add<SmartTextField>(base::utf8::toUpper(data::Resources::getText("NEWMISSION")), "caption");
-    label.fitLineInto(TOP_BAND).setTextColor(media::GraphicTools::COLOR_AMBER);
-    label.setName("newmission");
-    _newMission = &label;
-
-    _starRow = &content().add<StarRow>(levelnumber - 1, STAR_SIZE, STAR_PITCH);
-    _starRow->setPosition(TOP_BAND.center());
-
-    addName();
-    showWonOrNew();
-    if (GameState::getInstance().isMapAvaiableToPlay(levelnumber - 1))
-        unlock();
-}
-
-void PanelLevel::showResult(int stars) {
-    if (stars > _stars) {
-        _stars = stars;
-        _starRow->fill(stars);
-        showWonOrNew();
-    }
-    _starRow->colorateStars();
-}
-
-void PanelLevel::addName() {
-    // White letters need a dark ground on sunlit sand.
+    _band = &addChild(media::picture("levels_top_bg"));
+    _band->setName("band");
+    _band->setPosition(TOP_BAND.topLeft());
+    _band->setAlpha(0);
+    // White letters on sunlit sand fall below a contrast of 3:1, so the name has a dark ground.
     const auto shade =
         display::Paint::linear({0, NAME_SHADE.y}, {0, NAME_SHADE.bottom()},
-                               {{0, {display::BLACK, 0}}, {0.5, {display::BLACK, 0.6}}, {1, {display::BLACK, 0.85}}});
-    content().add<display::Shape>(NAME_SHADE, shade);
-    add<SmartTextField>(tileCaption(LevelManager::getInstance().getMissionName(levelnumber() - 1)), "caption")
-        .fitInto(NAME, display::VerticalAlign::Bottom);
+                               {{0, {display::BLACK, 0}}, {0.5, {display::BLACK, 0.35}}, {1, {display::BLACK, 0.5}}});
+    _nameShade = &add<display::Shape>(NAME_SHADE, shade);
+    _nameShade->setName("nameshade");
+    _nameShade->setAlpha(0);
+    addLock();
+
+    add<SmartTextField>(tileCaption(LevelManager::getInstance().getMissionName(levelnumber - 1)), "caption")
+        .fitInto(NAME, display::VerticalAlign::Bottom)
+        .setName("name");
+
+    auto& label = add<SmartTextField>(base::utf8::toUpper(data::Resources::getText("NEWMISSION")), "caption");
+    label.fitLineInto(TOP_BAND).setName("newmission");
+    label.setAlpha(0);
+    _newMission = &label;
+
+    _starRow = &add<StarRow>(levelnumber - 1, STAR_SIZE, STAR_PITCH);
+    _starRow->setPosition(TOP_BAND.center());
+    update();
 }
 
-void PanelLevel::showWonOrNew() {
-    const bool won = _stars > 0;
-    _starRow->setVisible(won);
-    _newMission->setVisible(!won);
-    if (won)
-        hideFrame();
+void PanelLevel::setStars(int stars) {
+    if (std::exchange(_stars, stars) != stars)
+        update();
+}
+
+void PanelLevel::setDone(bool done) {
+    if (std::exchange(_done, done) != done)
+        update();
+}
+
+void PanelLevel::update() {
+    const double seconds = animationSeconds();
+    drawLockPreviewAndFrame(!locked() && !_done);
+    for (DisplayObject* part : {_band, _nameShade})
+        fade(*part, _done || !locked() ? 1 : 0, UNLOCK_DELAY_SECONDS);
+    if (!locked())
+        fade(*_newMission, 1, UNLOCK_DELAY_SECONDS);
+    if (_done)
+        _starRow->light(_stars, seconds, true);
+    else
+        _starRow->hide();
+    _newMission->setVisible(!locked() && !_done);
 }
 
 } // namespace screens

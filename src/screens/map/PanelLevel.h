@@ -10,18 +10,24 @@ class PanelLevel : public LevelTile {
 public:
     static constexpr double SIZE = 152;
 
-    /// Shows the level's state in the slot in use.
+    /// Takes the level's stars from the slot in use. It stays locked until the map opens it.
     explicit PanelLevel(int levelnumber);
 
     [[nodiscard]] int stars() const { return _stars; }
-    /// Takes the result of a battle: better stars light up, and all take the metal that the slot now holds.
-    void showResult(int stars);
+    [[nodiscard]] bool done() const { return _done; }
+    /// Each draws the tile again when the value changes.
+    void setStars(int stars);
+    void setDone(bool done);
+    /// Tints the earned stars again from the slot's record, star k after k half seconds.
+    void colorateStars() { _starRow->colorateStars(); }
+
+    void update() override;
 
 private:
-    void addName();
-    void showWonOrNew();
-
     int _stars;
+    bool _done;
+    DisplayObject* _band = nullptr;
+    DisplayObject* _nameShade = nullptr;
     StarRow* _starRow = nullptr;
     DisplayObject* _newMission = nullptr;
 };

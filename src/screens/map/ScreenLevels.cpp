@@ -83,7 +83,13 @@ void ScreenLevels::slideBack() {
 }
 
 void ScreenLevels::Update(int map, int stars) {
-    _tiles.at(static_cast<std::size_t>(map - 1))->showResult(stars);
+    PanelLevel& played = *_tiles.at(static_cast<std::size_t>(map - 1));
+    const bool firstWin = stars > 0 && !played.done();
+    if (played.stars() < stars)
+        played.setStars(stars);
+    if (firstWin)
+        played.setDone(true);
+    played.colorateStars();
     for (const auto& sibling : parent()->children())
         if (auto* counter = dynamic_cast<PanelStar*>(sibling.get()))
             counter->Update(GameState::getInstance().gettotalStars());
@@ -114,6 +120,7 @@ void ScreenLevels::addLevelPanels(int levelCount) {
     for (int number = 1; number <= levelCount; ++number) {
         auto& tile = _navLayer->add<PanelLevel>(number);
         tile.setPosition(tilePosition(number - 1));
+        tile.setLocked(!GameState::getInstance().isMapAvaiableToPlay(number - 1));
         listen(tile.chosen, [this, number] { navigateToScreen<ScreenLevelInfo>(number); });
         _tiles.push_back(&tile);
     }
@@ -137,7 +144,7 @@ void ScreenLevels::openWhatFollows(int map) {
     PanelLevel& next = *_tiles.at(static_cast<std::size_t>(map));
     if (!next.locked())
         return;
-    next.unlock();
+    next.setLocked(false);
     if (map % TILES_PER_PAGE == 0)
         after(NEXT_PAGE_DELAY_SECONDS, [this, map] { _navLayer->setCurrentState(map / TILES_PER_PAGE); });
 }

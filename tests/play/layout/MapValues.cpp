@@ -1,9 +1,724 @@
+#include "base/Utf8.h"
+#include "display/scene/Container.h"
+#include "display/scene/Image.h"
+#include "display/text/TextField.h"
+#include "levels/LevelManager.h"
 #include "play/layout/LayoutTable.h"
+#include "progress/Save.h"
+#include "widgets/buttons/ButtonDefault.h"
 
 namespace layout {
+namespace {
 
-std::vector<Scene> mapScenes(const Variant& /*variant*/) {
-    return {};
+using display::Rect;
+
+// The fill area is 800 x 500 in both window sizes of the table, so the screens' measures are the same in both.
+constexpr double PANEL_X = 25;
+constexpr double PANEL_Y = 60;
+constexpr double PANEL_WIDTH = 750;
+constexpr double PANEL_HEIGHT = 375;
+/// Where a 32-high button stands under the panel: centred in the 65-unit strip, in whole units.
+constexpr double BUTTON_LINE = 500 - 65 + 16;
+constexpr double TILE = 152;
+constexpr double SLIDE_SECONDS = 0.3;
+/// The survival level whose record the prepared slot holds, from 1, and the record.
+constexpr int RECORD_LEVEL = 2;
+constexpr int RECORD_SECONDS = 3725;
+
+const std::string FRAMEWORK = "menu screens";
+const std::string PAGES = "page pills";
+const std::string MAP = "level map";
+const std::string TILES = "level tiles";
+const std::string SURVIVAL = "survival page";
+const std::string COUNTER = "star counter";
+const std::string BRIEFING = "briefing";
+
+std::string inLanguage(const Variant& variant, std::string english, std::string russian) {
+    return variant.russian() ? std::move(russian) : std::move(english);
+}
+
+Row numberOf(const std::string& subject, const std::string& object, double expected, double tolerance,
+             const std::string& how, std::function<double(Probe&)> measure) {
+    return number(subject, object, expected, tolerance, how, std::move(measure));
+}
+
+/// 1 when the object and its ancestors are shown, else 0; 0 also when it is gone.
+Row shownRow(const std::string& subject, const std::string& object, const std::string& path, bool shown) {
+    return numberOf(subject, object + ": shown", shown ? 1 : 0, 0, fmt::format("whether \"{}\" is shown", path),
+                    [=](Probe& probe) { return probe.has(path) ? 1.0 : 0.0; });
+}
+
+Row xRow(const std::string& subject, const std::string& object, const std::string& path, double expected) {
+    return numberOf(subject, object + ": x", expected, 0.5, fmt::format("the x of \"{}\" in its parent", path),
+                    [=](Probe& probe) { return probe.get(path).x(); });
+}
+
+Row yRow(const std::string& subject, const std::string& object, const std::string& path, double expected) {
+    return numberOf(subject, object + ": y", expected, 0.5, fmt::format("the y of \"{}\" in its parent", path),
+                    [=](Probe& probe) { return probe.get(path).y(); });
+}
+
+/// The middle of its bounds across, in the space of `space`.
+Row centreXRow(const std::string& subject, const std::string& object, const std::string& path, double expected,
+               const std::string& space) {
+    return numberOf(subject, object + ": centre x", expected, 1,
+                    fmt::format("the middle of the bounds of \"{}\" in the space of \"{}\"", path, space),
+                    [=](Probe& probe) { return probe.box(path, space).center().x; });
+}
+
+Row textRow(const std::string& subject, const std::string& object, const std::string& path, std::string expected) {
+    return text(subject, object + ": text", std::move(expected), fmt::format("the text of \"{}\"", path),
+                [=](Probe& probe) { return probe.text(path); });
+}
+
+Row sizeRow(const std::string& subject, const std::string& object, const std::string& path, double expected) {
+    return numberOf(subject, object + ": letter size", expected, 0, fmt::format("the format of \"{}\"", path),
+                    [=](Probe& probe) { return probe.get<display::TextField>(path).format().size; });
+}
+
+Row textColorRow(const std::string& subject, const std::string& object, const std::string& path, std::uint32_t rgb) {
+    return color(subject, object + ": letter colour", 0xFF000000 | rgb, 0, fmt::format("the format of \"{}\"", path),
+                 [=](Probe& probe) { return Argb{0xFF000000 | probe.get<display::TextField>(path).format().color}; });
+}
+
+Row tintRow(const std::string& subject, const std::string& object, const std::string& path, std::uint32_t rgb) {
+    return color(subject, object + ": tint", 0xFF000000 | rgb, 0, fmt::format("the tint of \"{}\"", path),
+                 [=](Probe& probe) {
+                     const auto tint = probe.get(path).tint();
+                     return Argb{tint ? 0xFF000000 | *tint : 0};
+                 });
+}
+
+std::vector<Row> glowRows(const std::string& subject, const std::string& object, const std::string& path,
+                          const display::Glow& expected) {
+    const std::string how = fmt::format("the glow of \"{}\"", path);
+    return {
+        numberOf(subject, object + ": glow opacity", expected.alpha, 0.01, how,
+                 [=](Probe& probe) { return probe.get(path).glow().alpha; }),
+        numberOf(subject, object + ": glow blur", expected.blur, 0.01, how,
+                 [=](Probe& probe) { return probe.get(path).glow().blur; }),
+        numberOf(subject, object + ": glow strength", expected.strength, 0.01, how,
+                 [=](Probe& probe) { return probe.get(path).glow().strength; }),
+    };
+}
+
+Row handRow(const std::string& subject, const std::string& object, const std::string& path, bool hand) {
+    return numberOf(subject, object + ": hand cursor", hand ? 1 : 0, 0, fmt::format("the cursor of \"{}\"", path),
+                    [=](Probe& probe) { return probe.get(path).useHandCursor() ? 1.0 : 0.0; });
+}
+
+/// A slot as play leaves it, written before the slot is chosen: level 1 won with one star on hard, two on normal and
+/// three on easy; level 2 open; the rest locked.
+void prepareFirstWin(int slotNumber) {
+    progress::SlotData& slot = progress::Save::getInstance().getslotInfo(slotNumber);
+    progress::MapRecord& first = slot.maps.at(0);
+    first.addWin(3, data::DIFFICULTY_EASY);
+    first.addWin(2, data::DIFFICULTY_NORMAL);
+    first.addWin(1, data::DIFFICULTY_HARD);
+    slot.difficulty.at(0) = data::DIFFICULTY_HARD;
+    slot.stars = slot.totalstars = 3;
+}
+
+/// Every story level won with three stars on normal, and a survival record.
+void prepareStoryWon(int slotNumber) {
+    progress::SlotData& slot = progress::Save::getInstance().getslotInfo(slotNumber);
+    for (std::size_t level = 0; level < slot.maps.size(); ++level) {
+        slot.maps[level].addWin(3, data::DIFFICULTY_NORMAL);
+        slot.difficulty[level] = data::DIFFICULTY_NORMAL;
+    }
+    slot.stars = slot.totalstars = static_cast<int>(slot.maps.size()) * 3;
+    slot.challenges[levels::LevelManager::getInstance().getMode(RECORD_LEVEL - 1)] = RECORD_SECONDS;
+}
+
+void openPreparedMap(Probe& probe, int slotNumber, void (*prepare)(int)) {
+    prepare(slotNumber);
+    probe.game.openMap(slotNumber);
+}
+
+/// The map with a first win, on its first page.
+Scene mapScene(const Variant& variant) {
+    Scene scene{.name = "level map after a first win",
+                .open = [](Probe& probe) { openPreparedMap(probe, 1, prepareFirstWin); },
+                .followsSize = true};
+    auto& rows = scene.rows;
+
+    // The screen and its panel.
+    rows.push_back(xRow(FRAMEWORK, "level map", "gameselector", PANEL_X));
+    rows.push_back(yRow(FRAMEWORK, "level map", "gameselector", PANEL_Y));
+    add(rows,
+        boxRows(FRAMEWORK, "panel", "gameselector/panel", {0, 0, PANEL_WIDTH, PANEL_HEIGHT}, 0.5, "gameselector"));
+    rows.push_back(centreXRow(FRAMEWORK, "logo", "gameselector/logo", PANEL_WIDTH / 2, "gameselector"));
+    rows.push_back(numberOf(FRAMEWORK, "logo: centre 32 above the panel", -32, 0.5,
+                            "the middle of the bounds of \"gameselector/logo\" in the map's space",
+                            [](Probe& probe) { return probe.box("gameselector/logo", "gameselector").center().y; }));
+    rows.push_back(centreXRow(FRAMEWORK, "shine", "gameselector/shine", PANEL_WIDTH / 2, "gameselector"));
+    rows.push_back(numberOf(FRAMEWORK, "shine: bottom on the panel's top", 0, 0.5,
+                            "the bottom of the bounds of \"gameselector/shine\" in the map's space",
+                            [](Probe& probe) { return probe.box("gameselector/shine", "gameselector").bottom(); }));
+
+    // The four buttons under the panel.
+    const std::string menu = "mainMenuContainer";
+    const auto right = [&](const std::string& button) {
+        return [=](Probe& probe) { return probe.box(button, menu).right(); };
+    };
+    const auto left = [&](const std::string& button) {
+        return [=](Probe& probe) { return probe.box(button, menu).x; };
+    };
+    rows.push_back(numberOf(MAP, "Back: x at the panel's left edge", PANEL_X, 0.5,
+                            "the left of the bounds of \"btnBack\" in the menu container", left("btnBack")));
+    rows.push_back(numberOf(MAP, "\"?\": right edge at the panel's", PANEL_X + PANEL_WIDTH, 0.5,
+                            "the right of the bounds of \"btnHelp\" in the menu container", right("btnHelp")));
+    rows.push_back(numberOf(MAP, "Achievements: 25 left of \"?\"", 25, 0.5,
+                            "the left of \"btnHelp\" less the right of \"btnAchiev\"",
+                            [=](Probe& probe) { return left("btnHelp")(probe) - right("btnAchiev")(probe); }));
+    rows.push_back(numberOf(MAP, "Upgrades: 25 left of Achievements", 25, 0.5,
+                            "the left of \"btnAchiev\" less the right of \"btnUpgrades\"",
+                            [=](Probe& probe) { return left("btnAchiev")(probe) - right("btnUpgrades")(probe); }));
+    for (const char* button : {"btnBack", "btnUpgrades", "btnAchiev", "btnHelp"})
+        rows.push_back(numberOf(MAP, fmt::format("{}: on the button line", button), BUTTON_LINE, 0.5,
+                                fmt::format("the top of the bounds of \"{}\" in the menu container", button),
+                                [=](Probe& probe) { return probe.box(button, menu).y; }));
+    rows.push_back(text(MAP, "Upgrades: caption with the spendable stars",
+                        inLanguage(variant, "Upgrades (3)", "Улучшения (3)"), "the label of \"btnUpgrades\"",
+                        [](Probe& probe) { return probe.get<widgets::ButtonDefault>("btnUpgrades").label(); }));
+
+    // The pills, centred on the panel 20 above its bottom, and the highlight on the first.
+    const double pillsLeft = PANEL_WIDTH / 2 - (3 * 40 - 10) / 2.0;
+    for (int page = 0; page < 3; ++page) {
+        const std::string pill = fmt::format("gameselector/page{}", page);
+        add(rows, boxRows(PAGES, fmt::format("pill {}", page), pill, {pillsLeft + page * 40, PANEL_HEIGHT - 20, 30, 8},
+                          0.5, "gameselector"));
+        rows.push_back(alphaRow(PAGES, fmt::format("pill {}", page), pill, 0.25));
+    }
+    rows.push_back(paintRow(PAGES, "pill: white at a quarter", "gameselector/page1", {15, 4}, 0x40FFFFFF));
+    rows.push_back(handRow(PAGES, "pill", "gameselector/page1", true));
+    add(rows, boxRows(PAGES, "highlight", "gameselector/selector", {pillsLeft, PANEL_HEIGHT - 20, 30, 8}, 0.5,
+                      "gameselector"));
+    rows.push_back(paintRow(PAGES, "highlight: opaque white", "gameselector/selector", {15, 4}, 0xFFFFFFFF));
+    rows.push_back(numberOf(PAGES, "pages: window one page wide", PANEL_WIDTH, 0,
+                            "the width of the scroll rectangle of \"gameselector/pages\"",
+                            [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->width; }));
+
+    // Eight tiles to a page, in four columns and two rows.
+    const double columnGap = (PANEL_WIDTH - 4 * TILE) / 5;
+    const double rowGap = (PANEL_HEIGHT - 2 * TILE) / 3 - 5;
+    for (int slot = 0; slot < 8; ++slot) {
+        const int column = slot % 4;
+        const int row = slot / 4;
+        const std::string tile = fmt::format("lvlpreview{}", slot + 1);
+        rows.push_back(xRow(MAP, tile, tile, std::trunc(columnGap * (column + 1) + column * TILE)));
+        rows.push_back(yRow(MAP, tile, tile, std::trunc(rowGap + row * (TILE + rowGap))));
+    }
+
+    // Tile 1: won, its stars in the metal of the hardest difficulty of each.
+    const std::string won = "lvlpreview1";
+    add(rows, boxRows(TILES, "won tile", won, {-1, -1, TILE, TILE}, 0.5, won));
+    rows.push_back(shownRow(TILES, "won tile: lock", won + "/lock", false));
+    rows.push_back(shownRow(TILES, "won tile: frame", won + "/frame", false));
+    rows.push_back(shownRow(TILES, "won tile: \"NEWMISSION\"", won + "/newmission", false));
+    rows.push_back(alphaRow(TILES, "won tile: top band", won + "/band", 1));
+    rows.push_back(alphaRow(TILES, "won tile: preview", won + "/preview", 1));
+    for (const auto& [star, metal] : {std::pair{"star1", 0xFFFB91U}, {"star2", 0xFFFFFFU}, {"star3", 0xEEC8A2U}}) {
+        const std::string path = won + "/" + star;
+        rows.push_back(alphaRow(TILES, fmt::format("won tile: {}", star), path, 1));
+        rows.push_back(tintRow(TILES, fmt::format("won tile: {}", star), path, metal));
+        add(rows, glowRows(TILES, fmt::format("won tile: {}", star), path, {.alpha = 0.5, .blur = 3, .strength = 2}));
+    }
+    rows.push_back(
+        color(TILES, "won tile: star1, each pixel in the gold", 0xFFFFFB91, 3,
+              "the colour of the paint of \"lvlpreview1/star1\" alone at its middle, its opacity the picture's",
+              [=](Probe& probe) {
+                  const Argb paint = probe.paint(won + "/star1", {-21, 0});
+                  return Argb{paint.value >> 24 ? 0xFF000000 | (paint.value & 0xFFFFFF) : 0};
+              }));
+    add(rows, glowRows(TILES, "won tile: frame, the \"off\" glow", won + "/frame", {.alpha = 0, .blur = 0}));
+    rows.push_back(numberOf(TILES, "stars: 16 wide", 16, 0.5, "the width of the bounds of \"lvlpreview1/star1\"",
+                            [=](Probe& probe) { return probe.box(won + "/star1", won).width; }));
+    rows.push_back(
+        numberOf(TILES, "stars: 21 apart", 21, 0.5, "the lefts of \"star2\" and \"star1\" in the tile",
+                 [=](Probe& probe) { return probe.box(won + "/star2", won).x - probe.box(won + "/star1", won).x; }));
+    rows.push_back(handRow(TILES, "won tile", won, true));
+
+    // Tile 2: open and not yet won.
+    const std::string open = "lvlpreview2";
+    add(rows, boxRows(TILES, "open tile: frame", open + "/frame", {0, 0, TILE, TILE}, 0.5, open));
+    rows.push_back(shownRow(TILES, "open tile: frame", open + "/frame", true));
+    rows.push_back(alphaRow(TILES, "open tile: frame", open + "/frame", 1));
+    rows.push_back(paintRow(TILES, "open tile: frame, a white line", open + "/frame", {0.5, TILE / 2}, 0xFFFFFFFF));
+    add(rows, glowRows(TILES, "open tile: frame", open + "/frame", {.alpha = 0.5, .blur = 8, .strength = 2}));
+    add(rows, boxRows(TILES, "open tile: dark square", open + "/shade", {1, 1, TILE - 2, TILE - 2}, 0.5, open));
+    add(rows, boxRows(TILES, "open tile: preview", open + "/preview", {1, 1, TILE - 2, TILE - 2}, 0.5, open));
+    rows.push_back(alphaRow(TILES, "open tile: preview", open + "/preview", 1));
+    rows.push_back(alphaRow(TILES, "open tile: top band", open + "/band", 1));
+    rows.push_back(shownRow(TILES, "open tile: lock", open + "/lock", false));
+    rows.push_back(shownRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", true));
+    rows.push_back(alphaRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", 1));
+    rows.push_back(textRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission",
+                           inLanguage(variant, "NEW MISSION", "НОВАЯ МИССИЯ")));
+    rows.push_back(sizeRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", 14));
+    rows.push_back(centreXRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", TILE / 2, open));
+    for (const char* star : {"star1", "star2", "star3"})
+        rows.push_back(alphaRow(TILES, fmt::format("open tile: {}", star), open + "/" + star, 0));
+    rows.push_back(handRow(TILES, "open tile", open, true));
+    rows.push_back(sizeRow(TILES, "mission name", open + "/name", 14));
+    rows.push_back(centreXRow(TILES, "mission name", open + "/name", TILE / 2, open));
+
+    // Tile 3: locked.
+    const std::string locked = "lvlpreview3";
+    add(rows, boxRows(TILES, "locked tile: lock", locked + "/lock", {1, 1, TILE - 2, TILE - 2}, 0.5, locked));
+    rows.push_back(alphaRow(TILES, "locked tile: lock", locked + "/lock", 1));
+    rows.push_back(shownRow(TILES, "locked tile: preview", locked + "/preview", false));
+    rows.push_back(alphaRow(TILES, "locked tile: top band", locked + "/band", 0));
+    rows.push_back(shownRow(TILES, "locked tile: frame", locked + "/frame", false));
+    rows.push_back(shownRow(TILES, "locked tile: \"NEWMISSION\"", locked + "/newmission", false));
+    rows.push_back(shownRow(TILES, "locked tile: mission name", locked + "/name", true));
+    for (const char* star : {"star1", "star2", "star3"})
+        rows.push_back(alphaRow(TILES, fmt::format("locked tile: {}", star), locked + "/" + star, 0));
+    rows.push_back(handRow(TILES, "locked tile", locked, false));
+
+    // The star counter beside the map.
+    rows.push_back(xRow(COUNTER, "counter, at the menu's top left", "stars", 0));
+    rows.push_back(yRow(COUNTER, "counter, at the menu's top left", "stars", 0));
+    rows.push_back(textRow(COUNTER, "number: all stars won", "stars/count", "3"));
+    add(rows, boxRows(COUNTER, "number", "stars/count", {10, 10, 32, 30}, 0.5, "stars"));
+    rows.push_back(sizeRow(COUNTER, "number", "stars/count", 14));
+    rows.push_back(textColorRow(COUNTER, "number", "stars/count", 0x4D4D4D));
+    rows.push_back(textRow(COUNTER, "maximum", "stars/maximum", "/ 48"));
+    add(rows, boxRows(COUNTER, "maximum", "stars/maximum", {45, 12, 32, 20}, 0.5, "stars"));
+    rows.push_back(sizeRow(COUNTER, "maximum", "stars/maximum", 12));
+    rows.push_back(textColorRow(COUNTER, "maximum", "stars/maximum", 0xF2F2F2));
+    add(rows, boxRows(COUNTER, "star picture", "stars/star", {10, 4, -1, -1}, 0.5, "stars"));
+    add(rows, boxRows(COUNTER, "badge", "stars", {-1, -1, 101, 42}, 0.5, "stars"));
+    rows.push_back(paintRow(COUNTER, "badge: its slanted right edge leaves the bottom corner empty", "stars", {95, 40},
+                            0x00000000, 0));
+    return scene;
+}
+
+/// The survival page of a slot that has won the story and holds a record.
+Scene survivalScene(const Variant& variant) {
+    Scene scene{.name = "survival page, open",
+                .open = [](Probe& probe) { openPreparedMap(probe, 2, prepareStoryWon); },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    const std::string page = "gameselector/survival";
+    rows.push_back(xRow(SURVIVAL, "page, centred on the last page", page, (PANEL_WIDTH - 542) / 2 + 2 * PANEL_WIDTH));
+    rows.push_back(yRow(SURVIVAL, "page, centred on the last page", page, (PANEL_HEIGHT - 365) / 2));
+    rows.push_back(textRow(SURVIVAL, "title", page + "/title", inLanguage(variant, "Survival", "Выживание")));
+    rows.push_back(sizeRow(SURVIVAL, "title", page + "/title", 22));
+    rows.push_back(centreXRow(SURVIVAL, "title", page + "/title", 542 / 2.0, "gameselector/survival"));
+    rows.push_back(numberOf(SURVIVAL, "title: top", 0, 0.5, "the top of the bounds of the title in the page",
+                            [=](Probe& probe) { return probe.box(page + "/title", page).y; }));
+    rows.push_back(paintRow(SURVIVAL, "highlight on the last pill", "gameselector/page2", {15, 4}, 0x40FFFFFF));
+    rows.push_back(numberOf(SURVIVAL, "highlight: on the last pill", 0, 0.5,
+                            "the left of \"selector\" less the left of \"page2\"", [](Probe& probe) {
+                                return probe.box("gameselector/selector", "gameselector").x -
+                                       probe.box("gameselector/page2", "gameselector").x;
+                            }));
+    for (int number = 1; number <= 2; ++number) {
+        const std::string tile = fmt::format("addonpreview{}", number);
+        const std::string object = fmt::format("survival tile {}", number);
+        rows.push_back(xRow(SURVIVAL, object, tile, (number - 1) * 300));
+        rows.push_back(yRow(SURVIVAL, object, tile, 80));
+        add(rows, boxRows(SURVIVAL, object + ": frame", tile + "/frame", {0, 0, 242, 162}, 0.5, tile));
+        rows.push_back(alphaRow(SURVIVAL, object + ": frame", tile + "/frame", 1));
+        add(rows, glowRows(SURVIVAL, object + ": frame", tile + "/frame", {.alpha = 0.5, .blur = 8, .strength = 2}));
+        add(rows, boxRows(SURVIVAL, object + ": dark rectangle", tile + "/shade", {1, 1, 240, 160}, 0.5, tile));
+        add(rows, boxRows(SURVIVAL, object + ": preview", tile + "/preview", {1, 1, 240, 160}, 0.5, tile));
+        rows.push_back(alphaRow(SURVIVAL, object + ": preview", tile + "/preview", 1));
+        rows.push_back(shownRow(SURVIVAL, object + ": lock", tile + "/lock", false));
+        rows.push_back(handRow(SURVIVAL, object, tile, true));
+        rows.push_back(sizeRow(SURVIVAL, object + ": mission name", tile + "/name", 18));
+        rows.push_back(centreXRow(SURVIVAL, object + ": mission name", tile + "/name", 121, tile));
+        rows.push_back(numberOf(SURVIVAL, object + ": mission name 30 above the tile", -30, 0.5,
+                                "the top of the bounds of \"name\" in the tile",
+                                [=](Probe& probe) { return probe.box(tile + "/name", tile).y; }));
+        rows.push_back(textRow(SURVIVAL, object + ": record title", tile + "/recordtitle",
+                               inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
+        rows.push_back(sizeRow(SURVIVAL, object + ": record title", tile + "/recordtitle", 18));
+        rows.push_back(centreXRow(SURVIVAL, object + ": record title", tile + "/recordtitle", 121, tile));
+        rows.push_back(numberOf(SURVIVAL, object + ": record title 10 under the tile", 172, 0.5,
+                                "the top of the bounds of \"recordtitle\" in the tile",
+                                [=](Probe& probe) { return probe.box(tile + "/recordtitle", tile).y; }));
+        rows.push_back(
+            textRow(SURVIVAL, object + ": record", tile + "/record", number == RECORD_LEVEL ? "01:02:05" : "00:00:00"));
+        rows.push_back(sizeRow(SURVIVAL, object + ": record", tile + "/record", 24));
+        rows.push_back(alphaRow(SURVIVAL, object + ": record", tile + "/record", 1));
+        rows.push_back(centreXRow(SURVIVAL, object + ": record", tile + "/record", 121, tile));
+        rows.push_back(numberOf(SURVIVAL, object + ": record under its title", 0, 0.5,
+                                "the top of \"record\" less the bottom of \"recordtitle\"", [=](Probe& probe) {
+                                    return probe.box(tile + "/record", tile).y -
+                                           probe.box(tile + "/recordtitle", tile).bottom();
+                                }));
+    }
+    return scene;
+}
+
+/// The survival page of a new slot, reached by its pill.
+Scene lockedSurvivalScene(const Variant& variant) {
+    Scene scene{.name = "survival page, locked",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.game.tap("page2");
+                        probe.wait(0.3);
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    for (int number = 1; number <= 2; ++number) {
+        const std::string tile = fmt::format("addonpreview{}", number);
+        const std::string object = fmt::format("locked survival tile {}", number);
+        add(rows, boxRows(SURVIVAL, object + ": lock, stretched over the preview", tile + "/lock", {1, 1, 240, 160},
+                          0.5, tile));
+        rows.push_back(alphaRow(SURVIVAL, object + ": lock", tile + "/lock", 1));
+        rows.push_back(shownRow(SURVIVAL, object + ": preview", tile + "/preview", false));
+        rows.push_back(shownRow(SURVIVAL, object + ": frame", tile + "/frame", false));
+        rows.push_back(shownRow(SURVIVAL, object + ": record", tile + "/record", false));
+        rows.push_back(shownRow(SURVIVAL, object + ": mission name", tile + "/name", true));
+        rows.push_back(shownRow(SURVIVAL, object + ": record title", tile + "/recordtitle", true));
+        rows.push_back(textRow(SURVIVAL, object + ": record title", tile + "/recordtitle",
+                               inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
+        rows.push_back(handRow(SURVIVAL, object, tile, false));
+    }
+    rows.push_back(text(MAP, "Upgrades: caption without stars to spend", inLanguage(variant, "Upgrades", "Улучшения"),
+                        "the label of \"btnUpgrades\"",
+                        [](Probe& probe) { return probe.get<widgets::ButtonDefault>("btnUpgrades").label(); }));
+    rows.push_back(numberOf(PAGES, "a pill turns the page in 0.3 s", 2 * PANEL_WIDTH, 0.5,
+                            "the x of the scroll rectangle of \"gameselector/pages\"",
+                            [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
+    return scene;
+}
+
+/// Rows that every briefing shares: its place, its logo, its buttons.
+void addBriefingFrame(std::vector<Row>& rows) {
+    rows.push_back(xRow(FRAMEWORK, "briefing, slid in", "briefing", PANEL_X));
+    rows.push_back(yRow(FRAMEWORK, "briefing, slid in", "briefing", PANEL_Y));
+    add(rows,
+        boxRows(FRAMEWORK, "briefing panel", "briefing/panel", {0, 0, PANEL_WIDTH, PANEL_HEIGHT}, 0.5, "briefing"));
+    rows.push_back(centreXRow(FRAMEWORK, "briefing logo", "briefing/logo", PANEL_WIDTH / 2, "briefing"));
+    rows.push_back(xRow(FRAMEWORK, "level map, slid out to the left", "gameselector", -PANEL_WIDTH));
+    rows.push_back(numberOf(FRAMEWORK, "level map, slid out: takes input", 0, 0,
+                            "whether \"gameselector\" takes the pointer",
+                            [](Probe& probe) { return probe.get("gameselector").touchable() ? 1.0 : 0.0; }));
+    const std::string menu = "mainMenuContainer";
+    rows.push_back(numberOf(BRIEFING, "Back: at the briefing's left edge", PANEL_X, 0.5,
+                            "the left of the bounds of \"btnBack\" in the menu container",
+                            [=](Probe& probe) { return probe.box("btnBack", menu).x; }));
+    rows.push_back(numberOf(BRIEFING, "Launch: right-aligned with the briefing", PANEL_X + PANEL_WIDTH, 0.5,
+                            "the right of the bounds of \"btnlaunch\" in the menu container",
+                            [=](Probe& probe) { return probe.box("btnlaunch", menu).right(); }));
+    for (const char* button : {"btnBack", "btnlaunch"})
+        rows.push_back(numberOf(BRIEFING, fmt::format("{}: on the button line", button), BUTTON_LINE, 0.5,
+                                fmt::format("the top of the bounds of \"{}\" in the menu container", button),
+                                [=](Probe& probe) { return probe.box(button, menu).y; }));
+    rows.push_back(sizeRow(BRIEFING, "title", "briefing/title", 28));
+    rows.push_back(
+        centreXRow(BRIEFING, "title: centred across the top", "briefing/title", PANEL_WIDTH / 2, "briefing"));
+    rows.push_back(sizeRow(BRIEFING, "description", "briefing/description", 13));
+    add(rows,
+        boxRows(BRIEFING, "description: wraps within", "briefing/description", {-1, -1, 340, 280}, 0.5, "briefing"));
+    rows.push_back(numberOf(BRIEFING, "description: right of the preview", 1, 0,
+                            "whether the description's left lies right of the preview's right", [](Probe& probe) {
+                                return probe.box("briefing/description", "briefing").x >=
+                                               probe.box("briefing/minimap", "briefing").right()
+                                           ? 1.0
+                                           : 0.0;
+                            }));
+}
+
+/// Waits for the preview too, which a worker decodes.
+void openBriefing(Probe& probe, std::string_view tile) {
+    probe.game.tap(tile);
+    probe.game.await("btnlaunch");
+    if (!probe.game.waitFor([&] { return bool(probe.get<display::Image>("briefing/minimap").texture()); }))
+        throw base::Error("The briefing's preview never came");
+}
+
+/// The briefing of the won first level.
+Scene storyBriefingScene(const Variant& variant) {
+    Scene scene{.name = "story briefing",
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        openBriefing(probe, "lvlpreview1");
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    addBriefingFrame(rows);
+    // At the stated 300 the open difficulty list would end at 539, its last option off the 500-high stage.
+    const double side = 261;
+    add(rows, boxRows(BRIEFING, "preview", "briefing/minimap", {-1, -1, side, side}, 0.5, "briefing"));
+    rows.push_back(numberOf(BRIEFING, "open difficulty list: ends at the stage's bottom", 500, 0.5,
+                            "the bottom of the last option on the stage, after a click on the list", [](Probe& probe) {
+                                probe.game.click("selected");
+                                const double bottom = probe.stageBox("opt2").bottom();
+                                probe.game.click("selected");
+                                return bottom;
+                            }));
+    const auto strip = [](Probe& probe) { return probe.box("briefing/starpanel", "briefing"); };
+    const auto preview = [](Probe& probe) { return probe.box("briefing/minimap", "briefing"); };
+    rows.push_back(numberOf(BRIEFING, "star strip: at the preview's left", 0, 0.5, "its left less the preview's",
+                            [=](Probe& probe) { return strip(probe).x - preview(probe).x; }));
+    rows.push_back(numberOf(BRIEFING, "star strip: at the preview's top", 0, 0.5, "its top less the preview's",
+                            [=](Probe& probe) { return strip(probe).y - preview(probe).y; }));
+    rows.push_back(numberOf(BRIEFING, "star strip: as wide as the preview", side, 0.5, "the width of its bounds",
+                            [=](Probe& probe) { return strip(probe).width; }));
+    rows.push_back(numberOf(BRIEFING, "star strip: 38 high", 38, 0.5, "the height of its bounds",
+                            [=](Probe& probe) { return strip(probe).height; }));
+    rows.push_back(paintRow(BRIEFING, "star strip: black at 0x96", "briefing/starpanel", {3, 19}, 0x96000000));
+    const std::string stars = "briefing/starpanel";
+    for (const auto& [star, metal] : {std::pair{"star1", 0xFFFB91U}, {"star2", 0xFFFFFFU}, {"star3", 0xEEC8A2U}}) {
+        const std::string path = stars + "/" + star;
+        rows.push_back(tintRow(BRIEFING, fmt::format("{}", star), path, metal));
+        rows.push_back(alphaRow(BRIEFING, fmt::format("{}", star), path, 1));
+        rows.push_back(numberOf(BRIEFING, fmt::format("{}: 30 high", star), 30, 0.5, "the height of its bounds",
+                                [=](Probe& probe) { return probe.box(path, stars).height; }));
+        rows.push_back(numberOf(BRIEFING, fmt::format("{}: centred in the strip", star), 19, 0.5,
+                                "the middle of its bounds in the strip",
+                                [=](Probe& probe) { return probe.box(path, stars).center().y; }));
+    }
+    rows.push_back(numberOf(
+        BRIEFING, "stars: 5 apart", 5, 0.5, "the left of \"star2\" less the right of \"star1\"", [=](Probe& probe) {
+            return probe.box(stars + "/star2", stars).x - probe.box(stars + "/star1", stars).right();
+        }));
+    rows.push_back(text(BRIEFING, "difficulty: the choice of a new slot", inLanguage(variant, "Recruit", "Новобранец"),
+                        "the text in \"difficulty/selected\"", [](Probe& probe) {
+                            auto& cell = probe.get<display::Container>("difficulty/selected");
+                            const auto fields = cell.findAll<display::TextField>();
+                            return fields.empty() ? std::string{} : fields.front()->text();
+                        }));
+    rows.push_back(textRow(BRIEFING, "difficulty label", "briefing/difficultylabel",
+                           inLanguage(variant, "DIFFICULTY", "СЛОЖНОСТЬ")));
+    rows.push_back(sizeRow(BRIEFING, "difficulty label", "briefing/difficultylabel", 14));
+    rows.push_back(numberOf(BRIEFING, "difficulty: under the preview", 1, 0,
+                            "whether the list's top lies under the preview's bottom", [=](Probe& probe) {
+                                return probe.box("briefing/difficulty", "briefing").y >= preview(probe).bottom() ? 1.0
+                                                                                                                 : 0.0;
+                            }));
+    rows.push_back(numberOf(BRIEFING, "difficulty label: left of the list", 1, 0,
+                            "whether the label's right lies left of the list", [](Probe& probe) {
+                                return probe.box("briefing/difficultylabel", "briefing").right() <=
+                                               probe.box("briefing/difficulty", "briefing").x
+                                           ? 1.0
+                                           : 0.0;
+                            }));
+    return scene;
+}
+
+/// The briefing of the survival level that holds the record.
+Scene survivalBriefingScene(const Variant& variant) {
+    Scene scene{.name = "survival briefing",
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 2, prepareStoryWon);
+                        openBriefing(probe, fmt::format("addonpreview{}", RECORD_LEVEL));
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    addBriefingFrame(rows);
+    add(rows, boxRows(BRIEFING, "survival preview", "briefing/minimap", {-1, -1, 375, 250}, 0.5, "briefing"));
+    const auto preview = [](Probe& probe) { return probe.box("briefing/minimap", "briefing"); };
+    rows.push_back(
+        textRow(BRIEFING, "record title", "briefing/recordtitle", inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
+    rows.push_back(sizeRow(BRIEFING, "record title", "briefing/recordtitle", 24));
+    rows.push_back(numberOf(
+        BRIEFING, "record title: 5 under the preview", 5, 0.5, "its top less the preview's bottom",
+        [=](Probe& probe) { return probe.box("briefing/recordtitle", "briefing").y - preview(probe).bottom(); }));
+    rows.push_back(numberOf(
+        BRIEFING, "record title: centred under the preview", 0, 1, "its middle less the preview's", [=](Probe& probe) {
+            return probe.box("briefing/recordtitle", "briefing").center().x - preview(probe).center().x;
+        }));
+    rows.push_back(textRow(BRIEFING, "record", "briefing/record", "01:02:05"));
+    rows.push_back(sizeRow(BRIEFING, "record", "briefing/record", 32));
+    rows.push_back(numberOf(
+        BRIEFING, "record: touching its title", 0, 0.5, "its top less the bottom of the title", [](Probe& probe) {
+            return probe.box("briefing/record", "briefing").y - probe.box("briefing/recordtitle", "briefing").bottom();
+        }));
+    rows.push_back(numberOf(
+        BRIEFING, "record: centred under the preview", 0, 1, "its middle less the preview's",
+        [=](Probe& probe) { return probe.box("briefing/record", "briefing").center().x - preview(probe).center().x; }));
+    return scene;
+}
+
+/// The moment after Launch: a spinner in its place, both buttons gone.
+Scene launchScene(const Variant& /*variant*/) {
+    Scene scene{.name = "briefing, launching",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        openBriefing(probe, "lvlpreview1");
+                        probe.game.click("btnlaunch");
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    const std::string menu = "mainMenuContainer";
+    rows.push_back(numberOf(BRIEFING, "spinner: scale", 1.25, 0.001, "the scale of \"loading\"",
+                            [](Probe& probe) { return probe.get("loading").scaleX(); }));
+    rows.push_back(numberOf(BRIEFING, "spinner: in the menu container", 1, 0, "the parent of \"loading\"",
+                            [=](Probe& probe) { return probe.get("loading").parent()->name() == menu ? 1.0 : 0.0; }));
+    rows.push_back(numberOf(BRIEFING, "spinner: 14 below Launch's top", BUTTON_LINE + 14, 0.5,
+                            "the y of \"loading\" in the menu container",
+                            [](Probe& probe) { return probe.get("loading").y(); }));
+    rows.push_back(numberOf(BRIEFING, "spinner: at the right end of the row", PANEL_X + PANEL_WIDTH, 0.5,
+                            "the right of the bounds of \"loading\" in the menu container",
+                            [=](Probe& probe) { return probe.box("loading", menu).right(); }));
+    rows.push_back(shownRow(BRIEFING, "Launch, after a click", "btnlaunch", false));
+    rows.push_back(shownRow(BRIEFING, "Back, after a click on Launch", "btnBack", false));
+    return scene;
+}
+
+/// Back on the briefing: the map slides back in its 0.3 s and the briefing goes.
+Scene backScene(const Variant& /*variant*/) {
+    Scene scene{.name = "briefing, back to the map",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        openBriefing(probe, "lvlpreview1");
+                        probe.game.click("btnBack");
+                        probe.wait(0.3);
+                    },
+                .followsSize = true};
+    scene.rows.push_back(xRow(FRAMEWORK, "level map, back in 0.3 s", "gameselector", PANEL_X));
+    scene.rows.push_back(shownRow(FRAMEWORK, "briefing, after Back", "briefing", false));
+    return scene;
+}
+
+/// Typed characters: what the description shows, less the cursor.
+double typed(Probe& probe) {
+    const std::string shown = probe.text("briefing/description");
+    return static_cast<double>(base::utf8::decode(shown).size()) - (shown.ends_with('_') ? 1 : 0);
+}
+
+/// A new slot's first briefing, read while it types.
+Scene newBriefingScene(const Variant& variant) {
+    Scene scene{.name = "briefing of a new slot, typing",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.game.tap("lvlpreview1");
+                        probe.wait(SLIDE_SECONDS);
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    // The rows are read in order, and some let time pass.
+    rows.push_back(numberOf(BRIEFING, "typewriter: nothing typed 0.1 s after the slide", 0, 0,
+                            "the characters before the cursor, 0.1 s after the slide ended", [](Probe& probe) {
+                                probe.wait(0.1);
+                                return typed(probe);
+                            }));
+    rows.push_back(
+        text(BRIEFING, "typewriter: the cursor", "_", "the last character of the description", [](Probe& probe) {
+            return probe.text("briefing/description").substr(probe.text("briefing/description").size() - 1);
+        }));
+    rows.push_back(numberOf(BRIEFING, "typewriter: typing 0.2 s after the slide", 1, 0,
+                            "whether a character stands before the cursor 0.2 s after the slide", [](Probe& probe) {
+                                probe.wait(0.1);
+                                return typed(probe) >= 1 ? 1.0 : 0.0;
+                            }));
+    rows.push_back(numberOf(
+        BRIEFING, "a click shows the whole description without cursor", 1, 0,
+        "whether the description equals the level's after a click on the briefing", [](Probe& probe) {
+            probe.game.click("minimap");
+            return probe.text("briefing/description") == levels::LevelManager::getInstance().getMissionDesc(0) ? 1.0
+                                                                                                               : 0.0;
+        }));
+    for (const char* star : {"star1", "star2", "star3"}) {
+        const std::string path = std::string("briefing/starpanel/") + star;
+        rows.push_back(alphaRow(BRIEFING, fmt::format("{} never won", star), path, 0.3));
+        rows.push_back(color(BRIEFING, fmt::format("{} never won: keeps its own colours", star), 0, 0,
+                             fmt::format("the tint of \"{}\", 0 for none", path), [=](Probe& probe) {
+                                 return Argb{probe.get(path).tint() ? 0xFF000000 | *probe.get(path).tint() : 0};
+                             }));
+    }
+    rows.push_back(text(BRIEFING, "difficulty: the choice of a new slot", inLanguage(variant, "Recruit", "Новобранец"),
+                        "the text in \"difficulty/selected\"", [](Probe& probe) {
+                            auto& cell = probe.get<display::Container>("difficulty/selected");
+                            const auto fields = cell.findAll<display::TextField>();
+                            return fields.empty() ? std::string{} : fields.front()->text();
+                        }));
+    return scene;
+}
+
+/// The map after the player has quit a battle by the pause menu.
+Scene afterBattleScene(const Variant& /*variant*/) {
+    Scene scene{.name = "level map after a battle",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.game.launchFromMap({.levelnumber = 0});
+                        probe.game.dismissOverlays();
+                        probe.game.tap("btnconfig");
+                        probe.game.tap("btnquit");
+                        probe.game.await("btnBack");
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    rows.push_back(xRow(MAP, "level map, back in its place", "gameselector", PANEL_X));
+    rows.push_back(yRow(MAP, "level map, back in its place", "gameselector", PANEL_Y));
+    rows.push_back(numberOf(MAP, "level map, shown in full", 1, 0, "the opacity that \"gameselector\" is shown with",
+                            [](Probe& probe) { return probe.shownAlpha("gameselector"); }));
+    rows.push_back(numberOf(MAP, "level map, takes input again", 1, 0, "whether \"gameselector\" takes the pointer",
+                            [](Probe& probe) { return probe.get("gameselector").touchable() ? 1.0 : 0.0; }));
+    for (const char* button : {"btnBack", "btnUpgrades", "btnAchiev", "btnHelp"})
+        rows.push_back(numberOf(MAP, fmt::format("{}: back on the button line", button), BUTTON_LINE, 0.5,
+                                fmt::format("the top of the bounds of \"{}\" in the menu container", button),
+                                [=](Probe& probe) { return probe.box(button, "mainMenuContainer").y; }));
+    rows.push_back(shownRow(TILES, "tile 2 after a battle without a win: lock", "lvlpreview2/lock", true));
+    rows.push_back(
+        shownRow(TILES, "tile 1 after a battle without a win: \"NEWMISSION\"", "lvlpreview1/newmission", true));
+    rows.push_back(textRow(COUNTER, "number after a battle without a win", "stars/count", "0"));
+    return scene;
+}
+
+/// The scroll window's left, in the map's units.
+double windowX(Probe& probe) {
+    return probe.get("gameselector/pages").scrollRect()->x;
+}
+
+/// Swipes on the first page of a new slot's map, with a finger.
+Scene swipeScene(const Variant& variant) {
+    Scene scene{.name = "level map, swiped",
+                .open = [](Probe& probe) { probe.game.openMap(); },
+                .followsSize = true,
+                .input = Scene::Input::Touch};
+    // Thresholds and speeds are in pixels of the window; the map counts in units of the stage.
+    const double pixel = 800.0 / variant.pixelWidth;
+    const display::Point middle{400, 250};
+    auto& rows = scene.rows;
+    rows.push_back(numberOf(PAGES, "a drag of 10 pixels: the pages stay", 0, 0,
+                            "the window's left while a finger has moved 10 pixels", [=](Probe& probe) {
+                                probe.game.press(middle);
+                                probe.game.moveTo(middle - display::Point{10 * pixel, 0});
+                                const double x = windowX(probe);
+                                probe.game.release(middle - display::Point{10 * pixel, 0});
+                                probe.wait(0.5);
+                                return x;
+                            }));
+    rows.push_back(numberOf(PAGES, "a drag past 10 pixels: the pages follow the finger", 12 * pixel, 0.01,
+                            "the window's left while a finger has moved 12 pixels", [=](Probe& probe) {
+                                probe.game.press(middle);
+                                probe.game.moveTo(middle - display::Point{12 * pixel, 0});
+                                const double x = windowX(probe);
+                                probe.game.release(middle - display::Point{12 * pixel, 0});
+                                probe.wait(0.5);
+                                return x;
+                            }));
+    rows.push_back(numberOf(PAGES, "a quick swipe: one page on, in 0.3 s", PANEL_WIDTH, 0.5,
+                            "how far the window moves in the 0.3 s after a swipe of 300 units to the left",
+                            [=](Probe& probe) {
+                                const double before = windowX(probe);
+                                probe.game.drag(middle, middle - display::Point{300, 0}, 6);
+                                probe.wait(SLIDE_SECONDS);
+                                return windowX(probe) - before;
+                            }));
+    return scene;
+}
+} // namespace
+
+std::vector<Scene> mapScenes(const Variant& variant) {
+    return {mapScene(variant),           survivalScene(variant),         lockedSurvivalScene(variant),
+            storyBriefingScene(variant), survivalBriefingScene(variant), launchScene(variant),
+            backScene(variant),          newBriefingScene(variant),      afterBattleScene(variant),
+            swipeScene(variant)};
 }
 
 } // namespace layout
