@@ -29,7 +29,7 @@ FormModal::FormModal(const Look& look) : _accompanyMusic(look.accompanyMusic) {
     if (_accompanyMusic)
         media::MusicManager::getInstance().setPopup(true);
 
-    add<display::Shape>(game::screenRect(), look.shadowColor);
+    add<display::Shape>(game::screenRect(), look.shadowColor).setName("shadow");
     _modalframe = &add<widgets::MainBackground>(look.size.x, look.size.y);
     // Centred to the fraction, as the shadow's middle lies.
     _modalframe->setPosition(game::screenRect().center() - look.size * 0.5);
@@ -60,8 +60,11 @@ void FormModal::addLogo(const Logo& logo) {
     _logo->setAlpha(0);
     _logo->tween(logo.seconds).scale(1).alpha(1).ease(display::Ease::InOutSine);
     // The burst lights the logo from the front.
-    if (logo.shining)
-        add<widgets::Shining>().setPosition(place);
+    if (logo.shining) {
+        auto& shining = add<widgets::Shining>();
+        shining.setName("shining");
+        shining.setPosition(place);
+    }
 }
 
 display::DisplayObject& FormModal::addHeader(std::string_view key) {

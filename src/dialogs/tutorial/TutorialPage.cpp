@@ -96,7 +96,7 @@ TutorialPage::TutorialPage(Lesson lesson, game::BattleState& battle)
     if (!symbol)
         throw base::Error("The tutorial has no clip \"{}\"", layout.clip);
 
-    add<display::Shape>(game::screenRect(), DEFAULT_SHADOW_COLOR);
+    add<display::Shape>(game::screenRect(), DEFAULT_SHADOW_COLOR).setName("shadow");
     for (const Pointer type : {Pointer::Down, Pointer::Up, Pointer::Click, Pointer::Zoom})
         on(type, [](display::PointerEvent& event) { event.stopPropagation(); });
 
