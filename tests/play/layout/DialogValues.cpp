@@ -206,6 +206,26 @@ double shown(Probe& probe, const std::string& path) {
     return probe.has(path) ? 1 : 0;
 }
 
+/// Rows read at moments after the scene's state was reached, in their order.
+class Timeline {
+public:
+    void mark(Probe& probe) const { *_start = probe.game.clock().now(); }
+
+    [[nodiscard]] Row at(double seconds, Row row) const {
+        row.measure = [start = _start, seconds, measure = std::move(row.measure)](Probe& probe) {
+            const double left = *start + seconds - probe.game.clock().now();
+            if (left > 0)
+                probe.wait(left);
+            return measure(probe);
+        };
+        row.how += fmt::format(", {} s after it came", seconds);
+        return row;
+    }
+
+private:
+    std::shared_ptr<double> _start = std::make_shared<double>();
+};
+
 /// The base of every dialog: its shadow, its frame centred on the screen, and its logo on the frame's top edge.
 std::vector<Row> modalRows(const std::string& subject, const std::string& dialog, Point fill, Point frameSize,
                            bool logo) {
@@ -447,6 +467,85 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
         scenes.push_back(tinted);
     }
 
+    // The entrance, read as it happens.
+    const Timeline time;
+    Scene course{.name = "win dialog coming in", .open = [time](Probe& probe) {
+                     winSmallBattle(probe);
+                     time.mark(probe);
+                 }};
+    const std::string medals = "gamewin/content/medals";
+    const auto medal = [medals](Probe& probe, std::size_t index) -> display::DisplayObject& {
+        return probe.get<display::Container>(medals).childAt(index);
+    };
+    const auto scale = [](const std::string& path, bool across) {
+        return [=](Probe& probe) { return across ? probe.get(path).scaleX() : probe.get(path).scaleY(); };
+    };
+    const std::string kills = "gamewin/content/statistics/INFANTRY_KILLS";
+    const auto& run = [] { return progress::GameState::getInstance().getState(); };
+    for (Row row : {
+             number(subject, "logo: grows from a width of 0", 0, 0.05, "its horizontal scale",
+                    scale("gamewin/logo", true)),
+             number(subject, "logo: grows from a height of 0.5", 0.5, 0.05, "its vertical scale",
+                    scale("gamewin/logo", false)),
+         })
+        course.rows.push_back(time.at(0, std::move(row)));
+    course.rows.push_back(time.at(0.1, number(subject, "buttons: not yet, while the content fades in", 0, 0,
+                                              "whether \"btncontinue\" is shown",
+                                              [](Probe& probe) { return shown(probe, "gamewin/btncontinue"); })));
+    course.rows.push_back(
+        time.at(0.1, number(subject, "content: fading in", 1, 0, "the opacity of \"content\"", [](Probe& probe) {
+                    const double alpha = probe.alpha("gamewin/content");
+                    return alpha > 0 && alpha < 1 ? 1 : 0;
+                })));
+    course.rows.push_back(
+        time.at(0.1, number(subject, "frame: zooming in from 1.2", 1, 0, "the frame's scale", [](Probe& probe) {
+                    const double zoom = probe.get("gamewin/modalframe").scaleX();
+                    return zoom > 1 && zoom < 1.2 ? 1 : 0;
+                })));
+    course.rows.push_back(
+        time.at(0.2, number(subject, "logo: grown in 0.15 s", 1, 0.001, "its scale", scale("gamewin/logo", false))));
+    course.rows.push_back(time.at(0.25, number(subject, "buttons: once the content is in, after 0.2 s", 1, 0,
+                                               "whether \"btncontinue\" is shown",
+                                               [](Probe& probe) { return shown(probe, "gamewin/btncontinue"); })));
+    course.rows.push_back(time.at(0.25, alphaRow(subject, "content after its fade of 0.2 s", "gamewin/content", 1)));
+    course.rows.push_back(time.at(0.35, number(subject, "frame: zoomed in 0.3 s", 1, 0.001, "the frame's scale",
+                                               scale("gamewin/modalframe", true))));
+    course.rows.push_back(time.at(0.35, alphaRow(subject, "frame after its zoom", "gamewin/modalframe", FRAME_ALPHA)));
+    course.rows.push_back(time.at(0.55, number(subject, "achievements: the first icon flies in from 0.3 s", 1, 0,
+                                               "whether \"aIco0\" is shown and \"aIco1\" is not", [](Probe& probe) {
+                                                   return shown(probe, "gamewin/content/statistics/aIco0") *
+                                                          (1 - shown(probe, "gamewin/content/statistics/aIco1"));
+                                               })));
+    course.rows.push_back(time.at(0.6, number(subject, "medal 1: not yet before 0.7 s", 0, 0.01, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 0).alpha(); })));
+    course.rows.push_back(time.at(1.2, number(subject, "medal 1: grown by 1.05 s", 1, 0.001, "its scale",
+                                              [=](Probe& probe) { return medal(probe, 0).scaleX(); })));
+    course.rows.push_back(time.at(1.2, number(subject, "medal 1: at 90 % by 1.05 s", 0.9, 0.001, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 0).alpha(); })));
+    course.rows.push_back(
+        time.at(1.3, text(subject, "values: 0 for the first 1.5 s", "0", "the text of the INFANTRY_KILLS cell",
+                          [=](Probe& probe) { return joinedText(probe, kills); })));
+    course.rows.push_back(time.at(
+        1.3, number(subject, "achievements: the third icon flies in from 1.3 s", 1, 0, "whether \"aIco2\" is shown",
+                    [](Probe& probe) { return shown(probe, "gamewin/content/statistics/aIco2"); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 1: slid to -35 by 1.75 s", -35, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 0).x(); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 2: slid to +35 by 1.75 s", 35, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 1).x(); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 3: not yet before 2.1 s", 0, 0.01, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 2).alpha(); })));
+    course.rows.push_back(time.at(2.6, number(subject, "medal 1: slid on to -70 by 2.45 s", -70, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 0).x(); })));
+    course.rows.push_back(time.at(2.6, number(subject, "medal 3: grown at the centre by 2.45 s", 1, 0.001, "its scale",
+                                              [=](Probe& probe) { return medal(probe, 2).scaleX(); })));
+    course.rows.push_back(time.at(2.7, number(subject, "values: counted up in about a second", 1, 0,
+                                              "the text of the INFANTRY_KILLS cell against the run", [=](Probe& probe) {
+                                                  return joinedText(probe, kills) == std::to_string(run().infantrykills)
+                                                             ? 1
+                                                             : 0;
+                                              })));
+    scenes.push_back(course);
+
     return scenes;
 }
 
@@ -580,16 +679,23 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
 
 std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
     const std::string subject = "pause menu";
-    Scene pause{.name = "pause menu", .open = [](Probe& probe) {
-                    openPauseMenu(probe);
-                    probe.wait(SETTLED_SECONDS);
-                }};
+    Scene pause{.name = "pause menu"};
     pause.followsSize = true;
     const std::string frame = "settings/modalframe";
+    const Timeline time;
+    pause.open = [time](Probe& probe) {
+        openPauseMenu(probe);
+        time.mark(probe);
+    };
+    pause.rows.push_back(
+        time.at(0.75, number(subject, "logo: turning as it grows", 1, 0, "the rotation of \"logo\"", [](Probe& probe) {
+                    const double turned = degrees(probe.get("settings/logo").rotation());
+                    return turned > 0 && turned < 540 ? 1 : 0;
+                })));
+    pause.rows.push_back(time.at(
+        SETTLED_SECONDS, number(subject, "logo: turned 540 degrees in 1.5 s", 540, 0.5, "the rotation of \"logo\"",
+                                [](Probe& probe) { return degrees(probe.get("settings/logo").rotation()); })));
     add(pause.rows, modalRows(subject, "settings", fill, {580, 350}, true));
-    pause.rows.push_back(number(subject, "logo: turned 540 degrees by its entrance", 540, 0.5,
-                                "the rotation of \"logo\"",
-                                [](Probe& probe) { return degrees(probe.get("settings/logo").rotation()); }));
     // 530 x 250 inside its border, 35 below the frame's top, centred across it.
     add(pause.rows, boxRows(subject, "inner panel", "settings/panel", {24, 35, 532, 252}, 0.5, frame));
     constexpr std::array ENGLISH{"Music", "Sound effects", "Radio chatters", "Dust", "Camera shake"};
@@ -615,6 +721,23 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
     add(pause.rows, buttonRows(subject, "settings", "btnresume", 24, top));
     add(pause.rows, buttonRows(subject, "settings", "btnrestart", 290 - BUTTON_WIDTH / 2, top));
     add(pause.rows, buttonRows(subject, "settings", "btnquit", 556 - BUTTON_WIDTH, top));
+
+    // A roll-over spins it to +720 degrees when the pointer is right of its origin in its own, turned coordinates,
+    // else to -720, in 2.8 s. After its entrance it stands at 180 degrees, so the screen's left is its own right.
+    const auto rollOverFromTheLeft = [](Probe& probe) {
+        const Point middle = probe.get("settings/logo").position();
+        probe.game.moveTo(middle - Point{200, 0});
+        probe.game.moveTo(middle - Point{20, 0});
+        probe.wait(1.4);
+        const double halfway = degrees(probe.get("settings/logo").rotation());
+        probe.wait(1.5);
+        const double turned = degrees(probe.get("settings/logo").rotation());
+        return halfway != turned ? turned : 0;
+    };
+    pause.rows.push_back(number(subject, "logo: the first roll-over from the screen's left spins it to +720 degrees",
+                                720, 0.5, "its rotation 1.4 and 2.9 s after the roll-over", rollOverFromTheLeft));
+    pause.rows.push_back(number(subject, "logo: the next from the same side, now its own left, spins it to -720", -720,
+                                0.5, "its rotation 1.4 and 2.9 s after the roll-over", rollOverFromTheLeft));
 
     Scene reload{.name = "reload screen", .open = [](Probe& probe) {
                      openPauseMenu(probe);
