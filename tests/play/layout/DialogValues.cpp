@@ -185,8 +185,11 @@ void followTutorialUntil(Probe& probe, std::string_view screen) {
 // ---------------------------------------------------------------------------------------------------------------
 // Reading.
 
+/// The size of the letters as shown: a field that must fit its box may have made them smaller than its style's.
 double textSize(Probe& probe, const std::string& path) {
-    return probe.get<display::TextField>(path).format().size;
+    const auto& field = probe.get<display::TextField>(path);
+    const display::TextField free(field.text(), field.format());
+    return field.format().size * (free.textWidth() > 0 ? field.textWidth() / free.textWidth() : 1);
 }
 
 /// Every text field inside, joined in their order.
@@ -318,8 +321,10 @@ std::vector<Row> resultRows(const std::string& subject, const Variant& variant) 
             rows.push_back(text(subject, name + ": header", ENGLISH.at(cell), "the text of \"" + head + "\"",
                                 [=](Probe& probe) { return probe.text(head); }));
     }
-    rows.push_back(number(subject, "headers: style form-gameover-name, size", 14, 0, "the header's format",
-                          [=](Probe& probe) { return textSize(probe, table + "/head2"); }));
+    for (std::size_t cell = 1; cell <= KEYS.size(); ++cell)
+        rows.push_back(number(subject, fmt::format("cell {}: header in style form-gameover-name, size", cell), 14, 0.3,
+                              "the size of its letters as shown",
+                              [=](Probe& probe) { return textSize(probe, fmt::format("{}/head{}", table, cell)); }));
     rows.push_back(
         number(subject, "values: style form-gameover-score, size", 22, 0, "the value's format", [=](Probe& probe) {
             return probe.get<display::Container>(table + "/INFANTRY_KILLS")
@@ -367,7 +372,7 @@ std::vector<Row> titleRows(const std::string& subject, const std::string& dialog
     rows.push_back(number(subject, "title: centre x", frame == "gamelose/modalframe" ? 278 : 290, 0.5,
                           "the bounds of \"" + title + "\" in the frame's space",
                           [=](Probe& probe) { return probe.box(title, frame).center().x; }));
-    rows.push_back(number(subject, "title: style form-gameover-title, size", 36, 0, "the title's format",
+    rows.push_back(number(subject, "title: style form-gameover-title, size", 36, 0, "the size of its letters as shown",
                           [=](Probe& probe) { return textSize(probe, title); }));
     if (!expected.empty())
         rows.push_back(text(subject, "title", expected, "the text of \"" + title + "\"",
@@ -571,7 +576,8 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
                                  "the bounds of \"record\" in the frame's space",
                                  [=](Probe& probe) { return probe.box(line, frame).center().x; }));
     record.rows.push_back(number(subject, "record line after a new record: style caption-extra-extra-large, size", 32,
-                                 0, "the record line's format", [=](Probe& probe) { return textSize(probe, line); }));
+                                 0, "the size of its letters as shown",
+                                 [=](Probe& probe) { return textSize(probe, line); }));
     record.rows.push_back(
         color(subject, "record line: colour of its style", 0xFFFFFFFF, 0, "the record line's format",
               [=](Probe& probe) { return Argb{0xFF000000U | probe.get<display::TextField>(line).format().color}; }));
@@ -613,7 +619,8 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
     stood.rows.push_back(number(subject, "record stands: no light burst", 0, 0, "whether \"shining\" is shown",
                                 [](Probe& probe) { return shown(probe, "gamewin/shining"); }));
     stood.rows.push_back(number(subject, "record line when the record stands: style caption-extra-large, size", 24, 0,
-                                "the record line's format", [=](Probe& probe) { return textSize(probe, line); }));
+                                "the size of its letters as shown",
+                                [=](Probe& probe) { return textSize(probe, line); }));
     stood.rows.push_back(number(subject, "record line: the stored record", 1, 0,
                                 "the record line against the stored record", [=](Probe& probe) {
                                     const auto info = progress::GameState::getInstance().getAddonTimeInfo();
@@ -642,7 +649,8 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
                                [=](Probe& probe) { return probe.box("gamelose/difficulty", frame).y; }));
     lose.rows.push_back(number(subject, "difficulty label: top", 105, 0.5, "the bounds of \"difficultyLabel\"",
                                [=](Probe& probe) { return probe.box("gamelose/difficultyLabel", frame).y; }));
-    lose.rows.push_back(number(subject, "difficulty label: style form-label, size", 14, 0, "the label's format",
+    lose.rows.push_back(number(subject, "difficulty label: style form-label, size", 14, 0,
+                               "the size of its letters as shown",
                                [](Probe& probe) { return textSize(probe, "gamelose/difficultyLabel"); }));
     lose.rows.push_back(number(subject, "difficulty label and choice: gap", 6, 0.5,
                                "from the label's right edge to the choice's left edge", [=](Probe& probe) {
@@ -714,8 +722,11 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
                 text(subject, name + ": label", ENGLISH.at(index), "the text of the label",
                      [=](Probe& probe) { return probe.text(fmt::format("settings/label{}", index)); }));
     }
-    pause.rows.push_back(number(subject, "labels: style form-settings-label, size", 16, 0, "the label's format",
-                                [](Probe& probe) { return textSize(probe, "settings/label0"); }));
+    for (std::size_t index = 0; index < ENGLISH.size(); ++index)
+        pause.rows.push_back(
+            number(subject, fmt::format("switch row {}: label in style form-settings-label, size", index), 16, 0.3,
+                   "the size of its letters as shown",
+                   [=](Probe& probe) { return textSize(probe, fmt::format("settings/label{}", index)); }));
     // On the panel's bottom (287) plus half a button's height; Restart in the middle of the room between the others.
     const double top = 287 + BUTTON_HEIGHT / 2;
     add(pause.rows, buttonRows(subject, "settings", "btnresume", 24, top));
@@ -807,7 +818,7 @@ std::vector<Row> hintRows(const std::string& subject, const std::string& arrow, 
     rows.push_back(color(subject, "hint: black", 0xFF000000, 0, "the hint's format", [=](Probe& probe) {
         return Argb{0xFF000000U | probe.get<display::TextField>(hint).format().color};
     }));
-    rows.push_back(number(subject, "hint: style tutorial-arrowhint, size", 15, 0, "the hint's format",
+    rows.push_back(number(subject, "hint: style tutorial-arrowhint, size", 15, 0, "the size of its letters as shown",
                           [=](Probe& probe) { return textSize(probe, hint); }));
     return rows;
 }
