@@ -2,11 +2,11 @@
 
 #include "data/Resources.h"
 #include "display/Stage.h"
+#include "display/scene/Shape.h"
 #include "game/Game.h"
 #include "game/HudLayout.h"
 #include "media/Library.h"
 #include "media/audio/MusicManager.h"
-#include "media/pictures/GraphicTools.h"
 #include "media/text/SmartTextField.h"
 #include "widgets/decorations/Flare.h"
 #include "widgets/decorations/MainBackground.h"

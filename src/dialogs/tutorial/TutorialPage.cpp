@@ -22,9 +22,9 @@ enum class Place : std::uint8_t {
     Origin,
     /// Its box in the middle of the screen.
     Centred,
-    /// Its top left corner at `clip`.
+    /// Its top left corner at `clipPoint`.
     Corner,
-    /// Its left edge at `clip.x`, its bottom `clip.y` above the bottom of the screen.
+    /// Its left edge at `clipPoint.x`, its bottom `clipPoint.y` above the bottom of the screen.
     AboveBottom,
 };
 
@@ -74,7 +74,10 @@ const Layout& layoutOf(Lesson lesson) {
 void place(display::MovieClip& clip, const Layout& layout) {
     const display::Rect screen = game::screenRect();
     switch (layout.place) {
-    case Place::Origin: clip.setPivot(clip.localBounds().center()); return clip.setPosition(screen.center());
+    case Place::Origin: {
+        clip.setPivot(clip.localBounds().center());
+        return clip.setPosition(screen.center());
+    }
     case Place::Centred:
         return clip.setPosition((screen.width - clip.width()) / 2, (screen.height - clip.height()) / 2);
     case Place::Corner: return clip.setPosition(layout.clipPoint);
