@@ -438,6 +438,18 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
     win.rows.push_back(number(subject, "medal: picture scale", 0.55, 0.001, "the scale of the medal's picture",
                               [](Probe& probe) { return probe.get("gamewin/content/medals/medal/picture").scaleX(); }));
     add(win.rows, medalLook(subject, "normal: silver", 0xFFFFFF));
+    const auto halo = [](Probe& probe) {
+        return probe.get<display::Container>("gamewin/content/medals").childAt(0).glow();
+    };
+    win.rows.push_back(color(subject, "medal: halo colour before the tint", 0xFFEEEEFF, 0, "the medal's glow",
+                             [=](Probe& probe) { return Argb{0xFF000000U | halo(probe).color}; }));
+    for (const auto& [what, expected, read] :
+         {std::tuple{"halo blur", 10.0, +[](const display::Glow& glow) { return glow.blur; }},
+          {"halo strength", 1.0, +[](const display::Glow& glow) { return glow.strength; }},
+          {"halo passes", 2.0, +[](const display::Glow& glow) { return static_cast<double>(glow.quality); }},
+          {"halo opacity", 1.0, +[](const display::Glow& glow) { return glow.alpha; }}})
+        win.rows.push_back(number(subject, fmt::format("medal: {}", what), expected, 0, "the medal's glow",
+                                  [=](Probe& probe) { return read(halo(probe)); }));
 
     // Three icons of 32 with gaps of 5, centred on the frame's middle (290), 248 below its top.
     for (int index = 0; index < 3; ++index)
@@ -635,12 +647,24 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
 
 std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
     const std::string subject = "lose dialog";
-    Scene lose{.name = "lose dialog", .open = [](Probe& probe) {
+    const Timeline time;
+    Scene lose{.name = "lose dialog", .open = [time](Probe& probe) {
                    loseSmallBattle(probe);
-                   probe.wait(SETTLED_SECONDS);
+                   time.mark(probe);
                }};
     lose.followsSize = true;
     const std::string frame = "gamelose/modalframe";
+    // The logo grows from nothing and fades in over 0.5 s; the rest is there at once.
+    lose.rows.push_back(time.at(0, number(subject, "logo: grows from nothing", 0, 0.05, "its scale",
+                                          [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
+    lose.rows.push_back(time.at(0, alphaRow(subject, "frame at once", frame, FRAME_ALPHA)));
+    lose.rows.push_back(
+        time.at(0.25, number(subject, "logo: halfway through its 0.5 s", 1, 0, "its scale", [](Probe& probe) {
+                    const double grown = probe.get("gamelose/logo").scaleX();
+                    return grown > 0.2 && grown < 0.8 ? 1 : 0;
+                })));
+    lose.rows.push_back(time.at(0.6, number(subject, "logo: grown by 0.5 s", 1, 0.001, "its scale",
+                                            [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
     add(lose.rows, modalRows(subject, "gamelose", fill, {556, 362}, true));
     add(lose.rows, boxRows(subject, "inner panel", "gamelose/panel", {40, 35, 476, 252}, 0.5, frame));
     lose.rows.push_back(paintRow(subject, "inner panel: the shadow colour", "gamelose/panel", {238, 200}, SHADOW));
