@@ -36,6 +36,7 @@ constexpr std::string_view VALUE_STYLE = "form-gameover-score";
 constexpr double ICON_SIZE = 32;
 constexpr double ICON_PITCH = 37;
 constexpr double ICON_TOP = 113;
+/// Icons fly in from 20 inside the frame's right edge, which lies 14 beyond the box's.
 constexpr double ICON_MARGIN = 6;
 constexpr double ICON_SECONDS = 0.5;
 constexpr double ICON_START_ALPHA = 0.1;
