@@ -18,6 +18,8 @@ from .unit_icons import EQUIPMENT, unit_icon
 
 # Pixels per stage point: sharp on a screen 1500 pixels high.
 DENSITY = 3
+# The victory dialog shows its medals at 0.55 in a row between its title and its statistics, which leave them 50 points.
+MEDAL_DENSITY = 5
 # Tall enough for the five rows, and a whole number of pixels in every size.
 ACHIEVEMENT_TEXTURE_HEIGHT = 512
 ICON_PIXELS = 256
@@ -71,7 +73,7 @@ def library_symbols(job: Job) -> None:
 
     library = LibrarySet("interface")
     for name, image in plain.items():
-        library.add_picture(name, image, DENSITY)
+        library.add_picture(name, image, MEDAL_DENSITY if name == "medal" else DENSITY)
     for name, image in centred.items():
         library.add_picture(name, image, DENSITY, origin=(image.width / DENSITY / 2, image.height / DENSITY / 2))
     library.add_picture("upgrades", images.grid(cells, len(cells)), DENSITY)

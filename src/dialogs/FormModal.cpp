@@ -2,11 +2,11 @@
 
 #include "data/Resources.h"
 #include "display/Stage.h"
+#include "display/scene/Shape.h"
 #include "game/Game.h"
 #include "game/HudLayout.h"
 #include "media/Library.h"
 #include "media/audio/MusicManager.h"
-#include "media/pictures/GraphicTools.h"
 #include "media/text/SmartTextField.h"
 #include "widgets/decorations/Flare.h"
 #include "widgets/decorations/MainBackground.h"
@@ -18,36 +18,8 @@ namespace {
 using display::Pointer;
 
 constexpr double HEADER_TOP = 7;
-
-/// The menus' backdrop in a steel outline.
-class Frame : public display::Container {
-public:
-    explicit Frame(display::Point size)
-        : _background(add<widgets::MainBackground>(size.x, size.y)), _outline(add<display::Shape>()) {
-        drawOutline();
-    }
-
-    [[nodiscard]] double width() const override { return _background.width(); }
-    [[nodiscard]] double height() const override { return _background.height(); }
-
-    void setWidth(double width) override {
-        _background.setWidth(width);
-        drawOutline();
-    }
-
-    void setHeight(double height) override {
-        _background.setHeight(height);
-        drawOutline();
-    }
-
-private:
-    void drawOutline() {
-        _outline.clear().strokeRect({0.5, 0.5, width() - 1, height() - 1}, 1, media::GraphicTools::STEEL_LINE);
-    }
-
-    widgets::MainBackground& _background;
-    display::Shape& _outline;
-};
+/// The glint runs just outside the frame's top and left edges.
+constexpr display::Point FLARE_CORNER{-1, -1};
 
 } // namespace
 
@@ -57,9 +29,11 @@ FormModal::FormModal(const Look& look) : _accompanyMusic(look.accompanyMusic) {
     if (_accompanyMusic)
         media::MusicManager::getInstance().setPopup(true);
 
-    add<display::Shape>(game::screenRect(), look.shadowColor);
-    _modalframe = &add<Frame>(look.size);
-    _modalframe->setPosition(centred(look.size).topLeft());
+    add<display::Shape>(game::screenRect(), look.shadowColor).setName("shadow");
+    _modalframe = &add<widgets::MainBackground>(look.size.x, look.size.y);
+    // Centred to the fraction, as the shadow's middle lies.
+    _modalframe->setPosition(game::screenRect().center() - look.size * 0.5);
+    _modalframe->setName("modalframe");
     _modalframe->setAlpha(FRAME_ALPHA);
     if (!look.logo.code.empty())
         addLogo(look.logo);
@@ -79,15 +53,18 @@ display::Rect FormModal::centred(display::Point size) {
 
 void FormModal::addLogo(const Logo& logo) {
     const display::Point place{frame().center().x, frame().y};
-    if (logo.shining)
-        add<widgets::Shining>().setPosition(place);
-
     _logo = &addChild(media::picture(logo.code));
     _logo->setName("logo");
     _logo->setPosition(place);
     _logo->setScale(logo.initialScale.x, logo.initialScale.y);
     _logo->setAlpha(0);
     _logo->tween(logo.seconds).scale(1).alpha(1).ease(display::Ease::InOutSine);
+    // The burst lights the logo from the front.
+    if (logo.shining) {
+        auto& shining = add<widgets::Shining>();
+        shining.setName("shining");
+        shining.setPosition(place);
+    }
 }
 
 display::DisplayObject& FormModal::addHeader(std::string_view key) {
@@ -98,7 +75,10 @@ display::DisplayObject& FormModal::addHeader(std::string_view key) {
 }
 
 void FormModal::addFlare() {
-    _flare = _modalframe->add<widgets::Flare>(_modalframe->width(), _modalframe->height());
+    auto& flare =
+        _modalframe->add<widgets::Flare>(_modalframe->width() - FLARE_CORNER.x, _modalframe->height() - FLARE_CORNER.y);
+    flare.setPosition(FLARE_CORNER);
+    _flare = flare;
 }
 
 void FormModal::removeFlare() {

@@ -20,12 +20,16 @@ using display::Rect;
 using progress::Settings;
 using Reason = services::GameoverReport::Reason;
 
-/// Within the frame.
-constexpr Rect PANEL{24, 45, 532, 242};
-constexpr Rect FIRST_ROW{37, 58, 248, 66};
-constexpr display::Point ROW_PITCH{258, 75};
+/// Within the frame, borders included: the panel is centred across it.
+constexpr double PANEL_TOP = 35;
+constexpr display::Point PANEL_SIZE{532, 252};
+constexpr Rect FIRST_ROW{40, 45, 248, 37};
+/// Each row's size and a gap of 10 across, 8 down.
+constexpr display::Point ROW_PITCH{258, 45};
 constexpr std::size_t ROWS_PER_COLUMN = 3;
-constexpr double ROW_PADDING = 14;
+/// Within a row.
+constexpr Rect LABEL{10, 5, 160, 20};
+constexpr display::Point SWITCH{188, 7};
 
 constexpr double ENTRANCE_TURNS = 1.5;
 constexpr double ENTRANCE_SECONDS = 1.5;
@@ -52,24 +56,24 @@ void addSwitch(display::Container& menu, display::Point corner, std::size_t inde
     const std::size_t column = index / ROWS_PER_COLUMN;
     const Rect row = FIRST_ROW.translated(corner).translated(
         {static_cast<double>(column) * ROW_PITCH.x, static_cast<double>(index % ROWS_PER_COLUMN) * ROW_PITCH.y});
-    menu.addChild(media::GraphicTools::getPanel(row));
+    menu.addChild(media::GraphicTools::getPanel(row)).setName(fmt::format("row{}", index));
 
     auto& checkbox = menu.add<widgets::Checkbox>(setting.on);
     checkbox.setName(fmt::format("switcher{}", index));
-    checkbox.setPosition(row.right() - ROW_PADDING - widgets::Checkbox::WIDTH,
-                         row.center().y - widgets::Checkbox::HEIGHT / 2);
+    checkbox.setPosition(row.topLeft() + SWITCH);
     checkbox.listen(checkbox.valueChanged, setting.set);
 
-    menu.add<media::SmartTextField>(data::Resources::getText(setting.label), "form-settings-label")
-        .fitLineInto(Rect::fromEdges(row.x, row.y, checkbox.x(), row.bottom()).inflated(-ROW_PADDING, 0));
+    auto& label = menu.add<media::SmartTextField>(data::Resources::getText(setting.label), "form-settings-label");
+    label.setName(fmt::format("label{}", index));
+    label.fitLineInto(LABEL.translated(row.topLeft()));
 }
 
 } // namespace
 
 FormSettings::FormSettings(game::Game& game) : FormModal({.logo = {.code = "settingslogo"}}) {
     setName("settings");
-    const Rect panel = PANEL.translated(frame().topLeft());
-    addChild(media::GraphicTools::getPanel(panel));
+    const Rect panel{frame().center().x - PANEL_SIZE.x / 2, frame().y + PANEL_TOP, PANEL_SIZE.x, PANEL_SIZE.y};
+    addChild(media::GraphicTools::getPanel(panel)).setName("panel");
     spinLogo();
     addButtons(panel, game);
 
@@ -98,7 +102,7 @@ void FormSettings::addButtons(const Rect& panel, game::Game& game) {
     auto& resume = add<widgets::ButtonResume>();
     auto& restart = add<widgets::ButtonRestart>();
     auto& quit = add<widgets::ButtonQuit>();
-    const double top = panel.bottom() + resume.height() / 2;
+    const double top = std::trunc(panel.bottom()) + resume.height() / 2;
     resume.setPosition(panel.x, top);
     restart.setPosition(panel.center().x - restart.width() / 2, top);
     quit.setPosition(panel.right() - quit.width(), top);

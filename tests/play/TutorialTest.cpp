@@ -3,6 +3,7 @@
 #include "levels/Level.h"
 #include "progress/GameState.h"
 #include "support/game/GameHarness.h"
+#include "view/View.h"
 #include "world/World.h"
 
 #include <fmt/core.h>
@@ -142,15 +143,21 @@ protected:
 
 TEST_F(TutorialTest, TheArrowFollowsItsLocationAndHidesBehindTheRingMenu) {
     dismissOverlays();
-    const auto offset = [this] { return get("helparrow").position() - get("location1").localToGlobal({}); };
-    const display::Point before = offset();
-    EXPECT_NEAR(before.x, 0, 1);
+    // The arrow stands 40 / zoom above its location, on a map whose heights from the screen's middle count 1.19 times.
+    const auto expectPointing = [this](double zoom) {
+        const display::DisplayObject& layer = game().gpuMenuLayer();
+        const display::Point location =
+            layer.localToGlobal(view::View::transform3DToScreen(game().world().getLocations().at(1)->position()));
+        const display::Point arrow = get("helparrow").localToGlobal({});
+        EXPECT_NEAR(arrow.x, location.x, 1);
+        EXPECT_NEAR(arrow.y, layer.y() + 1.19 * (location.y - layer.y()) - 40 / zoom, 1.5);
+    };
+    expectPointing(1);
 
     zoom({400, 250}, 2);
     drag({400, 400}, {500, 420});
     advance(2);
-    EXPECT_NEAR(offset().x, 0, 1);
-    EXPECT_NEAR(offset().y, before.y + 20, 2);
+    expectPointing(2);
 
     tap("marker1");
     advance(0.5);

@@ -2,9 +2,9 @@
 
 #include "base/Utf8.h"
 #include "data/Resources.h"
-#include "data/Text.h"
 #include "media/audio/MusicManager.h"
-#include "media/text/FontsAsset.h"
+#include "media/pictures/GraphicTools.h"
+#include "media/text/SmartTextField.h"
 #include "widgets/buttons/Buttons.h"
 #include "widgets/inputs/DifficultyBox.h"
 
@@ -17,10 +17,10 @@ using media::SmartTextField;
 constexpr display::Point SIZE{556, 362};
 /// Within the frame.
 constexpr Rect PANEL{40, 35, 476, 252};
-constexpr Rect TITLE{40, 50, 476, 42};
-constexpr Rect ADVICE{60, 160, 436, 112};
-constexpr double COMBO_TOP = 110;
-constexpr double LABEL_GAP = 10;
+constexpr double TITLE_TOP = 50;
+constexpr double COMBO_TOP = 100;
+constexpr double LABEL_TOP = 105;
+constexpr double LABEL_GAP = 6;
 
 std::string capitals(std::string_view key) {
     return base::utf8::toUpper(data::Resources::getText(key));
@@ -31,29 +31,23 @@ std::string capitals(std::string_view key) {
 FormLose::FormLose() : FormGameOver({.size = SIZE, .logo = {.code = "defeatlogo"}}) {
     setName("gamelose");
     const Rect panel = PANEL.translated(frame().topLeft());
-    addChild(media::GraphicTools::getPanel(panel, READING_GLASS));
+    addChild(media::GraphicTools::getPanel(panel, DEFAULT_SHADOW_COLOR)).setName("panel");
     bringToFront(*logo());
-    add<SmartTextField>(capitals("LOOSE"), "form-gameover-title").fitLineInto(TITLE.translated(frame().topLeft()));
+    auto& title = add<SmartTextField>(capitals("LOOSE"), "form-gameover-title");
+    title.setName("title");
+    title.alignTo(frame().center().x, frame().y + TITLE_TOP, display::VerticalAlign::Top, display::Align::Center);
     addButtons(panel);
-    addAdvice();
     addCombo();
     media::MusicManager::getInstance().setState(media::MusicMode::Lose);
 }
 
-void FormLose::addAdvice() {
-    display::TextFormat format = media::FontsAsset::getStyle("form-label");
-    format.align = display::Align::Center;
-    format.color = media::GraphicTools::COLOR_MUTED;
-    add<SmartTextField>(data::Text::replacePlaceholders("{LOOSEHINT}"), format)
-        .fitInto(ADVICE.translated(frame().topLeft()), display::VerticalAlign::Center);
-}
-
 void FormLose::addCombo() {
     auto& label = add<SmartTextField>(capitals("DIFFICULTY"), "form-label");
+    label.setName("difficultyLabel");
     auto& combo = add<widgets::DifficultyBox>();
-    const double left = std::floor(frame().center().x - (label.width() + LABEL_GAP + combo.width()) / 2);
-    combo.setPosition(left + std::ceil(label.width()) + LABEL_GAP, frame().y + COMBO_TOP);
-    label.alignTo(left, combo.bounds().center().y, display::VerticalAlign::Center);
+    const double left = frame().center().x - (label.width() + LABEL_GAP + combo.width()) / 2;
+    label.alignTo(left, frame().y + LABEL_TOP);
+    combo.setPosition(left + label.width() + LABEL_GAP, frame().y + COMBO_TOP);
 }
 
 void FormLose::addButtons(const Rect& panel) {

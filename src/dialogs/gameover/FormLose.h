@@ -10,7 +10,6 @@ public:
     FormLose();
 
 private:
-    void addAdvice();
     void addCombo();
     void addButtons(const display::Rect& panel);
 };

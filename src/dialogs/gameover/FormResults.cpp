@@ -14,11 +14,9 @@ namespace {
 using display::Ease;
 using progress::GameState;
 
-constexpr display::Point SIZE{580, 398};
-/// Within the frame.
-constexpr display::Rect TITLE{20, 41, 540, 42};
-constexpr display::Point SHOWCASE{290, 131};
-constexpr display::Point TABLE_CORNER{14, 183};
+/// Within the frame; everything is centred across it.
+constexpr double TITLE_TOP = 35;
+constexpr double TABLE_TOP = 135;
 
 constexpr double LOGO_SECONDS = 0.15;
 constexpr display::Point LOGO_START_SCALE{0, 0.5};
@@ -29,17 +27,22 @@ constexpr double FORMSTARTSCALE = 1.2;
 } // namespace
 
 FormResults::FormResults(const std::string& title, const std::vector<int>& time, bool triumph)
-    : FormGameOver({.size = SIZE, .logo = triumph ? Logo{"winlogo", LOGO_SECONDS, LOGO_START_SCALE, true} : Logo{}}) {
+    : FormGameOver({.logo = triumph ? Logo{"winlogo", LOGO_SECONDS, LOGO_START_SCALE, true} : Logo{}}) {
     setName("gamewin");
     const progress::LevelStatistics& run = GameState::getInstance().getState();
 
     auto& content = add<Container>();
+    content.setName("content");
     content.setPosition(frame().topLeft());
-    content.add<media::SmartTextField>(title, "form-gameover-title").fitLineInto(TITLE).setName("title");
+    const double middle = frame().width / 2;
+    auto& heading = content.add<media::SmartTextField>(title, "form-gameover-title");
+    heading.setName("title");
+    heading.alignTo(middle, TITLE_TOP, display::VerticalAlign::Top, display::Align::Center);
     auto& table = content.add<StatisticsTable>(run, time);
-    table.setPosition(TABLE_CORNER);
+    table.setName("statistics");
+    table.setPosition(std::trunc(middle - StatisticsTable::WIDTH / 2), TABLE_TOP);
     _showcase = &content.add<Container>();
-    _showcase->setPosition(SHOWCASE);
+    _showcase->setPosition(middle, 0);
 
     content.setAlpha(0);
     content.tween(FADE_SECONDS).alpha(1).ease(Ease::OutCubic).onComplete([this, &table] {
@@ -73,7 +76,7 @@ void FormResults::zoomFrameIn(std::function<void()> finished) {
     Container& panel = modalframe();
     const display::Point rest = panel.position();
     panel.setScale(FORMSTARTSCALE);
-    panel.setPosition(rest - SIZE * ((FORMSTARTSCALE - 1) / 2));
+    panel.setPosition(rest - DEFAULT_SIZE * ((FORMSTARTSCALE - 1) / 2));
     panel.setAlpha(0);
     panel.tween(ZOOM_SECONDS).alpha(FRAME_ALPHA).ease(Ease::Linear);
     panel.tween(ZOOM_SECONDS).scale(1).position(rest.x, rest.y).ease(Ease::OutCubic).onComplete(std::move(finished));

@@ -18,7 +18,7 @@ protected:
     /// Stores the time of a survival run if it beats the record, and says how the two compared.
     static progress::AddonTimeInfo settleRecord();
 
-    /// The room between the title and the statistics, with its origin in the middle.
+    /// Holds what stands between the title and the statistics; its origin is the middle of the frame's top edge.
     [[nodiscard]] Container& showcase() const { return *_showcase; }
 
 private:

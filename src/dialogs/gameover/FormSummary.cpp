@@ -3,11 +3,13 @@
 #include "base/Math.h"
 #include "data/Resources.h"
 #include "data/Text.h"
-#include "media/pictures/GraphicTools.h"
 #include "media/text/SmartTextField.h"
 
 namespace dialogs {
 namespace {
+
+/// Below the frame's top.
+constexpr double RECORD_TOP = 85;
 
 std::vector<int> hoursMinutesAndSeconds(int seconds) {
     return {seconds / 3600, seconds / 60 % 60, seconds % 60};
@@ -24,8 +26,7 @@ FormSummary::FormSummary(const progress::AddonTimeInfo& run)
         showcase().add<media::SmartTextField>(data::TimeFormat::format(run.isRecord ? run.currentTime : run.recordTime),
                                               run.isRecord ? "caption-extra-extra-large" : "caption-extra-large");
     record.setName("record");
-    record.setTextColor(media::GraphicTools::COLOR_AMBER);
-    record.alignTo(0, 0, display::VerticalAlign::Center, display::Align::Center);
+    record.alignTo(0, RECORD_TOP, display::VerticalAlign::Top, display::Align::Center);
 }
 
 } // namespace dialogs

@@ -8,6 +8,9 @@
 namespace dialogs {
 namespace {
 
+/// The row's centre, below the frame's top.
+constexpr double MEDALS_Y = 100;
+
 const progress::LevelStatistics& lastRun() {
     return progress::GameState::getInstance().getState();
 }
@@ -21,7 +24,7 @@ std::vector<int> minutesAndSeconds(int seconds) {
 FormWin::FormWin()
     : FormResults(base::utf8::toUpper(data::Resources::getText("VICTORY")), minutesAndSeconds(lastRun().timeplay),
                   true) {
-    showcase().add<Medals>(lastRun().stars, lastRun().difficulty);
+    showcase().add<Medals>(lastRun().stars, lastRun().difficulty).setY(MEDALS_Y);
     if (lastRun().isaddon)
         settleRecord();
 }

@@ -23,14 +23,20 @@ namespace GraphicTools = media::GraphicTools;
 constexpr int COLUMNS = 4;
 constexpr int ROWS = 2;
 constexpr double CELL_WIDTH = StatisticsTable::WIDTH / COLUMNS;
+/// A header cell, and the darker band inside it, below the box's border or the rule above it.
 constexpr double HEADER_HEIGHT = 20;
-constexpr double ROW_HEIGHT = 53;
+constexpr double BAND_HEIGHT = 19;
+/// From the top of one row's header to the next.
+constexpr double ROW_HEIGHT = 52;
+/// Where the figures end and the strip of achievements begins.
+constexpr double GRID_BOTTOM = 107;
 constexpr double HEADER_PADDING = 4;
 constexpr std::string_view VALUE_STYLE = "form-gameover-score";
 
 constexpr double ICON_SIZE = 32;
 constexpr double ICON_PITCH = 37;
 constexpr double ICON_TOP = 113;
+/// Icons fly in from 20 inside the frame's right edge, which lies 14 beyond the box's.
 constexpr double ICON_MARGIN = 6;
 constexpr double ICON_SECONDS = 0.5;
 constexpr double ICON_START_ALPHA = 0.1;
@@ -52,39 +58,45 @@ StatisticsTable::StatisticsTable(const progress::LevelStatistics& run, const std
 }
 
 void StatisticsTable::drawGrid() {
-    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}, READING_GLASS));
+    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}, DEFAULT_SHADOW_COLOR)).setName("box");
     auto& grid = add<display::Shape>();
+    grid.setName("grid");
     for (int row = 0; row < ROWS; ++row) {
         const double top = row * ROW_HEIGHT;
-        grid.fillRect({1, top + 1, WIDTH - 2, HEADER_HEIGHT - 1}, GraphicTools::DARK_GLASS);
-        for (const double rule : {top + HEADER_HEIGHT, top + ROW_HEIGHT})
-            grid.fillRect({1, rule, WIDTH - 2, 1}, GraphicTools::STEEL_LINE);
+        grid.fillRect({1, top + HEADER_HEIGHT - BAND_HEIGHT, WIDTH - 2, BAND_HEIGHT}, GraphicTools::DARK_GLASS);
+        grid.fillRect({1, top + HEADER_HEIGHT, WIDTH - 2, 1}, GraphicTools::STEEL_LINE);
+        if (row > 0)
+            grid.fillRect({1, top, WIDTH - 2, 1}, GraphicTools::STEEL_LINE);
     }
+    grid.fillRect({1, GRID_BOTTOM, WIDTH - 2, 1}, GraphicTools::STEEL_LINE);
     for (int column = 1; column < COLUMNS; ++column)
-        grid.fillRect({column * CELL_WIDTH, 1, 1, ROWS * ROW_HEIGHT - 1}, GraphicTools::STEEL_LINE);
+        grid.fillRect({column * CELL_WIDTH, 1, 1, GRID_BOTTOM - 1}, GraphicTools::STEEL_LINE);
 }
 
 display::Container& StatisticsTable::addCell(std::string_view key) {
     const int row = _cells / COLUMNS;
-    const Rect header{_cells % COLUMNS * CELL_WIDTH, row * ROW_HEIGHT + 1, CELL_WIDTH, HEADER_HEIGHT - 1};
+    const Rect header{_cells % COLUMNS * CELL_WIDTH, row * ROW_HEIGHT, CELL_WIDTH, HEADER_HEIGHT};
     ++_cells;
 
     auto& title = add<media::SmartTextField>(base::utf8::toUpper(data::Resources::getText(key)), "form-gameover-name");
+    title.setName(fmt::format("head{}", _cells));
     display::TextFormat centred = title.format();
     centred.align = Align::Center;
     title.setFormat(centred);
-    title.fitLineInto(header.inflated(-HEADER_PADDING, 0));
+    // Top-aligned; a translation too long for its column gets smaller letters.
+    title.fitInto(header.inflated(-HEADER_PADDING, 0)).setWordWrap(false);
 
+    // The value's top stands on the header cell's bottom, and the value is centred across the column.
     auto& value = add<Container>();
     value.setName(std::string(key));
-    value.setPosition(header.center().x, header.bottom() + (ROW_HEIGHT - HEADER_HEIGHT) / 2);
+    value.setPosition(header.center().x, header.bottom());
     return value;
 }
 
 void StatisticsTable::addFigure(std::string_view key, int value, std::string prefix, std::string suffix) {
     addCell(key)
         .add<LiveSmartTextField>(value, std::move(prefix), std::move(suffix), VALUE_STYLE)
-        .alignTo(0, 0, VerticalAlign::Center, Align::Center);
+        .alignTo(0, 0, VerticalAlign::Top, Align::Center);
 }
 
 void StatisticsTable::addClock(const std::vector<int>& parts) {
@@ -94,7 +106,7 @@ void StatisticsTable::addClock(const std::vector<int>& parts) {
         auto& part = clock.add<LiveSmartTextField>(parts[i], "", i + 1 < parts.size() ? ":" : "", VALUE_STYLE);
         // A long game has minutes of three digits, which need their room from the start.
         part.extend(static_cast<int>(fmt::formatted_size("{:02}", parts[i])));
-        part.alignTo(width, 0, VerticalAlign::Center);
+        part.alignTo(width, 0);
         width += part.textWidth();
     }
     clock.setPivot(width / 2, 0);
@@ -102,10 +114,6 @@ void StatisticsTable::addClock(const std::vector<int>& parts) {
 
 void StatisticsTable::showAchievements(std::vector<int> codes) {
     _achievements = std::move(codes);
-    if (_achievements.empty()) {
-        auto& note = add<media::SmartTextField>(data::Resources::getText("NOACHIEVEMENTS"), "subtitles");
-        note.fitLineInto({0, ICON_TOP, WIDTH, ICON_SIZE}).setTextColor(GraphicTools::COLOR_MUTED);
-    }
     bringInNextIcon();
 }
 

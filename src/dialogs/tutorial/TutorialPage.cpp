@@ -5,6 +5,7 @@
 #include "data/Resources.h"
 #include "dialogs/Colors.h"
 #include "dialogs/tutorial/ClickArrow.h"
+#include "display/scene/MovieClip.h"
 #include "game/HudLayout.h"
 #include "media/Library.h"
 #include "widgets/buttons/ButtonDefault.h"
@@ -15,18 +16,22 @@ namespace {
 using display::Point;
 using display::Pointer;
 
-constexpr double FADE_SECONDS = 0.25;
-constexpr double RING_WIDTH = 2;
-constexpr display::Color RING_LIGHT{media::GraphicTools::COLOR_AMBER, 0.18};
+/// Where a clip stands on the screen.
+enum class Place : std::uint8_t {
+    /// Its origin in the middle of the screen.
+    Origin,
+    /// Its box in the middle of the screen.
+    Centred,
+    /// Its top left corner at `clipPoint`.
+    Corner,
+    /// Its left edge at `clipPoint.x`, its bottom `clipPoint.y` above the bottom of the screen.
+    AboveBottom,
+};
 
-/// Points at the information panel or at a strike button. A negative y counts from the bottom of the screen, and
-/// there `clip` is the clip's lower left corner.
+/// Points at the information panel or at a strike button. A negative y counts from the bottom of the screen.
 struct Callout {
-    Point clip;
     Point arrow;
     double arrowDegrees;
-    /// Gets a ring, since its neighbour lies too close for an arrow alone.
-    display::Rect subject;
 };
 
 struct Layout {
@@ -34,40 +39,55 @@ struct Layout {
     std::string_view clip;
     std::string_view buttonKey;
     bool loops;
-    /// A clip without one stands in the middle.
-    std::optional<Callout> callout;
+    Place place;
+    Point clipPoint{};
+    std::optional<Callout> callout{};
 };
 
 /// In the order of `Lesson`.
 constexpr Layout LAYOUTS[] = {
-    {"TutorialWelcome", "tutorial_welcome", "TUTORIALNEXT", true, {}},
-    {"TutorialEarn", "tutorial_earn", "TUTORIALNEXT", false, Callout{{40, 15}, {60, 25}, 135, {3, 3, 62, 20}}},
-    {"TutorialGuards", "tutorial_guards", "TUTORIALNEXT", false, Callout{{30, 30}, {55, 40}, 135, {3, 23, 56, 20}}},
-    {"TutorialRecon", "tutorial_recon", "TUTORIALDONE", true, {}},
-    {"TutorialHealth", "tutorial_health", "TUTORIALDONE", false, {}},
-    {"TutorialHelper1", "tutorial_helper1", "TUTORIALDONE", false,
-     Callout{{100, -115}, {56, -75}, 45, {4, -68, 64, 64}}},
-    {"TutorialHelper2", "tutorial_helper2", "TUTORIALDONE", false,
-     Callout{{166, -115}, {130, -75}, 45, {69, -68, 64, 64}}},
+    {"TutorialWelcome", "tutorial_welcome", "TUTORIALNEXT", true, Place::Origin},
+    {"TutorialEarn", "tutorial_earn", "TUTORIALNEXT", false, Place::Corner, {40, 15}, Callout{{60, 25}, 135}},
+    {"TutorialGuards", "tutorial_guards", "TUTORIALNEXT", false, Place::Corner, {30, 30}, Callout{{55, 40}, 135}},
+    {"TutorialRecon", "tutorial_recon", "TUTORIALDONE", true, Place::Centred},
+    {"TutorialHealth", "tutorial_health", "TUTORIALDONE", false, Place::Centred},
+    {"TutorialHelper1",
+     "tutorial_helper1",
+     "TUTORIALDONE",
+     false,
+     Place::AboveBottom,
+     {100, 115},
+     Callout{{56, -75}, 45}},
+    {"TutorialHelper2",
+     "tutorial_helper2",
+     "TUTORIALDONE",
+     false,
+     Place::AboveBottom,
+     {166, 115},
+     Callout{{130, -75}, 45}},
 };
 
 const Layout& layoutOf(Lesson lesson) {
     return LAYOUTS[static_cast<std::size_t>(lesson)];
 }
 
-void addCallout(display::Container& page, display::MovieClip& clip, const Callout& callout) {
-    const bool fromBottom = callout.arrow.y < 0;
-    // The HUD grows out of its corner on a small screen, and ring, arrow and clip go with it.
-    const Point corner{0, fromBottom ? game::screenRect().height : 0};
-    const auto outline = display::Path::roundRect(callout.subject, callout.subject.height / 2);
-    auto& ring = page.add<display::Shape>().fill(outline, RING_LIGHT).stroke(outline, RING_WIDTH, RING_LIGHT.rgb);
-    ring.setPosition(corner);
-    ring.setScale(game::hudScale());
+void place(display::MovieClip& clip, const Layout& layout) {
+    const display::Rect screen = game::screenRect();
+    switch (layout.place) {
+    case Place::Origin: {
+        clip.setPivot(clip.localBounds().center());
+        return clip.setPosition(screen.center());
+    }
+    case Place::Centred:
+        return clip.setPosition((screen.width - clip.width()) / 2, (screen.height - clip.height()) / 2);
+    case Place::Corner: return clip.setPosition(layout.clipPoint);
+    case Place::AboveBottom:
+        return clip.setPosition(layout.clipPoint.x, screen.height - clip.height() - layout.clipPoint.y);
+    }
+}
 
-    const Point tip = corner + callout.arrow * game::hudScale();
-    page.add<ClickArrow>(callout.arrowDegrees).pointAt(tip);
-    clip.setPosition(tip + callout.clip - callout.arrow - Point{0, fromBottom ? clip.height() : 0});
-    clip.setPosition(clip.position() + game::shiftInto(clip.bounds(), game::screenRect()));
+Point fromCorner(Point point) {
+    return {point.x, point.y < 0 ? game::screenRect().height + point.y : point.y};
 }
 
 } // namespace
@@ -79,7 +99,7 @@ TutorialPage::TutorialPage(Lesson lesson, game::BattleState& battle)
     if (!symbol)
         throw base::Error("The tutorial has no clip \"{}\"", layout.clip);
 
-    add<display::Shape>(game::screenRect(), DEFAULT_SHADOW_COLOR);
+    add<display::Shape>(game::screenRect(), DEFAULT_SHADOW_COLOR).setName("shadow");
     for (const Pointer type : {Pointer::Down, Pointer::Up, Pointer::Click, Pointer::Zoom})
         on(type, [](display::PointerEvent& event) { event.stopPropagation(); });
 
@@ -90,13 +110,9 @@ TutorialPage::TutorialPage(Lesson lesson, game::BattleState& battle)
     if (!layout.loops)
         clip.onFrame(clip.totalFrames() - 1, [&clip] { clip.stop(); });
 
+    place(clip, layout);
     if (layout.callout)
-        addCallout(*this, clip, *layout.callout);
-    else
-        clip.setPosition(game::screenRect().center() - clip.bounds().center());
-    clip.setGroupOpacity(true);
-    clip.setAlpha(0);
-    clip.tween(FADE_SECONDS).alpha(1).ease(display::Ease::OutCubic);
+        add<ClickArrow>(layout.callout->arrowDegrees).pointAt(fromCorner(layout.callout->arrow));
 }
 
 void TutorialPage::addNextButton(display::MovieClip& clip, std::string_view captionKey) {
@@ -109,8 +125,7 @@ void TutorialPage::addNextButton(display::MovieClip& clip, std::string_view capt
                             .label = base::utf8::toUpper(data::Resources::getText(captionKey)),
                             .width = box.width,
                             .height = box.height,
-                            .style = "button-caption-larger",
-                            .accent = true});
+                            .style = "button-caption-larger"});
     button.onClick([this] { finish(); });
 }
 

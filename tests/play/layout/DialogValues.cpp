@@ -1,9 +1,981 @@
+#include "display/scene/Container.h"
+#include "display/text/TextField.h"
+#include "game/Game.h"
+#include "levels/Category.h"
 #include "play/layout/LayoutTable.h"
+#include "progress/GameState.h"
+#include "view/View.h"
+#include "world/World.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace layout {
+namespace {
 
-std::vector<Scene> dialogScenes(const Variant& /*variant*/) {
-    return {};
+using display::Point;
+using display::Rect;
+
+constexpr std::uint32_t SHADOW = 0x39000000;
+constexpr std::uint32_t RING = 0x7F606F7E;
+constexpr double FRAME_ALPHA = 0.95;
+constexpr double BUTTON_HEIGHT = 32;
+constexpr double BUTTON_WIDTH = 160;
+/// Long enough for every entrance, count and flight of the dialogs to end.
+constexpr double SETTLED_SECONDS = 4;
+constexpr int RIFLEMAN_PRICE = 100;
+
+/// A road past two posts, which two riflemen hold, and a third post too far away to help.
+constexpr std::string_view SMALL_BATTLE = R"({
+    "ground": [{"name": "ground-01", "scaleDivider": 4}],
+    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
+               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
+    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
+    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
+              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
+    "cache": 300, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10,
+    "weaponsdisabled": [210]
+})";
+
+/// The stage's fill area for the window: 500 high on a wider screen, else 800 wide.
+Point fillOf(const Variant& variant) {
+    const double aspect = static_cast<double>(variant.pixelWidth) / variant.pixelHeight;
+    return aspect > 1.6 ? Point{500 * aspect, 500} : Point{800, 800 / aspect};
+}
+
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Getting there, as a player does.
+
+void order(Probe& probe, int location, int item) {
+    auto& game = probe.game;
+    game.click(game.get(fmt::format("location{}", location)).localToGlobal({}));
+    game.advance(0.5);
+    game.click(game.get(fmt::format("item{}", item)).localToGlobal({}));
+    game.advance(0.5);
+}
+
+void launchSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
+    progress::initialGamestate request;
+    request.leveldata = SMALL_BATTLE;
+    request.difficulty = difficulty;
+    probe.game.launch(request);
+    probe.wait(0.5);
+}
+
+/// Fast, with the first wave called at once.
+void playToTheEnd(Probe& probe) {
+    auto& game = probe.game;
+    game.click("btnspeed");
+    game.click(game.get("forceWave0").localToGlobal({}));
+    if (!game.runUntil([&] { return game.shows("gamewin") || game.shows("gamelose"); }, 300))
+        throw base::Error("The battle never ended");
+}
+
+void winSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
+    launchSmallBattle(probe, difficulty);
+    for (const int location : {0, 1}) {
+        order(probe, location, 100);
+        order(probe, location, 110);
+    }
+    playToTheEnd(probe);
+}
+
+void restartAndWin(Probe& probe) {
+    probe.game.tap("btnrestart");
+    probe.game.await("btnplay");
+    probe.wait(0.5);
+    for (const int location : {0, 1}) {
+        order(probe, location, 100);
+        order(probe, location, 110);
+    }
+    playToTheEnd(probe);
+}
+
+/// The first wins of a slot earn achievements; the third earns none.
+void winAgain(Probe& probe) {
+    winSmallBattle(probe);
+    for (int again = 0; again < 2; ++again) {
+        probe.wait(SETTLED_SECONDS);
+        restartAndWin(probe);
+    }
+}
+
+void loseSmallBattle(Probe& probe) {
+    launchSmallBattle(probe);
+    order(probe, 2, 100);
+    playToTheEnd(probe);
+}
+
+/// Loses the first survival level; two riflemen make it last longer than a run without any.
+void loseSurvival(Probe& probe, bool defended) {
+    auto& game = probe.game;
+    if (defended)
+        for (const int location : {0, 1})
+            order(probe, location, 100);
+    game.click("btnspeed");
+    game.click("btnplay");
+    if (!game.runUntil([&] { return game.shows("gamewin"); }, 1200))
+        throw base::Error("The survival run never ended");
+}
+
+void openPauseMenu(Probe& probe) {
+    probe.game.launch({.levelnumber = 1});
+    probe.game.dismissOverlays();
+    probe.game.tap("btnconfig");
+}
+
+/// Does what each lesson of the first level asks until the screen of this name is shown, and keeps deploying riflemen
+/// once the lessons on deploying are done.
+void followTutorialUntil(Probe& probe, std::string_view screen) {
+    auto& game = probe.game;
+    game.openMap();
+    game.tap("lvlpreview1");
+    game.tap("btnlaunch");
+    game.await("NextButton");
+    bool reinforcing = false;
+    const auto deploy = [&](std::size_t location) {
+        game.tap(fmt::format("marker{}", location));
+        game.tap("item100");
+        game.advance(1);
+    };
+    // One step at a time, so that the screen asked for is seen before anything acts on it.
+    const auto act = [&] {
+        if (game.shows("NextButton"))
+            return game.tap("NextButton");
+        for (const std::size_t location : {0, 1, 2})
+            if (game.shows(fmt::format("TutorialDeploy{}", location + 1))) {
+                reinforcing = reinforcing || location == 0;
+                return deploy(location);
+            }
+        if (game.shows("TutorialPlay"))
+            return game.tap("btnplay");
+        auto& battle = support::GameHarness::game();
+        if (!reinforcing || battle.state().isBlocked() || battle.world().cache() < RIFLEMAN_PRICE)
+            return;
+        for (std::size_t location = 0; location < battle.world().getLocations().size(); ++location)
+            if (game.shows(fmt::format("marker{}", location))) {
+                // Paused, so that no lesson comes between two taps.
+                game.tap("btnplay");
+                if (!battle.state().isBlocked())
+                    deploy(location);
+                return game.tap("btnplay");
+            }
+    };
+    for (double seconds = 0; seconds < 900; seconds += 0.25) {
+        if (game.shows(screen)) {
+            game.advance(1.5);
+            return;
+        }
+        act();
+        game.advance(0.25);
+    }
+    throw base::Error("\"{}\" never came", screen);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading.
+
+/// The size of the letters as shown: a field that must fit its box may have made them smaller than its style's.
+double textSize(Probe& probe, const std::string& path) {
+    const auto& field = probe.get<display::TextField>(path);
+    const display::TextField free(field.text(), field.format());
+    return field.format().size * (free.textWidth() > 0 ? field.textWidth() / free.textWidth() : 1);
+}
+
+/// Every text field inside, joined in their order.
+std::string joinedText(Probe& probe, const std::string& path) {
+    std::string joined;
+    for (const auto* field : probe.get<display::Container>(path).findAll<display::TextField>())
+        joined += field->text();
+    return joined;
+}
+
+/// 1 when there is something drawn at the point, else 0.
+double drawnAt(Probe& probe, const std::string& path, Point local) {
+    return probe.paint(path, local).value >> 24 > 0 ? 1 : 0;
+}
+
+double shown(Probe& probe, const std::string& path) {
+    return probe.has(path) ? 1 : 0;
+}
+
+/// Rows read at moments after the scene's state was reached, in their order.
+class Timeline {
+public:
+    void mark(Probe& probe) const { *_start = probe.game.clock().now(); }
+
+    [[nodiscard]] Row at(double seconds, Row row) const {
+        row.measure = [start = _start, seconds, measure = std::move(row.measure)](Probe& probe) {
+            const double left = *start + seconds - probe.game.clock().now();
+            if (left > 0)
+                probe.wait(left);
+            return measure(probe);
+        };
+        row.how += fmt::format(", {} s after it came", seconds);
+        return row;
+    }
+
+private:
+    std::shared_ptr<double> _start = std::make_shared<double>();
+};
+
+/// The base of every dialog: its shadow, its frame centred on the screen, and its logo on the frame's top edge.
+std::vector<Row> modalRows(const std::string& subject, const std::string& dialog, Point fill, Point frameSize,
+                           bool logo) {
+    std::vector<Row> rows;
+    add(rows, boxRows(subject, "shadow", dialog + "/shadow", {0, 0, fill.x, fill.y}, 0.5, dialog));
+    rows.push_back(paintRow(subject, "shadow: colour", dialog + "/shadow", fill * 0.5, SHADOW));
+    const std::string frame = dialog + "/modalframe";
+    const auto side = [&](const char* name, double expected, std::function<double(display::DisplayObject&)> read) {
+        rows.push_back(number(subject, fmt::format("frame: {}", name), expected, 0.01,
+                              fmt::format("the logical size and place of \"{}\"", frame),
+                              [=](Probe& probe) { return read(probe.get(frame)); }));
+    };
+    side("x", (fill.x - frameSize.x) / 2, [](auto& object) { return object.x(); });
+    side("y", (fill.y - frameSize.y) / 2, [](auto& object) { return object.y(); });
+    side("width", frameSize.x, [](auto& object) { return object.width(); });
+    side("height", frameSize.y, [](auto& object) { return object.height(); });
+    rows.push_back(alphaRow(subject, "frame", frame, FRAME_ALPHA));
+    if (logo) {
+        const std::string path = dialog + "/logo";
+        rows.push_back(number(subject, "logo: centre x", fill.x / 2, 0.01, "the position of \"" + path + "\"",
+                              [=](Probe& probe) { return probe.get(path).x(); }));
+        rows.push_back(number(subject, "logo: centre y, on the frame's top edge", (fill.y - frameSize.y) / 2, 0.01,
+                              "the position of \"" + path + "\"", [=](Probe& probe) { return probe.get(path).y(); }));
+        rows.push_back(number(subject, "logo: scale after its entrance", 1, 0.001, "the scale of \"" + path + "\"",
+                              [=](Probe& probe) { return probe.get(path).scaleX() * probe.get(path).scaleY(); }));
+        rows.push_back(alphaRow(subject, "logo after its entrance", path, 1));
+    }
+    return rows;
+}
+
+/// A button's place within the frame.
+std::vector<Row> buttonRows(const std::string& subject, const std::string& dialog, const std::string& name, double left,
+                            double top) {
+    return boxRows(subject, fmt::format("button {}", name), dialog + "/" + name, {left, top, BUTTON_WIDTH, -1}, 0.5,
+                   dialog + "/modalframe");
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The win dialog and the survival summary.
+
+/// The statistics box, its rules and its cells, and the buttons below it.
+std::vector<Row> resultRows(const std::string& subject, const Variant& variant) {
+    std::vector<Row> rows;
+    const std::string frame = "gamewin/modalframe";
+    const std::string table = "gamewin/content/statistics";
+    add(rows, boxRows(subject, "statistics box", table + "/box", {14, 135, 552, 152}, 0.5, frame));
+    rows.push_back(paintRow(subject, "statistics box: fill", table + "/box", {276, 130}, SHADOW));
+    rows.push_back(paintRow(subject, "statistics box: one-point border", table + "/box", {0.5, 130}, RING));
+    for (const auto& [what, y] : {std::pair{"rule under the first header band", 20.5},
+                                  {"rule above the second header band", 52.5},
+                                  {"rule under the second header band", 72.5},
+                                  {"rule where the grid ends", 107.5}})
+        rows.push_back(number(subject, fmt::format("statistics box: {}, at {}", what, std::floor(y)), 1, 0,
+                              "whether the grid draws across x 60 at that height", [=](Probe& probe) {
+                                  return drawnAt(probe, table + "/grid", {60, y});
+                              }));
+    rows.push_back(number(subject, "statistics box: nothing drawn in a value cell", 0, 0,
+                          "whether the grid draws at (60, 40)", [=](Probe& probe) {
+                              return drawnAt(probe, table + "/grid", {60, 40});
+                          }));
+    rows.push_back(number(subject, "statistics box: nothing drawn below the grid", 0, 0,
+                          "whether the grid draws at (60, 120)", [=](Probe& probe) {
+                              return drawnAt(probe, table + "/grid", {60, 120});
+                          }));
+    for (const double x : {138.5, 276.5, 414.5})
+        rows.push_back(
+            number(subject, fmt::format("statistics box: column rule at {}", std::floor(x)), 1, 0,
+                   "whether the grid draws there at heights 40 and 90", [=](Probe& probe) {
+                       return drawnAt(probe, table + "/grid", {x, 40}) * drawnAt(probe, table + "/grid", {x, 90});
+                   }));
+
+    constexpr std::array KEYS{"PLAYTIME", "INFANTRY_KILLS", "VEHICLES_KILLS", "TANKS_KILLS",
+                              "EMONEY",   "TARGETSAVE",     "AIRSTRIKES",     "DEATHS"};
+    constexpr std::array ENGLISH{"TIME", "KILLED", "VEHICLE KILLS", "TANKS DESTROYED", "REINF. POINTS", "SAVE TARGET"};
+    for (std::size_t cell = 0; cell < KEYS.size(); ++cell) {
+        const double middle = 69 + 138.0 * static_cast<double>(cell % 4);
+        const double top = cell < 4 ? 0 : 52;
+        const std::string head = fmt::format("{}/head{}", table, cell + 1);
+        const std::string value = fmt::format("{}/{}", table, KEYS[cell]);
+        const std::string name = fmt::format("cell {}", cell + 1);
+        rows.push_back(number(subject, name + ": header centre x", middle, 0.5, "the bounds of \"" + head + "\"",
+                              [=](Probe& probe) { return probe.box(head).center().x; }));
+        rows.push_back(number(subject, name + ": header top", top, 0.5, "the bounds of \"" + head + "\"",
+                              [=](Probe& probe) { return probe.box(head).y; }));
+        rows.push_back(number(subject, name + ": value centre x", middle, 1, "the bounds of \"" + value + "\"",
+                              [=](Probe& probe) { return probe.box(value, table).center().x; }));
+        rows.push_back(number(subject, name + ": value top", top + 20, 0.5, "the bounds of \"" + value + "\"",
+                              [=](Probe& probe) { return probe.box(value, table).y; }));
+        if (cell < ENGLISH.size() && !variant.russian())
+            rows.push_back(text(subject, name + ": header", ENGLISH.at(cell), "the text of \"" + head + "\"",
+                                [=](Probe& probe) { return probe.text(head); }));
+    }
+    for (std::size_t cell = 1; cell <= KEYS.size(); ++cell)
+        rows.push_back(number(subject, fmt::format("cell {}: header in style form-gameover-name, size", cell), 14, 0.3,
+                              "the size of its letters as shown",
+                              [=](Probe& probe) { return textSize(probe, fmt::format("{}/head{}", table, cell)); }));
+    rows.push_back(
+        number(subject, "values: style form-gameover-score, size", 22, 0, "the value's format", [=](Probe& probe) {
+            return probe.get<display::Container>(table + "/INFANTRY_KILLS")
+                .findAll<display::TextField>()
+                .at(0)
+                ->format()
+                .size;
+        }));
+
+    const auto& run = [] { return progress::GameState::getInstance().getState(); };
+    rows.push_back(number(subject, "reinforcement points: \"$\" and the number", 1, 0,
+                          "the text of the EMONEY cell against the run's statistics", [=](Probe& probe) {
+                              return joinedText(probe, table + "/EMONEY") == fmt::format("${}", run().money) ? 1 : 0;
+                          }));
+    rows.push_back(number(subject, "lives: left, \"/\" and those at the start", 1, 0,
+                          "the text of the TARGETSAVE cell against the run's statistics", [=](Probe& probe) {
+                              return joinedText(probe, table + "/TARGETSAVE") ==
+                                             fmt::format("{}/{}", run().guard, run().defaultguard)
+                                         ? 1
+                                         : 0;
+                          }));
+    for (const auto& [key, value] : {std::pair{"INFANTRY_KILLS", &progress::LevelStatistics::infantrykills},
+                                     {"VEHICLES_KILLS", &progress::LevelStatistics::vehiclekills},
+                                     {"TANKS_KILLS", &progress::LevelStatistics::tankkills},
+                                     {"AIRSTRIKES", &progress::LevelStatistics::airStrikes},
+                                     {"DEATHS", &progress::LevelStatistics::deaths}})
+        rows.push_back(number(subject, fmt::format("{}: the number", key), 1, 0,
+                              "the text of the cell against the run's statistics",
+                              [=, key = std::string(key)](Probe& probe) {
+                                  return joinedText(probe, table + "/" + key) == std::to_string(run().*value) ? 1 : 0;
+                              }));
+
+    add(rows, buttonRows(subject, "gamewin", "btnrestart", 14, 287 + BUTTON_HEIGHT / 2));
+    add(rows, buttonRows(subject, "gamewin", "btncontinue", 566 - BUTTON_WIDTH, 287 + BUTTON_HEIGHT / 2));
+    return rows;
+}
+
+std::vector<Row> titleRows(const std::string& subject, const std::string& dialog, const std::string& holder, double top,
+                           const std::string& expected) {
+    const std::string title = holder + "/title";
+    const std::string frame = dialog + "/modalframe";
+    std::vector<Row> rows;
+    rows.push_back(number(subject, "title: top", top, 0.5, "the bounds of \"" + title + "\" in the frame's space",
+                          [=](Probe& probe) { return probe.box(title, frame).y; }));
+    rows.push_back(number(subject, "title: centre x", frame == "gamelose/modalframe" ? 278 : 290, 0.5,
+                          "the bounds of \"" + title + "\" in the frame's space",
+                          [=](Probe& probe) { return probe.box(title, frame).center().x; }));
+    rows.push_back(number(subject, "title: style form-gameover-title, size", 36, 0, "the size of its letters as shown",
+                          [=](Probe& probe) { return textSize(probe, title); }));
+    if (!expected.empty())
+        rows.push_back(text(subject, "title", expected, "the text of \"" + title + "\"",
+                            [=](Probe& probe) { return probe.text(title); }));
+    return rows;
+}
+
+/// Every medal of the row takes the difficulty's colour on every pixel, at 90 %.
+std::vector<Row> medalLook(const std::string& subject, const std::string& difficulty, display::Rgb tint) {
+    std::vector<Row> rows;
+    for (std::size_t index = 0; index < 3; ++index) {
+        const auto medal = [index](Probe& probe) -> display::DisplayObject& {
+            return probe.get<display::Container>("gamewin/content/medals").childAt(index);
+        };
+        rows.push_back(color(subject, fmt::format("medal {} at {}: tint", index + 1, difficulty), 0xFF000000U | tint, 0,
+                             "the colour that replaces the medal's own",
+                             [=](Probe& probe) { return Argb{0xFF000000U | medal(probe).tint().value_or(0x123456)}; }));
+        rows.push_back(number(subject, fmt::format("medal {} at {}: opacity", index + 1, difficulty), 0.9, 0.001,
+                              "the medal's opacity, its picture's included", [=](Probe& probe) {
+                                  auto& shown = medal(probe);
+                                  return shown.alpha() * dynamic_cast<display::Container&>(shown).childAt(0).alpha();
+                              }));
+    }
+    return rows;
+}
+
+std::vector<Scene> winScenes(const Variant& variant, Point fill) {
+    const std::string subject = "win dialog";
+    Scene win{.name = "win dialog", .open = [](Probe& probe) {
+                  winSmallBattle(probe);
+                  probe.wait(SETTLED_SECONDS);
+              }};
+    win.followsSize = true;
+    add(win.rows, modalRows(subject, "gamewin", fill, {580, 350}, true));
+    win.rows.push_back(number(subject, "light burst: at the frame's top centre, drawn over the logo", 1, 0,
+                              "the place and drawing order of \"shining\" and \"logo\"", [=](Probe& probe) {
+                                  auto& dialog = probe.get<display::Container>("gamewin");
+                                  auto& shining = probe.get("gamewin/shining");
+                                  auto& logo = probe.get("gamewin/logo");
+                                  return shining.position() == logo.position() &&
+                                                 dialog.childIndex(shining) > dialog.childIndex(logo)
+                                             ? 1
+                                             : 0;
+                              }));
+    add(win.rows, titleRows(subject, "gamewin", "gamewin/content", 35, variant.russian() ? "ПОБЕДА" : "VICTORY"));
+    add(win.rows, resultRows(subject, variant));
+
+    const std::string frame = "gamewin/modalframe";
+    win.rows.push_back(number(subject, "medal row: centre x, the screen's middle", fill.x / 2, 0.01,
+                              "the position of \"medals\" on the stage",
+                              [](Probe& probe) { return probe.get("gamewin/content/medals").localToGlobal({}).x; }));
+    win.rows.push_back(number(subject, "medal row: centre y, below the frame's top", 100, 0.01,
+                              "the position of \"medals\" in the frame's space", [=](Probe& probe) {
+                                  auto& medals = probe.get("gamewin/content/medals");
+                                  return probe.get(frame).globalToLocal(medals.localToGlobal({})).y;
+                              }));
+    const std::array finalX{-70.0, 70.0, 0.0};
+    for (std::size_t index = 0; index < finalX.size(); ++index)
+        win.rows.push_back(number(subject, fmt::format("medal {} of three: final x", index + 1), finalX.at(index), 0.01,
+                                  "the position of each \"medal\" in the row", [=](Probe& probe) {
+                                      return probe.get<display::Container>("gamewin/content/medals").childAt(index).x();
+                                  }));
+    win.rows.push_back(number(subject, "medal: picture scale", 0.55, 0.001, "the scale of the medal's picture",
+                              [](Probe& probe) { return probe.get("gamewin/content/medals/medal/picture").scaleX(); }));
+    add(win.rows, medalLook(subject, "normal: silver", 0xFFFFFF));
+    const auto halo = [](Probe& probe) {
+        return probe.get<display::Container>("gamewin/content/medals").childAt(0).glow();
+    };
+    win.rows.push_back(color(subject, "medal: halo colour before the tint", 0xFFEEEEFF, 0, "the medal's glow",
+                             [=](Probe& probe) { return Argb{0xFF000000U | halo(probe).color}; }));
+    for (const auto& [what, expected, read] :
+         {std::tuple{"halo blur", 10.0, +[](const display::Glow& glow) { return glow.blur; }},
+          {"halo strength", 1.0, +[](const display::Glow& glow) { return glow.strength; }},
+          {"halo passes", 2.0, +[](const display::Glow& glow) { return static_cast<double>(glow.quality); }},
+          {"halo opacity", 1.0, +[](const display::Glow& glow) { return glow.alpha; }}})
+        win.rows.push_back(number(subject, fmt::format("medal: {}", what), expected, 0, "the medal's glow",
+                                  [=](Probe& probe) { return read(halo(probe)); }));
+
+    // Three icons of 32 with gaps of 5, centred on the frame's middle (290), 248 below its top.
+    for (int index = 0; index < 3; ++index)
+        add(win.rows, boxRows(subject, fmt::format("achievement icon {} of three", index + 1),
+                              fmt::format("gamewin/content/statistics/aIco{}", index),
+                              {290 - 53 + 37.0 * index, 248, 32, 32}, 0.5, frame));
+    win.rows.push_back(alphaRow(subject, "achievement icon after its flight", "gamewin/content/statistics/aIco2", 1));
+
+    Scene none{.name = "win dialog without achievements", .open = [](Probe& probe) {
+                   winAgain(probe);
+                   probe.wait(SETTLED_SECONDS);
+               }};
+    none.rows.push_back(number(subject, "no achievement won: no icon", 0, 0, "whether \"aIco0\" is shown",
+                               [](Probe& probe) { return shown(probe, "gamewin/content/statistics/aIco0"); }));
+    none.rows.push_back(number(subject, "no achievement won: nothing written below the grid", 0, 0,
+                               "the text fields of the statistics box below its grid", [](Probe& probe) {
+                                   int below = 0;
+                                   auto& table = probe.get<display::Container>("gamewin/content/statistics");
+                                   for (auto* field : table.findAll<display::TextField>())
+                                       below += field->boundsIn(table).y >= 107 ? 1 : 0;
+                                   return below;
+                               }));
+
+    std::vector<Scene> scenes{win, none};
+    for (const auto& [difficulty, tint, name] : {std::tuple{data::DIFFICULTY_HARD, 0xFFFB91U, "hard: gold"},
+                                                 {data::DIFFICULTY_EASY, 0xEEC8A2U, "easy: bronze"}}) {
+        Scene tinted{.name = fmt::format("win dialog at {}", name), .open = [difficulty](Probe& probe) {
+                         winSmallBattle(probe, difficulty);
+                         probe.wait(SETTLED_SECONDS);
+                     }};
+        add(tinted.rows, medalLook(subject, name, tint));
+        scenes.push_back(tinted);
+    }
+
+    // The entrance, read as it happens.
+    const Timeline time;
+    Scene course{.name = "win dialog coming in", .open = [time](Probe& probe) {
+                     winSmallBattle(probe);
+                     time.mark(probe);
+                 }};
+    const std::string medals = "gamewin/content/medals";
+    const auto medal = [medals](Probe& probe, std::size_t index) -> display::DisplayObject& {
+        return probe.get<display::Container>(medals).childAt(index);
+    };
+    const auto scale = [](const std::string& path, bool across) {
+        return [=](Probe& probe) { return across ? probe.get(path).scaleX() : probe.get(path).scaleY(); };
+    };
+    const std::string kills = "gamewin/content/statistics/INFANTRY_KILLS";
+    const auto& run = [] { return progress::GameState::getInstance().getState(); };
+    for (Row row : {
+             number(subject, "logo: grows from a width of 0", 0, 0.05, "its horizontal scale",
+                    scale("gamewin/logo", true)),
+             number(subject, "logo: grows from a height of 0.5", 0.5, 0.05, "its vertical scale",
+                    scale("gamewin/logo", false)),
+         })
+        course.rows.push_back(time.at(0, std::move(row)));
+    course.rows.push_back(time.at(0.1, number(subject, "buttons: not yet, while the content fades in", 0, 0,
+                                              "whether \"btncontinue\" is shown",
+                                              [](Probe& probe) { return shown(probe, "gamewin/btncontinue"); })));
+    course.rows.push_back(
+        time.at(0.1, number(subject, "content: fading in", 1, 0, "the opacity of \"content\"", [](Probe& probe) {
+                    const double alpha = probe.alpha("gamewin/content");
+                    return alpha > 0 && alpha < 1 ? 1 : 0;
+                })));
+    course.rows.push_back(
+        time.at(0.1, number(subject, "frame: zooming in from 1.2", 1, 0, "the frame's scale", [](Probe& probe) {
+                    const double zoom = probe.get("gamewin/modalframe").scaleX();
+                    return zoom > 1 && zoom < 1.2 ? 1 : 0;
+                })));
+    course.rows.push_back(
+        time.at(0.2, number(subject, "logo: grown in 0.15 s", 1, 0.001, "its scale", scale("gamewin/logo", false))));
+    course.rows.push_back(time.at(0.25, number(subject, "buttons: once the content is in, after 0.2 s", 1, 0,
+                                               "whether \"btncontinue\" is shown",
+                                               [](Probe& probe) { return shown(probe, "gamewin/btncontinue"); })));
+    course.rows.push_back(time.at(0.25, alphaRow(subject, "content after its fade of 0.2 s", "gamewin/content", 1)));
+    course.rows.push_back(time.at(0.35, number(subject, "frame: zoomed in 0.3 s", 1, 0.001, "the frame's scale",
+                                               scale("gamewin/modalframe", true))));
+    course.rows.push_back(time.at(0.35, alphaRow(subject, "frame after its zoom", "gamewin/modalframe", FRAME_ALPHA)));
+    course.rows.push_back(time.at(0.55, number(subject, "achievements: the first icon flies in from 0.3 s", 1, 0,
+                                               "whether \"aIco0\" is shown and \"aIco1\" is not", [](Probe& probe) {
+                                                   return shown(probe, "gamewin/content/statistics/aIco0") *
+                                                          (1 - shown(probe, "gamewin/content/statistics/aIco1"));
+                                               })));
+    course.rows.push_back(time.at(0.6, number(subject, "medal 1: not yet before 0.7 s", 0, 0.01, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 0).alpha(); })));
+    course.rows.push_back(time.at(1.2, number(subject, "medal 1: grown by 1.05 s", 1, 0.001, "its scale",
+                                              [=](Probe& probe) { return medal(probe, 0).scaleX(); })));
+    course.rows.push_back(time.at(1.2, number(subject, "medal 1: at 90 % by 1.05 s", 0.9, 0.001, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 0).alpha(); })));
+    course.rows.push_back(
+        time.at(1.3, text(subject, "values: 0 for the first 1.5 s", "0", "the text of the INFANTRY_KILLS cell",
+                          [=](Probe& probe) { return joinedText(probe, kills); })));
+    course.rows.push_back(time.at(
+        1.3, number(subject, "achievements: the third icon flies in from 1.3 s", 1, 0, "whether \"aIco2\" is shown",
+                    [](Probe& probe) { return shown(probe, "gamewin/content/statistics/aIco2"); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 1: slid to -35 by 1.75 s", -35, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 0).x(); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 2: slid to +35 by 1.75 s", 35, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 1).x(); })));
+    course.rows.push_back(time.at(1.8, number(subject, "medal 3: not yet before 2.1 s", 0, 0.01, "its opacity",
+                                              [=](Probe& probe) { return medal(probe, 2).alpha(); })));
+    course.rows.push_back(time.at(2.6, number(subject, "medal 1: slid on to -70 by 2.45 s", -70, 0.01, "its x",
+                                              [=](Probe& probe) { return medal(probe, 0).x(); })));
+    course.rows.push_back(time.at(2.6, number(subject, "medal 3: grown at the centre by 2.45 s", 1, 0.001, "its scale",
+                                              [=](Probe& probe) { return medal(probe, 2).scaleX(); })));
+    course.rows.push_back(time.at(2.7, number(subject, "values: counted up in about a second", 1, 0,
+                                              "the text of the INFANTRY_KILLS cell against the run", [=](Probe& probe) {
+                                                  return joinedText(probe, kills) == std::to_string(run().infantrykills)
+                                                             ? 1
+                                                             : 0;
+                                              })));
+    scenes.push_back(course);
+
+    return scenes;
+}
+
+std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
+    const std::string subject = "survival summary";
+    Scene record{.name = "survival summary after a new record", .open = [](Probe& probe) {
+                     probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                     loseSurvival(probe, false);
+                     probe.wait(SETTLED_SECONDS);
+                 }};
+    record.followsSize = true;
+    add(record.rows, modalRows(subject, "gamewin", fill, {580, 350}, true));
+    record.rows.push_back(number(subject, "new record: light burst", 1, 0, "whether \"shining\" is shown",
+                                 [](Probe& probe) { return shown(probe, "gamewin/shining"); }));
+    add(record.rows,
+        titleRows(subject, "gamewin", "gamewin/content", 35, variant.russian() ? "Новый рекорд" : "New Record Time"));
+    add(record.rows, resultRows(subject, variant));
+    const std::string line = "gamewin/content/record";
+    const std::string frame = "gamewin/modalframe";
+    record.rows.push_back(number(subject, "record line: top", 85, 0.5, "the bounds of \"record\" in the frame's space",
+                                 [=](Probe& probe) { return probe.box(line, frame).y; }));
+    record.rows.push_back(number(subject, "record line: centre x", 290, 0.5,
+                                 "the bounds of \"record\" in the frame's space",
+                                 [=](Probe& probe) { return probe.box(line, frame).center().x; }));
+    record.rows.push_back(number(subject, "record line after a new record: style caption-extra-extra-large, size", 32,
+                                 0, "the size of its letters as shown",
+                                 [=](Probe& probe) { return textSize(probe, line); }));
+    record.rows.push_back(
+        color(subject, "record line: colour of its style", 0xFFFFFFFF, 0, "the record line's format",
+              [=](Probe& probe) { return Argb{0xFF000000U | probe.get<display::TextField>(line).format().color}; }));
+    record.rows.push_back(number(subject, "record line: the new record, hours, minutes and seconds", 1, 0,
+                                 "the record line against the stored record", [=](Probe& probe) {
+                                     const int stored =
+                                         progress::GameState::getInstance().getAddonTimeInfo().recordTime;
+                                     return probe.text(line) == fmt::format("{:02}:{:02}:{:02}", stored / 3600,
+                                                                            stored / 60 % 60, stored % 60)
+                                                ? 1
+                                                : 0;
+                                 }));
+    record.rows.push_back(number(
+        subject, "time cell: hours, minutes and seconds of the run", 1, 0,
+        "the text of the PLAYTIME cell against the run's time", [](Probe& probe) {
+            const int seconds = static_cast<int>(progress::GameState::getInstance().getAddonTimeInfo().currentTime);
+            return joinedText(probe, "gamewin/content/statistics/PLAYTIME") ==
+                           fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                       ? 1
+                       : 0;
+        }));
+    record.rows.push_back(number(subject, "no medals", 0, 0, "whether \"medals\" is shown",
+                                 [](Probe& probe) { return shown(probe, "gamewin/content/medals"); }));
+
+    // A second run without a unit ends sooner than the first.
+    Scene stood{.name = "survival summary when the record stands", .open = [](Probe& probe) {
+                    probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                    loseSurvival(probe, true);
+                    probe.wait(SETTLED_SECONDS);
+                    probe.game.tap("btnrestart");
+                    probe.game.await("btnplay");
+                    loseSurvival(probe, false);
+                    probe.wait(SETTLED_SECONDS);
+                }};
+    add(stood.rows, titleRows(subject, "gamewin", "gamewin/content", 35,
+                              variant.russian() ? "Прежний рекорд не побит" : "Previous record stands"));
+    stood.rows.push_back(number(subject, "record stands: no logo", 0, 0, "whether \"logo\" is shown",
+                                [](Probe& probe) { return shown(probe, "gamewin/logo"); }));
+    stood.rows.push_back(number(subject, "record stands: no light burst", 0, 0, "whether \"shining\" is shown",
+                                [](Probe& probe) { return shown(probe, "gamewin/shining"); }));
+    stood.rows.push_back(number(subject, "record line when the record stands: style caption-extra-large, size", 24, 0,
+                                "the size of its letters as shown",
+                                [=](Probe& probe) { return textSize(probe, line); }));
+    stood.rows.push_back(number(subject, "record line: the stored record", 1, 0,
+                                "the record line against the stored record", [=](Probe& probe) {
+                                    const auto info = progress::GameState::getInstance().getAddonTimeInfo();
+                                    const int stored = info.recordTime;
+                                    return probe.text(line) == fmt::format("{:02}:{:02}:{:02}", stored / 3600,
+                                                                           stored / 60 % 60, stored % 60)
+                                               ? 1
+                                               : 0;
+                                }));
+    return {record, stood};
+}
+
+std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
+    const std::string subject = "lose dialog";
+    const Timeline time;
+    Scene lose{.name = "lose dialog", .open = [time](Probe& probe) {
+                   loseSmallBattle(probe);
+                   time.mark(probe);
+               }};
+    lose.followsSize = true;
+    const std::string frame = "gamelose/modalframe";
+    // The logo grows from nothing and fades in over 0.5 s; the rest is there at once.
+    lose.rows.push_back(time.at(0, number(subject, "logo: grows from nothing", 0, 0.05, "its scale",
+                                          [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
+    lose.rows.push_back(time.at(0, alphaRow(subject, "frame at once", frame, FRAME_ALPHA)));
+    lose.rows.push_back(
+        time.at(0.25, number(subject, "logo: halfway through its 0.5 s", 1, 0, "its scale", [](Probe& probe) {
+                    const double grown = probe.get("gamelose/logo").scaleX();
+                    return grown > 0.2 && grown < 0.8 ? 1 : 0;
+                })));
+    lose.rows.push_back(time.at(0.6, number(subject, "logo: grown by 0.5 s", 1, 0.001, "its scale",
+                                            [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
+    add(lose.rows, modalRows(subject, "gamelose", fill, {556, 362}, true));
+    add(lose.rows, boxRows(subject, "inner panel", "gamelose/panel", {40, 35, 476, 252}, 0.5, frame));
+    lose.rows.push_back(paintRow(subject, "inner panel: the shadow colour", "gamelose/panel", {238, 200}, SHADOW));
+    add(lose.rows, titleRows(subject, "gamelose", "gamelose", 50, variant.russian() ? "ПОРАЖЕНИЕ" : "DEFEAT"));
+    lose.rows.push_back(number(subject, "difficulty choice: top", 100, 0.5, "the bounds of \"difficulty\"",
+                               [=](Probe& probe) { return probe.box("gamelose/difficulty", frame).y; }));
+    lose.rows.push_back(number(subject, "difficulty label: top", 105, 0.5, "the bounds of \"difficultyLabel\"",
+                               [=](Probe& probe) { return probe.box("gamelose/difficultyLabel", frame).y; }));
+    lose.rows.push_back(number(subject, "difficulty label: style form-label, size", 14, 0,
+                               "the size of its letters as shown",
+                               [](Probe& probe) { return textSize(probe, "gamelose/difficultyLabel"); }));
+    lose.rows.push_back(number(subject, "difficulty label and choice: gap", 6, 0.5,
+                               "from the label's right edge to the choice's left edge", [=](Probe& probe) {
+                                   return probe.box("gamelose/difficulty", frame).x -
+                                          probe.box("gamelose/difficultyLabel", frame).right();
+                               }));
+    lose.rows.push_back(number(subject, "difficulty label and choice: centred together on the frame", 278, 0.5,
+                               "the middle between the label's left and the choice's right edge", [=](Probe& probe) {
+                                   return (probe.box("gamelose/difficultyLabel", frame).x +
+                                           probe.box("gamelose/difficulty", frame).right()) /
+                                          2;
+                               }));
+    if (!variant.russian()) {
+        lose.rows.push_back(text(subject, "difficulty label", "DIFFICULTY", "the text of \"difficultyLabel\"",
+                                 [](Probe& probe) { return probe.text("gamelose/difficultyLabel"); }));
+        lose.rows.push_back(text(subject, "difficulty choice: the last chosen, Recruit on a new slot", "Recruit",
+                                 "the text shown in the choice",
+                                 [](Probe& probe) { return joinedText(probe, "gamelose/difficulty/selected"); }));
+    }
+    // Centred in the strip from the panel's bottom (287) to the frame's bottom (362).
+    add(lose.rows, buttonRows(subject, "gamelose", "btnquit", 40, std::floor((287 + 362 - BUTTON_HEIGHT) / 2)));
+    add(lose.rows,
+        buttonRows(subject, "gamelose", "btnrestart", 516 - BUTTON_WIDTH, std::floor((287 + 362 - BUTTON_HEIGHT) / 2)));
+    lose.rows.push_back(number(subject, "no text beyond the title and the difficulty", 2, 0,
+                               "the text fields of the dialog outside its buttons and its choice", [](Probe& probe) {
+                                   int fields = 0;
+                                   for (auto* field :
+                                        probe.get<display::Container>("gamelose").findAll<display::TextField>())
+                                       fields += field->parent() == &probe.get("gamelose") ? 1 : 0;
+                                   return fields;
+                               }));
+    return {lose};
+}
+
+std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
+    const std::string subject = "pause menu";
+    Scene pause{.name = "pause menu"};
+    pause.followsSize = true;
+    const std::string frame = "settings/modalframe";
+    const Timeline time;
+    pause.open = [time](Probe& probe) {
+        openPauseMenu(probe);
+        time.mark(probe);
+    };
+    pause.rows.push_back(
+        time.at(0.75, number(subject, "logo: turning as it grows", 1, 0, "the rotation of \"logo\"", [](Probe& probe) {
+                    const double turned = degrees(probe.get("settings/logo").rotation());
+                    return turned > 0 && turned < 540 ? 1 : 0;
+                })));
+    pause.rows.push_back(time.at(
+        SETTLED_SECONDS, number(subject, "logo: turned 540 degrees in 1.5 s", 540, 0.5, "the rotation of \"logo\"",
+                                [](Probe& probe) { return degrees(probe.get("settings/logo").rotation()); })));
+    add(pause.rows, modalRows(subject, "settings", fill, {580, 350}, true));
+    // 530 x 250 inside its border, 35 below the frame's top, centred across it.
+    add(pause.rows, boxRows(subject, "inner panel", "settings/panel", {24, 35, 532, 252}, 0.5, frame));
+    constexpr std::array ENGLISH{"Music", "Sound effects", "Radio chatters", "Dust", "Camera shake"};
+    for (std::size_t index = 0; index < ENGLISH.size(); ++index) {
+        const double column = static_cast<double>(index / 3);
+        const double line = static_cast<double>(index % 3);
+        const std::string row = fmt::format("settings/row{}", index);
+        const std::string name = fmt::format("switch row {}", index);
+        add(pause.rows, boxRows(subject, name, row, {40 + 258 * column, 45 + 45 * line, 248, 37}, 0.5, frame));
+        add(pause.rows,
+            boxRows(subject, name + ": label", fmt::format("settings/label{}", index), {10, 5, 160, 20}, 0.5, row));
+        add(pause.rows,
+            boxRows(subject, name + ": switch", fmt::format("settings/switcher{}", index), {188, 7, -1, -1}, 0.5, row));
+        if (!variant.russian())
+            pause.rows.push_back(
+                text(subject, name + ": label", ENGLISH.at(index), "the text of the label",
+                     [=](Probe& probe) { return probe.text(fmt::format("settings/label{}", index)); }));
+    }
+    for (std::size_t index = 0; index < ENGLISH.size(); ++index)
+        pause.rows.push_back(
+            number(subject, fmt::format("switch row {}: label in style form-settings-label, size", index), 16, 0.3,
+                   "the size of its letters as shown",
+                   [=](Probe& probe) { return textSize(probe, fmt::format("settings/label{}", index)); }));
+    // On the panel's bottom (287) plus half a button's height; Restart in the middle of the room between the others.
+    const double top = 287 + BUTTON_HEIGHT / 2;
+    add(pause.rows, buttonRows(subject, "settings", "btnresume", 24, top));
+    add(pause.rows, buttonRows(subject, "settings", "btnrestart", 290 - BUTTON_WIDTH / 2, top));
+    add(pause.rows, buttonRows(subject, "settings", "btnquit", 556 - BUTTON_WIDTH, top));
+
+    // A roll-over spins it to +720 degrees when the pointer is right of its origin in its own, turned coordinates,
+    // else to -720, in 2.8 s. After its entrance it stands at 180 degrees, so the screen's left is its own right.
+    const auto rollOverFromTheLeft = [](Probe& probe) {
+        const Point middle = probe.get("settings/logo").position();
+        probe.game.moveTo(middle - Point{200, 0});
+        probe.game.moveTo(middle - Point{20, 0});
+        probe.wait(1.4);
+        const double halfway = degrees(probe.get("settings/logo").rotation());
+        probe.wait(1.5);
+        const double turned = degrees(probe.get("settings/logo").rotation());
+        return halfway != turned ? turned : 0;
+    };
+    pause.rows.push_back(number(subject, "logo: the first roll-over from the screen's left spins it to +720 degrees",
+                                720, 0.5, "its rotation 1.4 and 2.9 s after the roll-over", rollOverFromTheLeft));
+    pause.rows.push_back(number(subject, "logo: the next from the same side, now its own left, spins it to -720", -720,
+                                0.5, "its rotation 1.4 and 2.9 s after the roll-over", rollOverFromTheLeft));
+
+    Scene reload{.name = "reload screen", .open = [](Probe& probe) {
+                     openPauseMenu(probe);
+                     probe.wait(1);
+                     probe.game.click("btnrestart");
+                 }};
+    reload.followsSize = true;
+    const std::string screen = "gamereload/modalframe";
+    add(reload.rows, boxRows("reload screen", "shadow", "gamereload/shadow", {0, 0, fill.x, fill.y}, 0.5));
+    for (const auto& [what, expected, read] :
+         {std::tuple{"frame: x", 0.0, &display::DisplayObject::x}, {"frame: y", 0.0, &display::DisplayObject::y}})
+        reload.rows.push_back(number("reload screen", what, expected, 0.01, "the position of the frame",
+                                     [=](Probe& probe) { return (probe.get(screen).*read)(); }));
+    reload.rows.push_back(number("reload screen", "frame: covers the width", fill.x, 0.01, "the frame's logical width",
+                                 [=](Probe& probe) { return probe.get(screen).width(); }));
+    reload.rows.push_back(number("reload screen", "frame: covers the height", fill.y, 0.01,
+                                 "the frame's logical height",
+                                 [=](Probe& probe) { return probe.get(screen).height(); }));
+    reload.rows.push_back(alphaRow("reload screen", "frame", screen, 1));
+    reload.rows.push_back(number("reload screen", "spinner: scale", 1.5, 0.001, "the scale of \"loading\"",
+                                 [](Probe& probe) { return probe.get("gamereload/loading").scaleX(); }));
+    reload.rows.push_back(number("reload screen", "spinner: x, the screen's middle", fill.x / 2, 0.01,
+                                 "the position of \"loading\"",
+                                 [](Probe& probe) { return probe.get("gamereload/loading").x(); }));
+    reload.rows.push_back(number("reload screen", "spinner: y, the screen's middle", fill.y / 2, 0.01,
+                                 "the position of \"loading\"",
+                                 [](Probe& probe) { return probe.get("gamereload/loading").y(); }));
+    return {pause, reload};
+}
+
+/// The arrow's tip, on the stage.
+Point tipOf(Probe& probe, const std::string& arrow) {
+    return probe.get(arrow).localToGlobal({});
+}
+
+/// Where the hint stands from the arrow's tip: beyond the end of its turned body.
+std::vector<Row> hintRows(const std::string& subject, const std::string& arrow, double degreesTurned, Point fill) {
+    const std::string hint = arrow + "/hint";
+    const double angle = degreesTurned * std::numbers::pi / 180;
+    std::vector<Row> rows;
+    rows.push_back(number(subject, "arrow: turned", degreesTurned, 0.01, "the rotation of its clip",
+                          [=](Probe& probe) { return degrees(probe.get(arrow + "/arrow").rotation()); }));
+    rows.push_back(number(subject, "arrow: clip scale", 0.65, 0.001, "the scale of its clip",
+                          [=](Probe& probe) { return probe.get(arrow + "/arrow").scaleX(); }));
+    rows.push_back(number(subject, "hint: y beyond the body, -cos(r) x the clip's height, 20 further", 0, 0.01,
+                          "the hint's centre less that place", [=](Probe& probe) {
+                              const double body = -std::cos(angle) * probe.get(arrow + "/arrow").height();
+                              return probe.box(hint).center().y - (body > 0 ? body + 20 : body - 20);
+                          }));
+    rows.push_back(number(subject, "hint: x, sin(r) x (the upright clip's height + 20), kept 10 inside the screen", 0,
+                          0.01, "the hint's centre less that place, unless moved inside", [=](Probe& probe) {
+                              auto& clip = probe.get(arrow + "/arrow");
+                              const double rotation = clip.rotation();
+                              clip.setRotation(0);
+                              const double upright = clip.height();
+                              clip.setRotation(rotation);
+                              const Rect box = probe.stageBox(hint);
+                              if (box.x <= 10.5 || box.right() >= fill.x - 10.5)
+                                  return 0.0;
+                              return probe.box(hint).center().x - std::sin(angle) * (upright + 20);
+                          }));
+    rows.push_back(number(subject, "hint: at least 10 inside the screen", 1, 0, "the hint's bounds on the stage",
+                          [=](Probe& probe) {
+                              const Rect box = probe.stageBox(hint);
+                              return box.x >= 9.5 && box.right() <= fill.x - 9.5 ? 1 : 0;
+                          }));
+    rows.push_back(color(subject, "hint: black", 0xFF000000, 0, "the hint's format", [=](Probe& probe) {
+        return Argb{0xFF000000U | probe.get<display::TextField>(hint).format().color};
+    }));
+    rows.push_back(number(subject, "hint: style tutorial-arrowhint, size", 15, 0, "the size of its letters as shown",
+                          [=](Probe& probe) { return textSize(probe, hint); }));
+    return rows;
+}
+
+/// The arrow over a location: from the menu layer L that the camera moves and zooms, and the location's point p.
+std::vector<Row> deployRows(const std::string& subject, const std::string& screen, std::size_t location, bool fromBelow,
+                            Point fill) {
+    const std::string arrow = screen + "/helparrow";
+    const auto expected = [=]() {
+        const auto& layer = support::GameHarness::game().gpuMenuLayer();
+        const Point p = view::View::transform3DToScreen(
+            support::GameHarness::game().world().getLocations().at(location)->position());
+        const double dx = std::trunc((p.x - layer.pivot().x) * layer.scaleX());
+        const double dy = std::trunc((layer.pivot().y - p.y) * layer.scaleY() * 1.19);
+        return Point{layer.x() + dx, layer.y() - dy + (fromBelow ? 40 : -40) / layer.scaleY()};
+    };
+    std::vector<Row> rows;
+    rows.push_back(number(subject, "arrow: x, L.x + trunc((p.x - L.pivotX) x L.scaleX)", 0, 0.01,
+                          "the arrow's tip less that place",
+                          [=](Probe& probe) { return tipOf(probe, arrow).x - expected().x; }));
+    rows.push_back(number(subject,
+                          fmt::format("arrow: y, L.y - trunc((L.pivotY - p.y) x L.scaleY x 1.19) {} 40 / L.scaleY",
+                                      fromBelow ? "+" : "-"),
+                          0, 0.01, "the arrow's tip less that place",
+                          [=](Probe& probe) { return tipOf(probe, arrow).y - expected().y; }));
+    add(rows, hintRows(subject, arrow, fromBelow ? -180 : 0, fill));
+    return rows;
+}
+
+/// The information screens: a shadow that blocks the battle, the clip and, where it points at the HUD, an arrow.
+struct Page {
+    std::string_view name;
+    /// x and y as the screen places the clip, given W, H and the clip's w and h.
+    std::function<Point(Point fill, Point clip)> place;
+    std::optional<Point> arrow;
+    double arrowDegrees = 0;
+};
+
+Scene pageScene(const Page& page, Point fill) {
+    const std::string name(page.name);
+    const std::string subject = "tutorial: " + name;
+    Scene scene{.name = "tutorial " + name, .open = [name](Probe& probe) { followTutorialUntil(probe, name); }};
+    scene.followsSize = true;
+    add(scene.rows, boxRows(subject, "shadow", name + "/shadow", {0, 0, fill.x, fill.y}, 0.5));
+    scene.rows.push_back(paintRow(subject, "shadow: colour", name + "/shadow", fill * 0.5, SHADOW));
+    const std::string clip = name + "/clip";
+    for (const bool across : {true, false})
+        scene.rows.push_back(number(subject, across ? "clip: x" : "clip: y", 0, 0.01,
+                                    "the clip's position less the place the screen gives it", [=](Probe& probe) {
+                                        auto& object = probe.get(clip);
+                                        const Point expected = page.place(fill, {object.width(), object.height()});
+                                        return across ? object.x() - expected.x : object.y() - expected.y;
+                                    }));
+    if (page.arrow) {
+        const std::string arrow = name + "/helparrow";
+        scene.rows.push_back(number(subject, "arrow: tip x", page.arrow->x, 0.01, "the arrow's position",
+                                    [=](Probe& probe) { return probe.get(arrow).x(); }));
+        scene.rows.push_back(number(subject, "arrow: tip y", page.arrow->y, 0.01, "the arrow's position",
+                                    [=](Probe& probe) { return probe.get(arrow).y(); }));
+        scene.rows.push_back(number(subject, "arrow: turned", page.arrowDegrees, 0.01, "the rotation of its clip",
+                                    [=](Probe& probe) { return degrees(probe.get(arrow + "/arrow").rotation()); }));
+        scene.rows.push_back(number(subject, "arrow: clip scale", 0.65, 0.001, "the scale of its clip",
+                                    [=](Probe& probe) { return probe.get(arrow + "/arrow").scaleX(); }));
+    }
+    scene.rows.push_back(number(subject, "nothing but the shadow, the clip and its arrow", page.arrow ? 3 : 2, 0,
+                                "the screen's children",
+                                [=](Probe& probe) { return probe.get<display::Container>(name).numChildren(); }));
+    return scene;
+}
+
+std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
+    const auto corner = [](Point at) { return [at](Point, Point) { return at; }; };
+    const auto centred = [](Point screen, Point clip) { return (screen - clip) * 0.5; };
+    const auto aboveBottom = [](double x) {
+        return [x](Point screen, Point clip) { return Point{x, screen.y - clip.y - 115}; };
+    };
+    std::vector<Scene> scenes;
+    for (const Page& page :
+         {Page{"TutorialWelcome", [](Point screen, Point) { return screen * 0.5; }},
+          Page{"TutorialEarn", corner({40, 15}), Point{60, 25}, 135},
+          Page{"TutorialGuards", corner({30, 30}), Point{55, 40}, 135}, Page{"TutorialRecon", centred},
+          Page{"TutorialHealth", centred}, Page{"TutorialHelper1", aboveBottom(100), Point{56, fill.y - 75}, 45},
+          Page{"TutorialHelper2", aboveBottom(166), Point{130, fill.y - 75}, 45}})
+        scenes.push_back(pageScene(page, fill));
+
+    const std::string welcome = "tutorial: TutorialWelcome";
+    scenes.front().rows.push_back(number(welcome, "clip: its origin is its middle", 0, 0.5,
+                                         "the clip's pivot less the middle of its box", [](Probe& probe) {
+                                             auto& clip = probe.get("TutorialWelcome/clip");
+                                             const Point off = clip.pivot() - clip.localBounds().center();
+                                             return std::abs(off.x) + std::abs(off.y);
+                                         }));
+
+    for (const auto& [screen, location, fromBelow] :
+         {std::tuple{"TutorialDeploy2", 1, false}, {"TutorialDeploy3", 2, false}, {"TutorialDeploy1", 0, true}}) {
+        Scene deploy{.name = fmt::format("tutorial {}", screen),
+                     .open = [screen = std::string(screen)](Probe& probe) { followTutorialUntil(probe, screen); }};
+        deploy.followsSize = true;
+        add(deploy.rows, deployRows(fmt::format("tutorial: {}", screen), screen, location, fromBelow, fill));
+        scenes.push_back(deploy);
+    }
+
+    Scene play{.name = "tutorial TutorialPlay",
+               .open = [](Probe& probe) { followTutorialUntil(probe, "TutorialPlay"); }};
+    play.followsSize = true;
+    const std::string subject = "tutorial: TutorialPlay";
+    play.rows.push_back(number(subject, "arrow: tip x, W - 24", fill.x - 24, 0.01, "the arrow's tip on the stage",
+                               [](Probe& probe) { return tipOf(probe, "TutorialPlay/helparrow").x; }));
+    play.rows.push_back(number(subject, "arrow: tip y", 35, 0.01, "the arrow's tip on the stage",
+                               [](Probe& probe) { return tipOf(probe, "TutorialPlay/helparrow").y; }));
+    add(play.rows, hintRows(subject, "TutorialPlay/helparrow", -135, fill));
+    scenes.push_back(play);
+
+    Scene forceWave{.name = "tutorial force-wave explanation",
+                    .open = [](Probe& probe) { followTutorialUntil(probe, "tooltipForceWave"); }};
+    forceWave.followsSize = true;
+    forceWave.rows.push_back(number("tutorial: force-wave explanation", "box: x", 150, 0.01, "the box's position",
+                                    [](Probe& probe) { return probe.get("tooltipForceWave").x(); }));
+    forceWave.rows.push_back(number("tutorial: force-wave explanation", "box: y", 50, 0.01, "the box's position",
+                                    [](Probe& probe) { return probe.get("tooltipForceWave").y(); }));
+    scenes.push_back(forceWave);
+    return scenes;
+}
+
+} // namespace
+
+std::vector<Scene> dialogScenes(const Variant& variant) {
+    const Point fill = fillOf(variant);
+    std::vector<Scene> scenes;
+    for (auto&& part : {winScenes(variant, fill), summaryScenes(variant, fill), loseScenes(variant, fill),
+                        pauseScenes(variant, fill), tutorialScenes(variant, fill)})
+        std::ranges::move(part, std::back_inserter(scenes));
+    return scenes;
 }
 
 } // namespace layout
