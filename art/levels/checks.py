@@ -6,7 +6,7 @@ from PIL import Image
 from scipy import spatial
 
 from levels import screen
-from levels.layout import MARKER_SPACING, left_of
+from levels.layout import MARKER_MARGIN, MARKER_PITCH, MARKER_SPACING, left_of
 from levels.site import OPAQUE
 from terrain.road_pieces import choose_pieces
 
@@ -19,6 +19,7 @@ LOCATION_SPACING = 9
 
 def layout_faults(layout):
     yield from _piece_faults(layout)
+    yield from marker_faults({road.name: marker for road, (marker, _) in zip(layout.roads, layout.markers)})
     road = spatial.cKDTree(np.concatenate([each.samples() for each in layout.roads]))
     for number, location in enumerate(layout.locations):
         distance = road.query(location.position)[0]
@@ -34,6 +35,31 @@ def layout_faults(layout):
     for position, _ in layout.bases():
         if reason := screen.obstruction(position, BASE_MARGIN):
             yield f"the base is {reason}"
+
+
+def marker_faults(markers):
+    """Wave markers, given by their roads' names, must stand clear of the HUD and of each other."""
+    for name, point in markers.items():
+        for shape, size in screen.SCREENS.items():
+            if parts := sorted(set(screen.hud_under(screen.to_stage(point, size), size, MARKER_MARGIN))):
+                yield f"the wave marker of road {name} is under {' and '.join(parts)} at {shape}"
+    for (first, one), (second, other) in combinations(markers.items(), 2):
+        if np.linalg.norm(np.subtract(*screen.to_stage([one, other], (0, 0)))) < MARKER_PITCH:
+            yield f"the wave markers of roads {first} and {second} overlap"
+
+
+def entry_faults(layout):
+    """From where a road comes onto a wide screen up to its wave marker, enemies on any lane stay in sight."""
+    for road, (marker, _) in zip(layout.roads, layout.markers):
+        samples = road.samples()
+        stretch = samples[: np.linalg.norm(samples - marker, axis=1).argmin() + 1]
+        for shape in screen.WIDE_SCREENS:
+            size = screen.SCREENS[shape]
+            lanes = np.concatenate([stretch + left_of(stretch) * offset for offset in layout.lanes.values()])
+            points = screen.to_stage(lanes, size)
+            parts = {part for point in points[screen.on_screen(points, size)] for part in screen.hud_under(point, size)}
+            if parts:
+                yield f"road {road.name} enters under {' and '.join(sorted(parts))} at {shape}"
 
 
 def _piece_faults(layout):

@@ -15,8 +15,9 @@ CELL = CELL_PIXELS / PIXELS_PER_UNIT
 SAMPLE_STEP = 0.2
 SPAWN_BEYOND_MAP = 3  # units appear out of sight
 ROAD_BEYOND_MAP = 6
-MARKER_MARGIN = 30  # stage points
+MARKER_MARGIN = 30  # stage points: a wave marker's ring, as it swells
 MARKER_SPACING = 7
+MARKER_PITCH = 60  # stage points between the middles of two markers, whose rings must not touch
 HIGH_GROUND_RANGE = 1.25
 
 
@@ -44,21 +45,30 @@ class Road:
             )
         return resampled(points, SAMPLE_STEP)
 
-    def marker(self, others=()):
-        """The first point at which a wave's marker is in full view and clear of others, and the way back from there."""
+    def in_view(self):
+        """The first point at which the road is in full view, away from the corners, and the way back from there."""
         samples = self.samples()
-        index = next(
-            i
-            for i in range(1, len(samples))
-            if not screen.obstruction(samples[i], MARKER_MARGIN)
-            and all(math.dist(samples[i], other) > MARKER_SPACING for other, _ in others)
-        )
+        index = next(i for i in range(1, len(samples)) if not screen.obstruction(samples[i], MARKER_MARGIN))
+        return samples[index], unit(samples[index - 1] - samples[index])
+
+    def marker(self, others=()):
+        """The first point from there at which a wave's marker is clear of the HUD and of the other markers."""
+        samples = self.samples()
+        start = next(i for i in range(len(samples)) if np.array_equal(samples[i], self.in_view()[0]))
+        index = next(i for i in range(start, len(samples)) if marker_fits(samples[i], [each for each, _ in others]))
         return samples[index], unit(samples[index - 1] - samples[index])
 
     def arrival(self):
         """Its last point and direction."""
         before, end = self.samples()[-2:]
         return end, unit(end - before)
+
+
+def marker_fits(point, others):
+    """A marker there is in full view on every screen and its ring touches no other marker's."""
+    return not screen.obstruction(point, MARKER_MARGIN) and all(
+        not any(screen.hud_under(screen.to_stage(point, size), size, MARKER_MARGIN)) for size in screen.SCREENS.values()
+    ) and all(math.dist(*screen.to_stage([point, other], (0, 0))) >= MARKER_PITCH for other in others)
 
 
 def unit(vector):

@@ -15,6 +15,17 @@ HALF_MAP = np.abs(np.divide(MAP_SIZE, 2) / SCALE)  # world units
 # In stage points. Between these three shapes the panels only move away from the map's middle.
 SCREENS = {"4:3": (800, 600), "8:5": (800, 500), "16:9": (888, 500)}
 PANELS = {(-1, -1): (90, 50), (1, -1): (130, 40), (-1, 1): (144, 76), (1, 1): (90, 32)}  # corner: size
+# The HUD as drawn at zoom 1, each part by its corner of the screen (0 left or top, 1 right or bottom), its distance
+# from that corner and its size: money and lives, the buttons (as large as a medium screen draws them), the strikes,
+# the wave counter, and the column of up to four new-enemy tips under the money.
+HUD = {
+    "the money panel": ((0, 0), (0, 0), (84, 46)),
+    "the buttons": ((1, 0), (0, 0), (155, 45)),
+    "the strike panel": ((0, 1), (0, 0), (140, 72)),
+    "the wave counter": ((1, 1), (0, 0), (84, 28)),
+    "the new-enemy tips": ((0, 0), (4, 54), (50, 212)),
+}
+WIDE_SCREENS = ("8:5", "16:9")
 
 
 def to_pixels(point, height=0.0):
@@ -23,6 +34,24 @@ def to_pixels(point, height=0.0):
 
 def to_world(pixels):
     return (np.asarray(pixels) - ORIGIN) / SCALE
+
+
+def to_stage(point, size):
+    """Where world points appear at zoom 1 on a screen of that size, in stage points from its top left corner."""
+    return (to_pixels(point) - ORIGIN) / PIXELS_PER_POINT + np.divide(size, 2)
+
+
+def on_screen(stage_points, size):
+    return ((stage_points >= 0) & (stage_points <= size)).all(axis=-1)
+
+
+def hud_under(stage_point, size, margin=0.0):
+    """The parts of the HUD that come within `margin` of a stage point on a screen of that size."""
+    for name, (corner, offset, extent) in HUD.items():
+        corner, offset, extent = (np.array(each, float) for each in (corner, offset, extent))
+        low = corner * (np.subtract(size, extent)) + (1 - 2 * corner) * offset
+        if ((low - margin < stage_point) & (stage_point < low + extent + margin)).all():
+            yield name
 
 
 def obstruction(point, margin, height=0.0):

@@ -83,8 +83,9 @@ def maps(job):
 # It does not need "maps": the level files are committed, so tuning a battle takes a moment and no Blender.
 @target("battles", sources=["levels/*.py", "levels/maps", "levels/battles"], outputs=["levels*/*/data.json"])
 def battles(job):
-    """Writes briefings, money, unlocks and waves into the existing level files."""
+    """Writes briefings, roads, wave markers, money, unlocks and waves into the existing level files."""
     layouts = [Layout(source) for source in read_maps()]
     keys = battle_keys(layouts)
-    for source in (layout.source for layout in layouts):
-        level_file.write_level(source, level_file.read_level(source) | {"texts": source.texts} | keys[source.id])
+    for layout in layouts:
+        source = layout.source
+        level_file.write_level(source, level_file.read_level(source) | level_file.layout_keys(layout) | keys[source.id])

@@ -15,6 +15,24 @@ from terrain.roads import road_sprites
 
 MAPS = {source.id: source for source in read_maps()}
 FIRST = MAPS["level001"]
+# Roads that still come onto a wide screen under the HUD. Mending one lays its map anew, scenery and all.
+ENTERING_UNDER_THE_HUD = {
+    "level001": {"MAIN"},
+    "level003": {"NORTH", "SOUTH"},
+    "level005": {"MAIN"},
+    "level006": {"MAIN"},
+    "level007": {"MAIN"},
+    "level008": {"MAIN"},
+    "level009": {"MAIN", "FLANK"},
+    "level010": {"MAIN"},
+    "level011": {"SOUTH"},
+    "level012": {"LONG", "SHORT"},
+    "level013": {"NORTH"},
+    "level014": {"NORTH"},
+    "level015": {"EAST"},
+    "level-endless-001": {"ROAD"},
+    "level-endless-002": {"NE", "SW"},
+}
 
 
 class ChecksTest(unittest.TestCase):
@@ -30,6 +48,22 @@ class ChecksTest(unittest.TestCase):
         for complaint, change in cases.items():
             with self.subTest(complaint):
                 self.assertIn(complaint, "\n".join(checks.layout_faults(Layout(replace(FIRST, **change)))))
+
+    def test_level_files_show_each_wave_marker_in_full(self):
+        for source in MAPS.values():
+            with self.subTest(source.id):
+                layout = Layout(source)
+                paths = level_file.read_level(source)["paths"]
+                spots = {road.name: (path["spot"]["x"], path["spot"]["y"]) for road, path in zip(layout.roads, paths)}
+                self.assertEqual(list(checks.marker_faults(spots)), [])
+                self.assertEqual(paths, level_file.layout_keys(layout)["paths"])
+
+    def test_roads_come_into_sight_clear_of_the_hud(self):
+        faulty = {}
+        for source in MAPS.values():
+            for fault in checks.entry_faults(Layout(source)):
+                faulty.setdefault(source.id, set()).add(fault.split()[1])
+        self.assertEqual(faulty, ENTERING_UNDER_THE_HUD)
 
     def test_only_raised_scenery_hides_a_lane(self):
         layout = Layout(FIRST)

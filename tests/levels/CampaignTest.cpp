@@ -78,6 +78,13 @@ TEST_F(CampaignTest, ThePlansWinEveryLevelInTimeAndUseEveryItemWhileIdlenessLose
     EXPECT_THAT(bought, testing::ElementsAreArray(data::ITEM_CODES));
 }
 
+TEST_F(CampaignTest, WhoDoesWhatTheTutorialAsksWinsTheFirstLevelOnRecruitWithHalfItsLives) {
+    const Mission mission = campaign.mission("level001");
+    const Outcome outcome = play(mission, "tutorial", data::DIFFICULTY_EASY);
+    EXPECT_EQ(outcome.result, Result::Win);
+    EXPECT_GE(outcome.lives, 10);
+}
+
 TEST_F(CampaignTest, ThePlansHoldTheSurvivalLevelsForTenToThirtyMinutes) {
     for (const Mission& mission : missions(levels::Category::Challenge))
         EXPECT_THAT(play(mission, "plan", data::DIFFICULTY_NORMAL).seconds,

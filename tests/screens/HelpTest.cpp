@@ -36,5 +36,22 @@ TEST_F(HelpTest, BackDuringAChangeLeavesNoCardBehind) {
     EXPECT_TRUE(shows("encyclopedia"));
 }
 
+/// The strikes have keys of their own, which a touch screen lacks.
+TEST(FieldManual, NamesTheStrikesKeysOnlyWhereThereIsAKeyboard) {
+    for (const data::Locale locale : data::AVAILABLE_LOCALES)
+        for (const bool touch : {false, true}) {
+            MenuFixture menus({.locale = locale, .touch = touch});
+            menus.openMap();
+            menus.go("btnHelp");
+            menus.go("Misc");
+            std::string texts;
+            for (const display::TextField* text : menus.findAll<display::TextField>())
+                texts += text->text() + "\n";
+            const std::string key = locale == data::Locale::Russian ? "(клавиша 1)" : "(key 1)";
+            EXPECT_EQ(texts.find(key) == std::string::npos, touch) << data::localeCode(locale) << texts;
+            EXPECT_EQ(texts.find("{"), std::string::npos) << texts;
+        }
+}
+
 } // namespace
 } // namespace screens

@@ -58,7 +58,7 @@ def _roadside(site, point, direction, along, out):
 
 def entries(site):
     """The attackers' banners stand where their roads come into view."""
-    markers = (road.marker() for road in site.layout.roads)
+    markers = (road.in_view() for road in site.layout.roads)
     for point, direction in {tuple((point / 4).round()): (point, direction) for point, direction in markers}.values():
         for kind, along, out in (("banner", 0, 1.6), ("hedgehog", 2.2, 1.5), ("hedgehog", -2, 1.4)):
             for spot in _roadside(site, point, direction, along, out):

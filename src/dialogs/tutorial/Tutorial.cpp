@@ -5,6 +5,7 @@
 #include "dialogs/tutorial/TutorialPage.h"
 #include "game/Game.h"
 #include "game/waves/TooltipForceWave.h"
+#include "levels/Level0.h"
 #include "media/Library.h"
 #include "world/World.h"
 
@@ -15,9 +16,11 @@ using game::State;
 
 constexpr std::array OPENING{Lesson::Welcome, Lesson::Earn, Lesson::Guards};
 
-constexpr DeployHint FIRST_UNIT{"TutorialDeploy2", 1, "BUILD2HERE", false};
-constexpr DeployHint SECOND_UNIT{"TutorialDeploy3", 2, "BUILD3HERE", false};
-constexpr DeployHint THIRD_UNIT{"TutorialDeploy1", 0, "BUILD1HERE", true};
+using levels::Level0;
+
+constexpr DeployHint FIRST_UNIT{"TutorialDeploy2", Level0::FIRST_DEPLOYMENT.location, "BUILD2HERE", false};
+constexpr DeployHint SECOND_UNIT{"TutorialDeploy3", Level0::SECOND_DEPLOYMENT.location, "BUILD3HERE", false};
+constexpr DeployHint THIRD_UNIT{"TutorialDeploy1", Level0::THIRD_DEPLOYMENT.location, "BUILD1HERE", true};
 
 constexpr int FORCE_WAVE_HINT_X = 150;
 constexpr int FORCE_WAVE_HINT_Y = 50;

@@ -1,6 +1,7 @@
 #include "screens/help/ScreenHelpMisc.h"
 
 #include "base/Random.h"
+#include "data/AppConfig.h"
 #include "data/Resources.h"
 #include "data/Text.h"
 #include "media/Library.h"
@@ -26,9 +27,19 @@ constexpr double AIR_STRIKE_Y = 112;
 constexpr double ARTILLERY_Y = 230;
 constexpr double ACHIEVEMENTS_Y = 240;
 
+constexpr std::array STRIKE_KEYS{" {STRIKEKEY1}", " {STRIKEKEY2}"};
+
 constexpr double STAR_PITCH = 56;
 constexpr double MIN_STAR_SIZE = 30;
 constexpr double MAX_STAR_SIZE = 44;
+
+/// A touch screen has no keys for the strikes.
+std::string withoutKeys(std::string text) {
+    if (data::AppConfig::getInstance().mobile)
+        for (const std::string_view key : STRIKE_KEYS)
+            text = data::Text::replaceFirst(std::move(text), key, "");
+    return text;
+}
 
 } // namespace
 
@@ -77,7 +88,7 @@ void ScreenHelpMisc::addText(std::string_view key, const Rect& column, double to
     display::TextFormat format = media::FontsAsset::getStyle("description-small");
     format.size = TEXT_SIZE;
     format.leading = TEXT_LEADING;
-    add<media::SmartTextField>(data::Text::replacePlaceholders(data::Resources::getText(key)), format)
+    add<media::SmartTextField>(data::Text::replacePlaceholders(withoutKeys(data::Resources::getText(key))), format)
         .fitInto(Rect::fromEdges(column.x + indent, column.y + top, column.right(), column.y + bottom));
 }
 

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "sim/players/CasualPlayer.h"
 #include "sim/players/PlanPlayer.h"
+#include "sim/players/TutorialPlayer.h"
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ constexpr int RECON = 300;
 
 std::unique_ptr<Player> idle(const std::string& /*levelId*/, int /*seed*/) {
     return std::make_unique<IdlePlayer>();
+}
+
+std::unique_ptr<Player> tutorial(const std::string& /*levelId*/, int /*seed*/) {
+    return std::make_unique<TutorialPlayer>();
 }
 
 template <int... MIX>
@@ -38,6 +43,7 @@ std::unique_ptr<Player> plannedWithoutRecon(const std::string& levelId, int /*se
 }
 
 constexpr PlayerKind KINDS[] = {{"idle", 0, idle},
+                                {"tutorial", 0, tutorial},
                                 {"plan", 3, planned<PlanPlayer::Strikes::Use>},
                                 {"plan-no-strikes", 3, planned<PlanPlayer::Strikes::Spare>},
                                 {"plan-no-recon", 3, plannedWithoutRecon},
