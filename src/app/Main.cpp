@@ -48,7 +48,8 @@ Main::Main(GpuPreloader& preloader, services::HttpClient& http, std::optional<st
       _displayListContainer(addLayer("mainDisplaylistContainer")),
       _gameLauncher(std::in_place, _displayListContainer, battleSeed), _ads(http) {
     startAds();
-    addMainScreen();
+    // Built before the saved language is taken up: the first start-up screen speaks the default language.
+    addMainScreen(data::DEFAULT_LANG);
 }
 
 /// Widgets undo their work as they leave the stage, for which they need the services that outlive the shell.
@@ -63,9 +64,9 @@ void Main::startAds() {
         _ads.init(config.adsUrl, addLayer("ads"), std::make_unique<widgets::ButtonClose>("adClose"));
 }
 
-void Main::addMainScreen() {
+void Main::addMainScreen(data::Locale locale) {
     _menuContainer.removeChildren();
-    _menuContainer.add<TitleBackdrop>();
+    _menuContainer.add<TitleBackdrop>(locale);
     auto& startUp = _menuContainer.add<StartUpScreen>(_preloader);
     startUp.listen(startUp.completed, [this] { finishStartUp(); });
     startUp.listen(startUp.failed, [this] { _failedToStart = true; });
@@ -112,7 +113,7 @@ void Main::changeLocale(data::Locale locale) {
         return;
     save.apply();
     data::GlobalVars::getInstance().locale = locale;
-    addMainScreen();
+    addMainScreen(locale);
 }
 
 void Main::showSaveScreen() {
@@ -150,7 +151,7 @@ void Main::addLevelsScreen() {
     auto& map = _menuContainer.add<ScreenLevels>();
     map.listen(map.noScreen, [this] {
         _menuContainer.removeChildren();
-        _menuContainer.add<TitleBackdrop>();
+        _menuContainer.add<TitleBackdrop>(data::GlobalVars::getInstance().locale);
         showPlayBtn();
     });
     followLauncher(map);

@@ -26,7 +26,7 @@ public:
 
 private:
     void startAds();
-    void addMainScreen();
+    void addMainScreen(data::Locale locale);
     void finishStartUp();
     void preloadBattles();
     void showPlayBtn();
