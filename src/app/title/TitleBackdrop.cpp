@@ -19,16 +19,16 @@ struct TitlePicture {
     std::string_view name;
     /// A full-aspect picture, cut to the screen's shape; otherwise it is the design stage itself.
     bool fullAspect = true;
-    double scale = data::SCALE_HD;
 };
 
+/// Each comes with the scale that it was drawn for.
 TitlePicture titlePicture() {
     const data::Resolution resolution = data::GlobalVars::getInstance().resolution;
     if (resolution == data::Resolution::Standard)
-        return {"splash_uniaspect_sd_jpg", true, data::SCALE_SD};
+        return {"splash_uniaspect_sd_jpg", true};
     if (resolution == data::Resolution::Low && !data::AppConfig::getInstance().mobile)
-        return {"splash_ld_jpg", false, 1};
-    return {"splash_uniaspect_jpg", true, data::SCALE_HD};
+        return {"splash_ld_jpg", false};
+    return {"splash_uniaspect_jpg", true};
 }
 
 } // namespace
@@ -40,26 +40,26 @@ TitleBackdrop::TitleBackdrop(data::Locale locale) {
     addFooter(locale);
 }
 
-/// A full-aspect picture is cut to the part that this screen's shape asks for, and shown at the scale that it was
-/// drawn for.
+/// A full-aspect picture is cut to the part that this screen's shape asks for, at the scale that it was drawn for.
 void TitleBackdrop::addPicture() {
     const TitlePicture chosen = titlePicture();
     auto& picture = addChild(media::picture(chosen.name));
     picture.setName(PICTURE_NAME);
-    if (chosen.fullAspect && picture.texture()) {
-        const auto crop = data::ScreenGeometry::getInstance().getRectOfUniaspect(picture.width(), picture.height());
-        picture.setScrollRect(display::Rect{crop.x, crop.y, crop.width, crop.height});
-    }
-    picture.setScale(chosen.scale);
+    if (!chosen.fullAspect || !picture.texture())
+        return;
+    const auto crop = data::ScreenGeometry::getInstance().getRectOfUniaspect(picture.width(), picture.height());
+    picture.setScrollRect(display::Rect{crop.x, crop.y, crop.width, crop.height});
 }
 
 void TitleBackdrop::addFooter(data::Locale locale) {
     using display::Align;
     const double bottom = data::fillHeight() - FOOTER_MARGIN;
-    add<media::SmartTextField>(data::Resources::getText("COPYRIGHT", locale), "copyright")
-        .alignTo(data::fillWidth() / 2.0, bottom, display::VerticalAlign::Bottom, Align::Center);
-    add<media::SmartTextField>("v" + data::AppConfig::getInstance().version, "version")
-        .alignTo(data::fillWidth() - FOOTER_MARGIN, bottom, display::VerticalAlign::Bottom, Align::Right);
+    auto& copyright = add<media::SmartTextField>(data::Resources::getText("COPYRIGHT", locale), "copyright");
+    copyright.setName("copyright");
+    copyright.alignTo(data::fillWidth() / 2.0, bottom, display::VerticalAlign::Bottom, Align::Center);
+    auto& version = add<media::SmartTextField>("v" + data::AppConfig::getInstance().version, "version");
+    version.setName("version");
+    version.alignTo(data::fillWidth() - FOOTER_MARGIN, bottom, display::VerticalAlign::Bottom, Align::Right);
 }
 
 } // namespace app
