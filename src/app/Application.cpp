@@ -90,6 +90,7 @@ Application::Application(display::Runtime& runtime, const ApplicationOptions& op
 
     wireOnlineServices();
     wireSettings();
+    watchSave();
     services.connections += runtime.focusChanged.connect([this](bool focused) { onFocusChanged(focused); });
     services.connections += runtime.quitRequested.connect([&services] { services.save.applyAndWait(); });
 
@@ -118,6 +119,17 @@ void Application::wireOnlineServices() {
     services.connections += progress::Achievements::getInstance().achieved.connect([&services](int code) {
         if (code / 10 != static_cast<int>(progress::AchievementGroup::Difficulty))
             services.analytics->TrackNewAchieve(code);
+    });
+}
+
+/// Progress that cannot be written is kept and tried again; the player is told once a run.
+void Application::watchSave() {
+    Services& services = *_services;
+    services.connections += _runtime.betweenFrames.connect([&services, told = false]() mutable {
+        if (told || !services.save.failing() || !services.shell)
+            return;
+        told = true;
+        services.shell->showSaveFailure();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Timing.h"
+#include "app/startup/SaveFailureNotice.h"
 #include "app/startup/StartUpScreen.h"
 #include "app/title/TitleBackdrop.h"
 #include "app/title/TitleMenu.h"
@@ -56,6 +57,10 @@ Main::Main(GpuPreloader& preloader, services::HttpClient& http, std::optional<st
 Main::~Main() {
     _gameLauncher.reset();
     display::Stage::getInstance().clear();
+}
+
+void Main::showSaveFailure() {
+    vectorTree().add<SaveFailureNotice>();
 }
 
 void Main::startAds() {

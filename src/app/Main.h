@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] bool hasFailedToStart() const { return _failedToStart; }
     [[nodiscard]] GameLauncher& gameLauncher() { return *_gameLauncher; }
+    /// Says that progress cannot be saved, over everything.
+    void showSaveFailure();
 
 private:
     void startAds();

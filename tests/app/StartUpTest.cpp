@@ -1,6 +1,7 @@
 #include "app/startup/VMode.h"
 #include "base/Files.h"
 #include "data/GlobalVars.h"
+#include "display/text/TextField.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
 #include "progress/Save.h"
@@ -86,6 +87,29 @@ TEST(StartUp, LoadsTheAnimationAtlasesOneAFrameBeforeTheStartButton) {
                                   Pair(DoubleNear(0.712, 1e-9), "Loading assets/atlas1"),
                                   Pair(DoubleNear(0.784, 1e-9), "Loading assets/atlas2")));
     EXPECT_TRUE(view::AnimationCache::getInstance().next() == std::nullopt);
+}
+
+TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
+    // A folder below a file takes no writes, also from root.
+    const support::TemporaryDirectory root;
+    const std::filesystem::path blocker = root.path() / "blocker";
+    base::writeFileAtomically(blocker, base::asBytes("a file"));
+    support::GameHarness game;
+    game.options.storageDirectory = blocker / "data";
+    game.start();
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("saveFailure"); }, 2));
+    const auto& notice = game.get<display::Container>("saveFailure");
+    EXPECT_EQ(dynamic_cast<const display::TextField&>(notice.childAt(0)).text(), "Progress cannot be saved");
+
+    game.openMap();
+    progress::GameState::getInstance().setLastDifficulty(2);
+    game.advance(10);
+    EXPECT_FALSE(game.find("saveFailure"));
+
+    std::filesystem::remove(blocker);
+    game.quit();
+    const auto store = progress::LocalStore::unpack(base::readFile(blocker / "data/gamesave").value());
+    EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
 }
 
 TEST(StartUp, ADamagedAnimationAtlasIsAFailure) {
