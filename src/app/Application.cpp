@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Timing.h"
+#include "app/startup/ArchiveCheck.h"
 #include "base/Utf8.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
@@ -57,7 +58,7 @@ struct Application::Services {
     base::WorkerPool workers;
 
     services::HttpClient http;
-    services::AssetDownload download{assets, http};
+    services::AssetDownload download{assets, http, archiveCheck(resources.tables())};
     std::unique_ptr<services::Analytics> analytics = services::makeAnalytics(http);
     services::ExceptionManager exceptions{*analytics};
     services::ConfiguredSignIn signIn{config.userId};
