@@ -69,6 +69,8 @@ bool GpuPreloader::waitForDownload() {
 bool GpuPreloader::startDecoding() {
     view::AnimationCache::getInstance().init();
     media::TexturesAsset::getInstance().prefetchStartUp();
+    // The first animation atlas meanwhile; each of the others waits for the one before to be uploaded and freed.
+    view::AnimationCache::getInstance().prefetchNext();
     _sounds.emplace();
     _status = "Initializing animation";
     return true;
