@@ -139,7 +139,8 @@ void Main::showSaveScreen() {
 void Main::addScreensBG() {
     addBackground();
     _menuContainer.add<screens::PanelStar>(progress::GameState::getInstance().gettotalStars());
-    _menuContainer.add<widgets::PanelSound>().setX(data::fillWidth() - widgets::PanelSound::WIDTH);
+    auto& sound = _menuContainer.add<widgets::PanelSound>();
+    sound.setX(data::fillWidth() - sound.width());
 }
 
 display::DisplayObject& Main::addBackground() {

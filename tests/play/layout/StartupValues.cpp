@@ -3,6 +3,7 @@
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
 #include "play/layout/LayoutTable.h"
+#include "screens/slots/SaveSelectPanel.h"
 #include "support/game/PackageCopy.h"
 #include "widgets/decorations/ProgressBar.h"
 
@@ -120,6 +121,15 @@ void addMenu(Scene& scene) {
     add(scene.rows,
         boxRows(FLOW, "start button", "titleMenu/startbtn", {(FILL_WIDTH - 250) / 2, buttonY, -1, -1}, 0.5, MENU));
     add(scene.rows, boxRows(FLOW, "English flag", "Flag_EN", {firstFlag, buttonY + 50 + 20, flagWidth, 24}, 0.5, MENU));
+    for (const char* flag : {"Flag_EN", "Flag_RU"})
+        scene.rows.push_back(number(FLOW, fmt::format("{}: hand cursor", flag), 1, 0,
+                                    "1 when the window asks for the hand cursor with the mouse over it",
+                                    [=](Probe& probe) {
+                                        probe.game.moveTo(probe.get(flag).stageBounds().center());
+                                        const bool hand = probe.game.stage().wantsHandCursor();
+                                        probe.game.moveTo({0, 0});
+                                        return hand ? 1.0 : 0.0;
+                                    }));
     add(scene.rows, boxRows(FLOW, "Russian flag", "Flag_RU",
                             {firstFlag + flagWidth + 22, buttonY + 50 + 20, flagWidth, 24}, 0.5, MENU));
 }
@@ -165,6 +175,8 @@ Scene changedLanguage(const Variant& variant) {
                                     display::TextField& line = statusLine(probe);
                                     return line.format().size * line.stageBounds().width / line.width() * pixelScale();
                                 }));
+    scene.rows.push_back(color(START_UP, "status: colour", 0xFFFFFFFF, 0, "its format's colour, opaque",
+                               [](Probe& probe) { return Argb{0xFF000000U | statusLine(probe).format().color}; }));
     addFooter(scene, START_UP, copyright(other));
     return scene;
 }
@@ -203,6 +215,16 @@ Scene failedStartUp() {
     scene.rows.push_back(number(START_UP, "failure: top", 300, 0.5, "the top of its bounds, in pixels",
                                 [=](Probe& probe) { return inPixels(probe, failure).y; }));
     scene.rows.push_back(alphaRow(START_UP, "failure", failure, 0.7));
+    scene.rows.push_back(
+        number(START_UP, "failure: letter size", 22, 0.01, "its format's size, in pixels", [](Probe& probe) {
+            auto& notice = probe.get<display::Container>("startUpFailure");
+            for (const auto& child : notice.children())
+                if (auto* line = dynamic_cast<display::TextField*>(child.get()))
+                    return line->format().size * line->stageBounds().width / line->width() * pixelScale();
+            return 0.0;
+        }));
+    scene.rows.push_back(number(START_UP, "failure: start button shown", 0, 0, "1 when the start button is shown",
+                                [](Probe& probe) { return probe.game.shows("startbtn") ? 1.0 : 0.0; }));
     scene.rows.push_back(color(START_UP, "failure: ground", 0xB3000000, 3,
                                "its paint alone, just inside the corner of its bounds", [=](Probe& probe) {
                                    const display::Rect box = probe.box(failure);
@@ -214,6 +236,44 @@ Scene failedStartUp() {
     return scene;
 }
 
+Scene saveSlots() {
+    Scene scene{.name = "save slots", .open = [](Probe& probe) { probe.game.tap("startbtn"); }, .followsSize = true};
+    scene.rows.push_back(number(FLOW, "save-slot panel: x", (FILL_WIDTH - screens::SaveSelectPanel::WIDTH) / 2, 0.5,
+                                "its position in the menus' space, which centres its background",
+                                [](Probe& probe) { return probe.get("saveselect").x(); }));
+    scene.rows.push_back(number(FLOW, "save-slot panel: bottom edge", FILL_HEIGHT - 40, 0.5,
+                                "its position and its height, in the menus' space", [](Probe& probe) {
+                                    display::DisplayObject& panel = probe.get("saveselect");
+                                    return panel.y() + panel.height();
+                                }));
+    scene.rows.push_back(
+        number(FLOW, "start button and flags shown", 0, 0, "how many of them are shown", [](Probe& probe) {
+            return static_cast<double>(probe.game.shows("startbtn") + probe.game.shows("Flag_EN") +
+                                       probe.game.shows("Flag_RU"));
+        }));
+    return scene;
+}
+
+Scene levelMap() {
+    Scene scene{
+        .name = "level map, its frame", .open = [](Probe& probe) { probe.game.openMap(); }, .followsSize = true};
+    add(scene.rows, boxRows(FLOW, "menu background", "screensBG", {0, 0, FILL_WIDTH, FILL_HEIGHT}, 0.5, MENU));
+    scene.rows.push_back(number(FLOW, "star counter: x", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get("stars").x(); }));
+    scene.rows.push_back(number(FLOW, "star counter: y", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get("stars").y(); }));
+    scene.rows.push_back(number(FLOW, "sound panel: right edge", FILL_WIDTH, 0.01,
+                                "its position and its width, in the menus' space", [](Probe& probe) {
+                                    display::DisplayObject& panel = probe.get(std::string(MENU) + "/sound");
+                                    return panel.x() + panel.width();
+                                }));
+    scene.rows.push_back(number(FLOW, "sound panel: y", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get(std::string(MENU) + "/sound").y(); }));
+    scene.rows.push_back(number(FLOW, "title picture shown", 0, 0, "1 when it is shown",
+                                [](Probe& probe) { return probe.has("splashBitmap") ? 1.0 : 0.0; }));
+    return scene;
+}
+
 } // namespace
 
 std::vector<Scene> startupScenes(const Variant& variant) {
@@ -222,7 +282,7 @@ std::vector<Scene> startupScenes(const Variant& variant) {
     // Built before the save's language is taken up, whatever that is.
     addFooter(title, BACKDROP, copyright(data::Locale::English));
     addMenu(title);
-    return {title, changedLanguage(variant), failedStartUp()};
+    return {title, changedLanguage(variant), failedStartUp(), saveSlots(), levelMap()};
 }
 
 } // namespace layout
