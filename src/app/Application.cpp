@@ -127,10 +127,8 @@ void Application::wireOnlineServices() {
 void Application::watchSave() {
     Services& services = *_services;
     services.connections += _runtime.betweenFrames.connect([&services, told = false]() mutable {
-        if (told || !services.save.failing() || !services.shell)
-            return;
-        told = true;
-        services.shell->showSaveFailure();
+        if (!told && services.save.failing() && services.shell)
+            told = services.shell->showSaveFailure();
     });
 }
 

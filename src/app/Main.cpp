@@ -59,8 +59,11 @@ Main::~Main() {
     display::Stage::getInstance().clear();
 }
 
-void Main::showSaveFailure() {
+bool Main::showSaveFailure() {
+    if (_menuContainer.findByName(StartUpScreen::NAME))
+        return false;
     vectorTree().add<SaveFailureNotice>();
+    return true;
 }
 
 void Main::startAds() {

@@ -23,8 +23,9 @@ public:
 
     [[nodiscard]] bool hasFailedToStart() const { return _failedToStart; }
     [[nodiscard]] GameLauncher& gameLauncher() { return *_gameLauncher; }
-    /// Says that progress cannot be saved, over everything.
-    void showSaveFailure();
+    /// Says that progress cannot be saved, over everything, once the start-up's own status line has gone. False while
+    /// that is shown.
+    bool showSaveFailure();
 
 private:
     void startAds();

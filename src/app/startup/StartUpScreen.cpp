@@ -25,7 +25,7 @@ StartUpScreen::StartUpScreen(GpuPreloader& preloader)
     : _preloader(preloader), _progressBar(add<widgets::ProgressBar>(
                                  BAR_WIDTH_SHARE * data::ScreenGeometry::getInstance().deviceWidth, BAR_HEIGHT)) {
     const auto& geometry = data::ScreenGeometry::getInstance();
-    setName("startUp");
+    setName(NAME);
     setTouchable(false);
     setScale(1 / geometry.scale);
     _progressBar.setName(PROGRESS_BAR_NAME);

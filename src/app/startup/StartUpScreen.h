@@ -11,6 +11,7 @@ namespace app {
 class StartUpScreen : public display::Container {
 public:
     static constexpr const char* FAILURE_TEXT = "Could not initialize GPU. Please try reload the application";
+    static constexpr const char* NAME = "startUp";
     static constexpr const char* FAILURE_NAME = "startUpFailure";
     static constexpr const char* PROGRESS_BAR_NAME = "progressBar";
 
