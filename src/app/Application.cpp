@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Timing.h"
+#include "app/startup/ArchiveCheck.h"
 #include "base/Utf8.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
@@ -57,7 +58,7 @@ struct Application::Services {
     base::WorkerPool workers;
 
     services::HttpClient http;
-    services::AssetDownload download{assets, http};
+    services::AssetDownload download{assets, http, archiveCheck(resources.tables())};
     std::unique_ptr<services::Analytics> analytics = services::makeAnalytics(http);
     services::ExceptionManager exceptions{*analytics};
     services::ConfiguredSignIn signIn{config.userId};
@@ -90,6 +91,7 @@ Application::Application(display::Runtime& runtime, const ApplicationOptions& op
 
     wireOnlineServices();
     wireSettings();
+    watchSave();
     services.connections += runtime.focusChanged.connect([this](bool focused) { onFocusChanged(focused); });
     services.connections += runtime.quitRequested.connect([&services] { services.save.applyAndWait(); });
 
@@ -118,6 +120,15 @@ void Application::wireOnlineServices() {
     services.connections += progress::Achievements::getInstance().achieved.connect([&services](int code) {
         if (code / 10 != static_cast<int>(progress::AchievementGroup::Difficulty))
             services.analytics->TrackNewAchieve(code);
+    });
+}
+
+/// Progress that cannot be written is kept and tried again; the player is told once a run.
+void Application::watchSave() {
+    Services& services = *_services;
+    services.connections += _runtime.betweenFrames.connect([&services, told = false]() mutable {
+        if (!told && services.save.failing() && services.shell)
+            told = services.shell->showSaveFailure();
     });
 }
 

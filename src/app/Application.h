@@ -30,6 +30,7 @@ private:
 
     void wireOnlineServices();
     void wireSettings();
+    void watchSave();
     void onFocusChanged(bool focused);
 
     display::Runtime& _runtime;

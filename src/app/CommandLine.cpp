@@ -50,8 +50,10 @@ fs::path prepareStorage(const std::optional<std::string>& asked) {
     std::error_code failure;
     fs::path folder = asked ? fs::absolute(*asked, failure) : defaultStorageDirectory();
     fs::create_directories(folder, failure);
-    if (failure)
+    if (failure && asked)
         throw base::Error("--data-dir: cannot use \"{}\": {}", folder.string(), failure.message());
+    if (failure)
+        throw base::Error("cannot use the data folder \"{}\": {}", folder.string(), failure.message());
     return folder;
 }
 

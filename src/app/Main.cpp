@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Timing.h"
+#include "app/startup/SaveFailureNotice.h"
 #include "app/startup/StartUpScreen.h"
 #include "app/title/TitleBackdrop.h"
 #include "app/title/TitleMenu.h"
@@ -48,7 +49,8 @@ Main::Main(GpuPreloader& preloader, services::HttpClient& http, std::optional<st
       _displayListContainer(addLayer("mainDisplaylistContainer")),
       _gameLauncher(std::in_place, _displayListContainer, battleSeed), _ads(http) {
     startAds();
-    addMainScreen();
+    // Built before the saved language is taken up: the first start-up screen speaks the default language.
+    addMainScreen(data::DEFAULT_LANG);
 }
 
 /// Widgets undo their work as they leave the stage, for which they need the services that outlive the shell.
@@ -57,15 +59,22 @@ Main::~Main() {
     display::Stage::getInstance().clear();
 }
 
+bool Main::showSaveFailure() {
+    if (_menuContainer.findByName(StartUpScreen::NAME))
+        return false;
+    vectorTree().add<SaveFailureNotice>();
+    return true;
+}
+
 void Main::startAds() {
     const auto& config = data::AppConfig::getInstance();
     if (config.adsEnabled && !config.adsUrl.empty())
         _ads.init(config.adsUrl, addLayer("ads"), std::make_unique<widgets::ButtonClose>("adClose"));
 }
 
-void Main::addMainScreen() {
+void Main::addMainScreen(data::Locale locale) {
     _menuContainer.removeChildren();
-    _menuContainer.add<TitleBackdrop>();
+    _menuContainer.add<TitleBackdrop>(locale);
     auto& startUp = _menuContainer.add<StartUpScreen>(_preloader);
     startUp.listen(startUp.completed, [this] { finishStartUp(); });
     startUp.listen(startUp.failed, [this] { _failedToStart = true; });
@@ -112,7 +121,7 @@ void Main::changeLocale(data::Locale locale) {
         return;
     save.apply();
     data::GlobalVars::getInstance().locale = locale;
-    addMainScreen();
+    addMainScreen(locale);
 }
 
 void Main::showSaveScreen() {
@@ -133,7 +142,8 @@ void Main::showSaveScreen() {
 void Main::addScreensBG() {
     addBackground();
     _menuContainer.add<screens::PanelStar>(progress::GameState::getInstance().gettotalStars());
-    _menuContainer.add<widgets::PanelSound>().setX(data::fillWidth() - widgets::PanelSound::WIDTH);
+    auto& sound = _menuContainer.add<widgets::PanelSound>();
+    sound.setX(data::fillWidth() - sound.width());
 }
 
 display::DisplayObject& Main::addBackground() {
@@ -150,7 +160,7 @@ void Main::addLevelsScreen() {
     auto& map = _menuContainer.add<ScreenLevels>();
     map.listen(map.noScreen, [this] {
         _menuContainer.removeChildren();
-        _menuContainer.add<TitleBackdrop>();
+        _menuContainer.add<TitleBackdrop>(data::GlobalVars::getInstance().locale);
         showPlayBtn();
     });
     followLauncher(map);

@@ -23,10 +23,13 @@ public:
 
     [[nodiscard]] bool hasFailedToStart() const { return _failedToStart; }
     [[nodiscard]] GameLauncher& gameLauncher() { return *_gameLauncher; }
+    /// Says that progress cannot be saved, over everything, once the start-up's own status line has gone. False while
+    /// that is shown.
+    bool showSaveFailure();
 
 private:
     void startAds();
-    void addMainScreen();
+    void addMainScreen(data::Locale locale);
     void finishStartUp();
     void preloadBattles();
     void showPlayBtn();

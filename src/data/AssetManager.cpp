@@ -3,6 +3,7 @@
 #include "base/Compression.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/Log.h"
 
 #include <algorithm>
 
@@ -55,6 +56,30 @@ base::Bytes AssetManager::require(std::string_view key) const {
     if (!bytes)
         throw base::Error("{} is missing", key);
     return std::move(*bytes);
+}
+
+void AssetManager::readChecked(std::string_view key, const std::function<void(base::ByteView)>& use) const {
+    const auto path = locate(key);
+    const base::Bytes bytes = require(key);
+    if (path != storagePath(key) || !isPresent(packagePath(key)))
+        return use(bytes);
+    try {
+        return use(bytes);
+    } catch (const base::Error& error) {
+        base::log::warning("{} is set aside, and the packaged copy used: {}", storagePath(key).string(), error.what());
+    }
+    setAside(key);
+    use(base::readFile(packagePath(key)).value_or(base::Bytes{}));
+}
+
+/// Out of the way of the lookup, and kept for a look at what went wrong.
+void AssetManager::setAside(std::string_view key) const {
+    const fs::path aside = below(_storage / SET_ASIDE_FOLDER, key);
+    std::error_code failure;
+    fs::create_directories(aside.parent_path(), failure);
+    fs::rename(storagePath(key), aside, failure);
+    if (failure)
+        base::log::warning("{} cannot be set aside: {}", storagePath(key).string(), failure.message());
 }
 
 std::vector<fs::path> AssetManager::readDir(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include "base/Service.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,15 @@ public:
                                                                    bool compressed = false);
     /// For a file that the game cannot do without: a missing one throws.
     [[nodiscard]] base::Bytes require(std::string_view key) const;
+    /// Hands the file to `parse`, which throws `base::Error` for content that it cannot take. A copy in private
+    /// storage that fails, such as one that an archive brought, is set aside, and the package's copy is parsed in its
+    /// place. What `parse` returns is returned.
+    template <class Parse>
+    auto read(std::string_view key, Parse&& parse) const {
+        std::optional<decltype(parse(base::ByteView{}))> result;
+        readChecked(key, [&](base::ByteView bytes) { result.emplace(parse(bytes)); });
+        return std::move(*result);
+    }
 
     /// The full paths of a folder's entries, sorted.
     [[nodiscard]] std::vector<std::filesystem::path> readDir(std::string_view key) const;
@@ -47,7 +57,13 @@ public:
     [[nodiscard]] std::filesystem::path packagePath(std::string_view key) const;
     [[nodiscard]] std::filesystem::path storagePath(std::string_view key) const;
 
+    /// Where stored files that failed to load are kept.
+    static constexpr const char* SET_ASIDE_FOLDER = "set-aside";
+
 private:
+    void readChecked(std::string_view key, const std::function<void(base::ByteView)>& use) const;
+    void setAside(std::string_view key) const;
+
     std::filesystem::path _package;
     std::filesystem::path _storage;
 };

@@ -61,16 +61,27 @@ LevelManager::LevelManager(const data::AssetManager& assets, const data::Tables&
       _challenges(readList(Category::Challenge)) {}
 
 data::JsonReader LevelManager::readJson(const std::string& key) const {
-    return data::JsonReader::parse(base::asText(_assets.require(key)), key);
+    return _assets.read(key,
+                        [&key](base::ByteView bytes) { return data::JsonReader::parse(base::asText(bytes), key); });
+}
+
+std::vector<LevelManager::Entry> LevelManager::readEntries(const data::JsonReader& list, Category category) {
+    std::vector<Entry> entries;
+    for (const data::JsonReader& item : list["levels"].items()) {
+        Entry& entry = entries.emplace_back(Entry{.id = readId(item["id"])});
+        if (category == Category::Challenge)
+            entry.challenge = readChallenge(item["challenge"]);
+    }
+    return entries;
 }
 
 std::vector<LevelManager::Entry> LevelManager::readList(Category category) const {
     const std::string folder = resolvePath(category);
-    std::vector<Entry> entries;
-    for (const data::JsonReader& item : readJson(folder + "leveldescriptor.json")["levels"].items()) {
-        Entry& entry = entries.emplace_back(Entry{.id = readId(item["id"])});
-        if (category == Category::Challenge)
-            entry.challenge = readChallenge(item["challenge"]);
+    const std::string key = folder + LIST_FILE;
+    std::vector<Entry> entries = _assets.read(key, [&](base::ByteView bytes) {
+        return readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
+    });
+    for (Entry& entry : entries) {
         const data::JsonReader level = readJson(folder + entry.id + "/data.json");
         entry.names = readTexts(level, "name");
         entry.descriptions = readTexts(level, "desc");
@@ -144,9 +155,12 @@ std::optional<Preview> LevelManager::previewOf(int number, Category category, st
 std::unique_ptr<Level> LevelManager::getLevel(int number, Category category) const {
     const Entry* const entry = findEntry(number, category);
     if (!entry)
-        throw base::Error("{}leveldescriptor.json: levels: there is no level {}", resolvePath(category), number);
+        throw base::Error("{}{}: levels: there is no level {}", resolvePath(category), LIST_FILE, number);
     const std::string folder = resolvePath(category) + entry->id;
-    LevelDescription description = readLevel(readJson(folder + "/data.json"), _tables);
+    const std::string key = folder + "/data.json";
+    LevelDescription description = _assets.read(key, [&](base::ByteView bytes) {
+        return readLevel(data::JsonReader::parse(base::asText(bytes), key), _tables);
+    });
     LevelPaths paths = _pathCache == PathCache::On ? LevelPaths::loadOrBake(description, _assets, folder)
                                                    : LevelPaths::bake(description);
 

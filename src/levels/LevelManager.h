@@ -40,13 +40,19 @@ public:
         std::map<data::Locale, std::string> descriptions;
     };
 
-    /// Throws base::Error for a missing or malformed list or level file.
+    /// The list of levels in each folder.
+    static constexpr const char* LIST_FILE = "leveldescriptor.json";
+
+    /// Throws base::Error for a missing or malformed list or level file. A stored one that fails gives way to the
+    /// package's.
     LevelManager(const data::AssetManager& assets, const data::Tables& tables, PathCache pathCache = PathCache::On);
 
     [[nodiscard]] int levelsCount() const { return static_cast<int>(getLevelPool(Category::Levels).size()); }
     [[nodiscard]] int additionalCount() const { return static_cast<int>(getLevelPool(Category::Challenge).size()); }
     [[nodiscard]] const std::vector<Entry>& getLevelPool(Category category) const;
     [[nodiscard]] static std::string resolvePath(Category category = Category::Levels);
+    /// The entries of a list, without their texts. Throws base::Error for a list that cannot be played.
+    [[nodiscard]] static std::vector<Entry> readEntries(const data::JsonReader& list, Category category);
     [[nodiscard]] std::optional<int> getNumByID(std::string_view id, Category category = Category::Levels) const;
 
     /// In the current locale; empty for a number that the list lacks.

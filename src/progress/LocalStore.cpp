@@ -118,14 +118,19 @@ void LocalStore::removeLeftovers() const {
 
 void LocalStore::writeLoop() {
     std::unique_lock lock(_mutex);
-    for (;;) {
+    for (bool closing = false; !closing;) {
         _changed.wait(lock, [this] { return _pending || _closing; });
-        if (!_pending)
-            return;
-        base::Bytes bytes = *std::exchange(_pending, std::nullopt);
+        std::optional<base::Bytes> bytes = std::exchange(_pending, std::nullopt);
+        if (!bytes) {
+            // Closing, with a last try at what could not be written.
+            closing = true;
+            bytes = std::exchange(_unwritten, std::nullopt);
+            if (!bytes)
+                return;
+        }
         _writing = true;
         lock.unlock();
-        write(std::move(bytes));
+        write(std::move(*bytes));
         lock.lock();
         _writing = false;
         _changed.notify_all();
@@ -133,8 +138,11 @@ void LocalStore::writeLoop() {
 }
 
 void LocalStore::write(base::Bytes bytes) {
-    if (_fileIsCurrent && bytes == _lastGood)
+    _unwritten.reset();
+    if (_fileIsCurrent && bytes == _lastGood) {
+        _failing = false;
         return;
+    }
     try {
         keepForeignFile(bytes);
         if (_fileIsCurrent)
@@ -142,8 +150,11 @@ void LocalStore::write(base::Bytes bytes) {
         base::writeFileAtomically(_file, bytes);
         _lastGood = std::move(bytes);
         _fileIsCurrent = true;
+        _failing = false;
     } catch (const base::Error& error) {
         base::log::error("save flush error: {}", error.what());
+        _unwritten = std::move(bytes);
+        _failing = true;
     }
 }
 

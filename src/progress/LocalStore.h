@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -15,13 +16,14 @@ namespace progress {
 /// The file carries a checksum and is replaced all or nothing. The copy that it replaces stays beside it as
 /// "NAME.bak" and is used when the file turns out unreadable; an unreadable file is set aside as "NAME.damaged-N",
 /// never overwritten. Nor is a file that somebody else has written since, such as a second running game: it becomes
-/// "NAME.displaced-N". A thread does the writing, so that syncing the disk never stalls a frame.
+/// "NAME.displaced-N". A thread does the writing, so that syncing the disk never stalls a frame. What could not be
+/// written is kept, and written with the next flush or, at the latest, when the store closes.
 class LocalStore {
 public:
     explicit LocalStore(std::filesystem::path file);
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
-    /// Finishes the last flush.
+    /// Finishes the last flush, and tries once more to write what could not be written.
     ~LocalStore();
 
     /// What the store held when it was opened: null for a new one.
@@ -29,6 +31,8 @@ public:
 
     /// Starts writing the value. A failure is logged, and the next flush writes everything again.
     void flush(const base::Value& value);
+    /// The last flush that has ended could not be written: the file holds less than the last value.
+    [[nodiscard]] bool failing() const { return _failing; }
     /// Returns once every flush so far has reached the disk or failed.
     void waitForFlush();
 
@@ -53,12 +57,14 @@ private:
     // The writer's own, once it runs.
     base::Bytes _lastGood;
     bool _fileIsCurrent = false;
+    std::optional<base::Bytes> _unwritten;
 
     std::mutex _mutex;
     std::condition_variable _changed;
     std::optional<base::Bytes> _pending;
     bool _writing = false;
     bool _closing = false;
+    std::atomic<bool> _failing = false;
     std::thread _writer;
 };
 

@@ -41,6 +41,8 @@ public:
     void apply();
     /// Flushes and waits for the disk, for moments after which the program may not run again.
     void applyAndWait();
+    /// The last flush could not be written. The store tries again with the next one, and when it closes.
+    [[nodiscard]] bool failing() const { return _store.failing(); }
 
     [[nodiscard]] const SlotFormat& format() const { return _format; }
 

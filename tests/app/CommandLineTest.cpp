@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,21 @@ TEST(CommandLine, ABadArgumentGetsOneLineThatNamesIt) {
     for (const auto& arguments : cases)
         EXPECT_THAT([&] { (void)parse(arguments); },
                     testing::ThrowsMessage<base::Error>(AllOf(HasSubstr(arguments[0]), Not(HasSubstr("\n")))));
+}
+
+TEST(CommandLine, ADefaultDataFolderThatCannotBeUsedIsNamed) {
+    const support::TemporaryDirectory home;
+    base::writeFileAtomically(home.path() / ".local", base::asBytes("a file"));
+    const std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_THAT([] { (void)parse({}); },
+                testing::ThrowsMessage<base::Error>(
+                    AllOf(HasSubstr((home.path() / ".local/share/roadhold").string()), Not(HasSubstr("--data-dir")))));
+    setenv("HOME", saved.c_str(), 1);
+    if (!savedData.empty())
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
 }
 
 } // namespace

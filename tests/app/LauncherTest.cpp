@@ -65,32 +65,31 @@ TEST_F(LauncherTest, ABattleStandsStillWithoutFocusAndUnderItsMenu) {
     EXPECT_FALSE(platform::Window::getInstance().keepsAwake());
 }
 
-TEST_F(LauncherTest, ABattleThatBeginsBeforeTheMenusLoadedItsAtlasesWaitsForThem) {
-    // One from each animation atlas.
+TEST_F(LauncherTest, ABattleThatBeginsBeforeTheMenusLoadedTheTerrainWaitsForIt) {
+    // One from each animation atlas, which the start-up has loaded.
     constexpr std::array ANIMATIONS = {"healthbar-enemy", "ah-1z-rotor"};
     start();
     const view::AnimationCache& animations = view::AnimationCache::getInstance();
     for (const char* animation : ANIMATIONS)
-        ASSERT_FALSE(animations.getAnimationInfo(animation));
+        EXPECT_TRUE(animations.getAnimationInfo(animation));
+    ASSERT_FALSE(media::TexturesAsset::getInstance().currentSetting());
 
     // What the save slots would do, without the frames that they take.
     progress::GameState::getInstance().useSlot(0);
     application().gameLauncher().startLevel({.levelnumber = 1});
     await("btnplay");
-    for (const char* animation : ANIMATIONS)
-        EXPECT_TRUE(animations.getAnimationInfo(animation));
     EXPECT_EQ(media::TexturesAsset::getInstance().currentSetting(), media::Atlas::SettingA);
 }
 
-TEST_F(LauncherTest, AnAtlasThatFailsInTheMenusIsReportedOnceAndKeepsEveryBattleFromStarting) {
+TEST_F(LauncherTest, ATerrainThatFailsInTheMenusIsReportedOnceAndKeepsEveryBattleFromStarting) {
     const support::PackageCopy package;
     for (const char* suffix : {"-ld", "-sd", ""})
-        package.remove(fmt::format("assets/atlas1{}.png", suffix));
+        package.remove(fmt::format("assets/setting-a/setting-a{}.webp", suffix));
     options.packageDirectory = package.path();
     start();
     ASSERT_TRUE(waitFor([this] { return !uncaughtErrors.empty(); }));
     openMap();
-    EXPECT_THAT(std::exchange(uncaughtErrors, {}), testing::ElementsAre(testing::HasSubstr("assets/atlas1")));
+    EXPECT_THAT(std::exchange(uncaughtErrors, {}), testing::ElementsAre(testing::HasSubstr("setting-a")));
 
     tap("lvlpreview1");
     for (int attempt = 0; attempt < 2; ++attempt) {

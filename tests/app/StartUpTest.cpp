@@ -1,19 +1,24 @@
 #include "app/startup/VMode.h"
 #include "base/Files.h"
 #include "data/GlobalVars.h"
+#include "display/text/TextField.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
 #include "progress/Save.h"
 #include "support/game/GameHarness.h"
 #include "support/game/PackageCopy.h"
 #include "support/headless/LoopbackServer.h"
+#include "view/animations/AnimationCache.h"
+#include "widgets/decorations/ProgressBar.h"
 
 #include <gmock/gmock.h>
 
 namespace app {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::Pair;
 
 TEST(VMode, KeepsTheFirstProfileThatWorks) {
     const struct {
@@ -65,17 +70,68 @@ TEST(StartUp, LosingFocusWritesWhatWasOnlyInMemory) {
     EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
 }
 
-TEST(StartUp, AMissingAnimationAtlasIsAFailure) {
-    const support::PackageCopy package;
-    package.remove("assets/atlas2.json");
+TEST(StartUp, LoadsTheAnimationAtlasesOneAFrameBeforeTheStartButton) {
     support::GameHarness game;
-    game.options.packageDirectory = package.path();
+    std::vector<std::pair<double, std::string>> shown;
+    const base::Connection frames = game.runtime().betweenFrames.connect([&] {
+        if (const auto* bar = game.find<widgets::ProgressBar>("progressBar"))
+            if (shown.empty() || shown.back() != std::pair(bar->progress(), bar->status()))
+                shown.emplace_back(bar->progress(), bar->status());
+    });
     game.start();
-    game.advance(1);
 
-    EXPECT_TRUE(game.shows("startUpFailure"));
-    EXPECT_FALSE(game.shows("startbtn"));
-    EXPECT_THAT(std::exchange(game.uncaughtErrors, {}), ElementsAre(testing::HasSubstr("atlas2")));
+    ASSERT_GE(shown.size(), 4U);
+    EXPECT_EQ(shown.front(), std::pair(0.05, std::string("Loading...")));
+    const std::vector last(shown.end() - 3, shown.end());
+    EXPECT_THAT(last, ElementsAre(Pair(DoubleNear(0.64, 1e-9), "Loading resources"),
+                                  Pair(DoubleNear(0.712, 1e-9), "Loading assets/atlas1"),
+                                  Pair(DoubleNear(0.784, 1e-9), "Loading assets/atlas2")));
+    EXPECT_TRUE(view::AnimationCache::getInstance().next() == std::nullopt);
+}
+
+TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
+    // A folder below a file takes no writes, also from root.
+    const support::TemporaryDirectory root;
+    const std::filesystem::path blocker = root.path() / "blocker";
+    base::writeFileAtomically(blocker, base::asBytes("a file"));
+    support::GameHarness game;
+    game.options.storageDirectory = blocker / "data";
+    game.start();
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("saveFailure"); }, 2));
+    const auto& notice = game.get<display::Container>("saveFailure");
+    EXPECT_EQ(dynamic_cast<const display::TextField&>(notice.childAt(0)).text(), "Progress cannot be saved");
+
+    game.openMap();
+    progress::GameState::getInstance().setLastDifficulty(2);
+    game.advance(10);
+    EXPECT_FALSE(game.find("saveFailure"));
+
+    std::filesystem::remove(blocker);
+    game.quit();
+    const auto store = progress::LocalStore::unpack(base::readFile(blocker / "data/gamesave").value());
+    EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
+}
+
+TEST(StartUp, ADamagedAnimationAtlasIsAFailure) {
+    const struct {
+        std::string_view key;
+        std::string_view content;
+    } cases[] = {{"assets/atlas2.json", ""}, {"assets/atlas1.png", "not a picture"}};
+    for (const auto& [key, content] : cases) {
+        const support::PackageCopy package;
+        if (content.empty())
+            package.remove(key);
+        else
+            package.write(key, content);
+        support::GameHarness game;
+        game.options.packageDirectory = package.path();
+        game.start();
+        game.advance(1);
+
+        EXPECT_TRUE(game.shows("startUpFailure")) << key;
+        EXPECT_FALSE(game.shows("startbtn")) << key;
+        EXPECT_THAT(std::exchange(game.uncaughtErrors, {}), ElementsAre(testing::HasSubstr(key.substr(7, 6)))) << key;
+    }
 }
 
 TEST(StartUp, AnUnreadableRecordingIsAFailure) {

@@ -152,6 +152,56 @@ TEST_F(SaveTest, AReadOnlyStoreIsReadAndLeftAlone) {
     EXPECT_EQ(open().getslotInfo(0).stars, 7);
 }
 
+TEST_F(SaveTest, ReportsAFolderThatTakesNoWrites) {
+    constexpr uid_t NOBODY = 65534;
+    const fs::path blocker = folder.path() / "blocker";
+    base::writeFileAtomically(blocker, base::asBytes("a file"));
+    const struct {
+        const char* name;
+        fs::path store;
+        bool readOnly;
+    } cases[] = {{"a read-only folder", file, true}, {"a folder below a file", blocker / "saves/gamesave", false}};
+    for (const auto& [name, store, readOnly] : cases) {
+        if (readOnly)
+            fs::permissions(folder.path(), fs::perms(0555));
+        const pid_t child = inChild([&] {
+            // Permissions do not bind root.
+            if (readOnly && geteuid() == 0 && setuid(NOBODY) != 0)
+                _exit(2);
+            LocalStore opened(store);
+            opened.flush(Object{{{"stars", 1}}});
+            opened.waitForFlush();
+            _exit(opened.failing() ? 0 : 1);
+        });
+        int status = -1;
+        waitpid(child, &status, 0);
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_EQ(status, 0) << name;
+    }
+}
+
+TEST_F(SaveTest, KeepsWhatCouldNotBeWrittenUntilItCan) {
+    const fs::path blocker = folder.path() / "blocker";
+    const fs::path store = blocker / "saves/gamesave";
+    for (const bool changedAgain : {true, false}) {
+        base::writeFileAtomically(blocker, base::asBytes("a file"));
+        {
+            LocalStore opened(store);
+            opened.flush(Object{{{"stars", 1}}});
+            opened.waitForFlush();
+            EXPECT_TRUE(opened.failing());
+            fs::remove(blocker);
+            if (changedAgain) {
+                opened.flush(Object{{{"stars", 2}}});
+                opened.waitForFlush();
+                EXPECT_FALSE(opened.failing());
+            }
+        }
+        EXPECT_EQ(LocalStore::unpack(base::readFile(store).value())["stars"].number(), changedAgain ? 2 : 1);
+        fs::remove_all(blocker);
+    }
+}
+
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
     storeStars(0);
     base::Random random(1);

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "base/Files.h"
 #include "data/AssetManager.h"
+#include "data/JsonReader.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <sys/stat.h>
@@ -41,7 +42,7 @@ protected:
     std::vector<std::string> startWith(const std::string& path) {
         base::writeFileAtomically(assets.packagePath("assets/external.json"),
                                   base::asBytes(R"({"url": ")" + server.url(path) + R"("})"));
-        const AssetDownload download(assets, http, {.entries = 8, .bytes = 1000});
+        const AssetDownload download(assets, http, check, {.entries = 8, .bytes = 1000});
         settle();
         while (!download.synced())
             std::this_thread::yield();
@@ -56,6 +57,11 @@ protected:
 
     support::TemporaryDirectory root;
     data::AssetManager assets{root.path() / "package", root.path() / "storage"};
+    /// Takes JSON that parses, and anything else.
+    AssetDownload::FileCheck check = [](const std::string& key, base::ByteView content) {
+        if (key.ends_with(".json"))
+            static_cast<void>(data::JsonReader::parse(base::asText(content), key));
+    };
 };
 
 TEST_F(AssetDownloadTest, InstallsOnceAndAgainWhenOutOfDate) {
@@ -73,6 +79,13 @@ TEST_F(AssetDownloadTest, InstallsOnceAndAgainWhenOutOfDate) {
     EXPECT_EQ(server.requests().size(), 2U);
     EXPECT_THAT(startWith("/store/2.zip"),
                 UnorderedElementsAre("storage/gamesave", "storage/assets/b.png", "storage/assets/external.json"));
+}
+
+TEST_F(AssetDownloadTest, LeavesOutWhatTheGameCouldNotLoad) {
+    server.put("mixed.zip", zip({{"levels/good.json", "{}"}, {"levels/bad.json", "{\"levels\": ["}, {"b.png", "x"}}));
+    EXPECT_THAT(startWith("/store/mixed.zip"),
+                UnorderedElementsAre("storage/assets/levels/good.json", "storage/assets/b.png",
+                                     "storage/assets/external.json"));
 }
 
 TEST_F(AssetDownloadTest, NoEntryLeavesItsFolder) {

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "data/GlobalVars.h"
 #include "media/pictures/TexturesAsset.h"
+#include "platform/Heap.h"
 #include "platform/Window.h"
 #include "services/archive/AssetDownload.h"
 #include "view/animations/AnimationCache.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr double PROGRESS_GPU = 0.33;
 constexpr double PROGRESS_SOUNDS = 0.56;
 constexpr double PROGRESS_TEXTURES = 0.64;
-/// Where the bar stood when the large atlases were part of the start-up, so that it still runs its whole course.
-constexpr double PROGRESS_READY = 0.856;
+/// For each animation atlas, and once more when they are all in.
+constexpr double PROGRESS_PER_ATLAS = 0.072;
 
 } // namespace
 
@@ -29,12 +30,13 @@ bool GpuPreloader::preload() {
     static constexpr std::array STEPS = {
         &GpuPreloader::probeGpu,       &GpuPreloader::waitForDownload, &GpuPreloader::startDecoding,
         &GpuPreloader::registerSounds, &GpuPreloader::loadTextures,    &GpuPreloader::readAnimations,
+        &GpuPreloader::loadAnimations,
     };
     return takeStep(STEPS, _step);
 }
 
 bool GpuPreloader::preloadBattles() {
-    static constexpr std::array STEPS = {&GpuPreloader::loadAnimations, &GpuPreloader::loadTerrain};
+    static constexpr std::array STEPS = {&GpuPreloader::loadTerrain};
     return takeStep(STEPS, _battleStep);
 }
 
@@ -67,6 +69,8 @@ bool GpuPreloader::waitForDownload() {
 bool GpuPreloader::startDecoding() {
     view::AnimationCache::getInstance().init();
     media::TexturesAsset::getInstance().prefetchStartUp();
+    // The first animation atlas meanwhile; each of the others waits for the one before to be uploaded and freed.
+    view::AnimationCache::getInstance().prefetchNext();
     _sounds.emplace();
     _status = "Initializing animation";
     return true;
@@ -94,16 +98,24 @@ bool GpuPreloader::loadTextures() {
 bool GpuPreloader::readAnimations() {
     if (!view::AnimationCache::getInstance().described())
         return false;
-    _progress = PROGRESS_READY;
+    // From here on each large picture takes memory of its own, which goes back to the system once it is freed.
+    platform::heap::endLoading();
     return true;
 }
 
+/// One atlas a frame, and a last call that finds none left. Each is decoded while the bar stands, alone, since a
+/// picture holds twice its texture until it is uploaded and freed.
 bool GpuPreloader::loadAnimations() {
     auto& animations = view::AnimationCache::getInstance();
     animations.prefetchNext();
     if (!animations.ready())
         return false;
-    return !animations.loadNext();
+    const std::optional<std::string_view> next = animations.next();
+    const bool loaded = animations.loadNext();
+    _progress += PROGRESS_PER_ATLAS;
+    if (next)
+        _status = fmt::format("Loading {}", *next);
+    return !loaded;
 }
 
 bool GpuPreloader::loadTerrain() {

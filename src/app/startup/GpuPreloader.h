@@ -15,17 +15,17 @@ namespace app {
 /// The start-up's heavy work, cut into steps so that the progress bar moves between them. Workers decode pictures
 /// and sounds from the moment that their size and their files are known, so the later steps rarely wait.
 ///
-/// The large atlases, which only battles need, are left for after the Start button, and come one at a time: while it
-/// is decoded, each holds twice the memory of its texture, and all three at once would be the peak of a whole run. A
-/// battle that begins before they are all in waits for the rest.
+/// The animation atlases are the last steps, one a frame: while it is decoded, each holds twice the memory of its
+/// texture, and both at once would be the peak of a whole run. The terrain, which only battles need, is left for after
+/// the Start button; a battle that begins before it is in waits for it.
 class GpuPreloader {
 public:
     explicit GpuPreloader(const services::AssetDownload& download);
 
     /// Takes at most one step towards the Start button. True while work remains; throws when the game cannot run.
     bool preload();
-    /// Takes at most one step of loading the large atlases, once `preload` is done. True while work remains; throws
-    /// `base::Error` when an atlas cannot be loaded.
+    /// Takes at most one step of loading the terrain, once `preload` is done. True while work remains; throws
+    /// `base::Error` when it cannot be loaded.
     bool preloadBattles();
 
     /// For the progress bar.

@@ -4,38 +4,41 @@
 #include "display/scene/Shape.h"
 #include "media/text/SmartTextField.h"
 
-#include <algorithm>
-
 namespace app {
 namespace {
 
-// The bar is measured in device pixels, so that it is equally fine on every screen.
-constexpr double BAR_HEIGHT_PIXELS = 4;
-constexpr double BAR_RISE_PIXELS = 150;
-/// In points: keeps the status line off the footer on a dense screen.
-constexpr double MIN_BAR_RISE = 90;
+// The start-up screen is measured in device pixels, so that it is equally fine on every screen.
+constexpr double BAR_WIDTH_SHARE = 0.5;
+constexpr double BAR_LEFT_SHARE = 0.25;
+constexpr double BAR_HEIGHT = 4;
+constexpr double BAR_RISE = 150;
+constexpr double FIRST_PROGRESS = 0.05;
+constexpr const char* FIRST_STATUS = "Loading...";
 
-constexpr double NOTICE_Y = 300;
-constexpr double NOTICE_HEIGHT = 44;
+constexpr double NOTICE_CENTRE_X = 400;
+constexpr double NOTICE_TOP = 300;
 constexpr double NOTICE_ALPHA = 0.7;
-
-double points(double pixels) {
-    return pixels / data::ScreenGeometry::getInstance().scale;
-}
 
 } // namespace
 
 StartUpScreen::StartUpScreen(GpuPreloader& preloader)
-    : _preloader(preloader),
-      _progressBar(add<widgets::ProgressBar>(data::fillWidth() / 2.0, points(BAR_HEIGHT_PIXELS))) {
+    : _preloader(preloader), _progressBar(add<widgets::ProgressBar>(
+                                 BAR_WIDTH_SHARE * data::ScreenGeometry::getInstance().deviceWidth, BAR_HEIGHT)) {
+    const auto& geometry = data::ScreenGeometry::getInstance();
+    setName(NAME);
     setTouchable(false);
-    _progressBar.setPosition(data::fillWidth() / 4.0,
-                             data::fillHeight() - std::max(points(BAR_RISE_PIXELS), MIN_BAR_RISE));
-    showProgress();
+    setScale(1 / geometry.scale);
+    _progressBar.setName(PROGRESS_BAR_NAME);
+    _progressBar.setPosition(BAR_LEFT_SHARE * geometry.deviceWidth, geometry.deviceHeight - BAR_RISE);
+    _progressBar.setProgress(FIRST_PROGRESS);
+    _progressBar.setStatus(FIRST_STATUS);
     _frames = enterFrame().connect([this] { step(); });
 }
 
 void StartUpScreen::step() {
+    // The screen is shown once before the first step, also when nothing is left to do.
+    if (std::exchange(_firstFrame, false))
+        return;
     try {
         if (_preloader.preload())
             return showProgress();
@@ -55,14 +58,15 @@ void StartUpScreen::showProgress() {
     _progressBar.setStatus(_preloader.status());
 }
 
+/// The fixed English text on a black ground of its own size, all of it translucent.
 void StartUpScreen::showFailure() {
-    const double width = data::fillWidth();
     auto& notice = add<display::Container>();
-    notice.setName("startUpFailure");
-    notice.setY(NOTICE_Y);
-    notice.add<display::Shape>(display::Rect{0, 0, width, NOTICE_HEIGHT}, display::BLACK).setAlpha(NOTICE_ALPHA);
-    notice.add<media::SmartTextField>(FAILURE_TEXT, "form-title")
-        .alignTo(width / 2, NOTICE_HEIGHT / 2, display::VerticalAlign::Center, display::Align::Center);
+    notice.setName(FAILURE_NAME);
+    notice.setAlpha(NOTICE_ALPHA);
+    auto& ground = notice.add<display::Shape>();
+    auto& text = notice.add<media::SmartTextField>(FAILURE_TEXT, "form-title");
+    text.alignTo(NOTICE_CENTRE_X, NOTICE_TOP, display::VerticalAlign::Top, display::Align::Center);
+    ground.fillRect(text.bounds(), display::BLACK);
 }
 
 } // namespace app

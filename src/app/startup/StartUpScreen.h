@@ -5,11 +5,15 @@
 
 namespace app {
 
-/// The progress bar over the title picture. It drives the preloader, one step a frame, and removes itself when that
-/// is complete. A failure is final: the bar stays, under a notice, and the error goes on to the main loop.
+/// The progress bar over the title picture, laid out in device pixels. It drives the preloader, one step a frame, and
+/// removes itself when that is complete. A failure is final: the bar stays, under a notice, and the error goes on to
+/// the main loop.
 class StartUpScreen : public display::Container {
 public:
     static constexpr const char* FAILURE_TEXT = "Could not initialize GPU. Please try reload the application";
+    static constexpr const char* NAME = "startUp";
+    static constexpr const char* FAILURE_NAME = "startUpFailure";
+    static constexpr const char* PROGRESS_BAR_NAME = "progressBar";
 
     explicit StartUpScreen(GpuPreloader& preloader);
 
@@ -24,6 +28,7 @@ private:
     GpuPreloader& _preloader;
     widgets::ProgressBar& _progressBar;
     base::Connection _frames;
+    bool _firstFrame = true;
 };
 
 } // namespace app

@@ -8,54 +8,58 @@
 #include "media/text/SmartTextField.h"
 #include "widgets/buttons/PanelSound.h"
 
-#include <algorithm>
-
 namespace app {
 namespace {
 
 constexpr double FOOTER_MARGIN = 20;
+/// From the right edge to the sound panel's left.
+constexpr double SOUND_PANEL_INSET = 100;
 
-std::string_view pictureName() {
+struct TitlePicture {
+    std::string_view name;
+    /// A full-aspect picture, cut to the screen's shape; otherwise it is the design stage itself.
+    bool fullAspect = true;
+};
+
+/// Each comes with the scale that it was drawn for.
+TitlePicture titlePicture() {
     const data::Resolution resolution = data::GlobalVars::getInstance().resolution;
     if (resolution == data::Resolution::Standard)
-        return "splash_uniaspect_sd_jpg";
+        return {"splash_uniaspect_sd_jpg", true};
     if (resolution == data::Resolution::Low && !data::AppConfig::getInstance().mobile)
-        return "splash_ld_jpg";
-    return "splash_uniaspect_jpg";
+        return {"splash_ld_jpg", false};
+    return {"splash_uniaspect_jpg", true};
 }
 
 } // namespace
 
-TitleBackdrop::TitleBackdrop() {
+TitleBackdrop::TitleBackdrop(data::Locale locale) {
     setName("title");
     addPicture();
-    add<widgets::PanelSound>().setX(data::fillWidth() - widgets::PanelSound::WIDTH);
-    addFooter();
+    add<widgets::PanelSound>().setX(data::fillWidth() - SOUND_PANEL_INSET);
+    addFooter(locale);
 }
 
-/// A full-aspect picture shows the part that this screen's shape asks for. Where the screen asks for more than there
-/// is, the picture grows to cover it.
+/// A full-aspect picture is cut to the part that this screen's shape asks for, at the scale that it was drawn for.
 void TitleBackdrop::addPicture() {
-    const double width = data::fillWidth();
-    const double height = data::fillHeight();
-    auto& picture = addChild(media::picture(pictureName()));
-    if (!picture.texture())
+    const TitlePicture chosen = titlePicture();
+    auto& picture = addChild(media::picture(chosen.name));
+    picture.setName(PICTURE_NAME);
+    if (!chosen.fullAspect || !picture.texture())
         return;
     const auto crop = data::ScreenGeometry::getInstance().getRectOfUniaspect(picture.width(), picture.height());
-    const bool isFullAspect = picture.width() > data::APPLICATIONWIDTH;
-    const double toCover = std::max(width / picture.width(), height / picture.height());
-    picture.centerPivot();
-    picture.setScale(std::max(isFullAspect ? width / crop.width : 1, toCover));
-    picture.setPosition(width / 2, height / 2);
+    picture.setScrollRect(display::Rect{crop.x, crop.y, crop.width, crop.height});
 }
 
-void TitleBackdrop::addFooter() {
+void TitleBackdrop::addFooter(data::Locale locale) {
     using display::Align;
     const double bottom = data::fillHeight() - FOOTER_MARGIN;
-    add<media::SmartTextField>(data::Resources::getText("COPYRIGHT"), "copyright")
-        .alignTo(data::fillWidth() / 2.0, bottom, display::VerticalAlign::Bottom, Align::Center);
-    add<media::SmartTextField>("v" + data::AppConfig::getInstance().version, "version")
-        .alignTo(data::fillWidth() - FOOTER_MARGIN, bottom, display::VerticalAlign::Bottom, Align::Right);
+    auto& copyright = add<media::SmartTextField>(data::Resources::getText("COPYRIGHT", locale), "copyright");
+    copyright.setName("copyright");
+    copyright.alignTo(data::fillWidth() / 2.0, bottom, display::VerticalAlign::Bottom, Align::Center);
+    auto& version = add<media::SmartTextField>("v" + data::AppConfig::getInstance().version, "version");
+    version.setName("version");
+    version.alignTo(data::fillWidth() - FOOTER_MARGIN, bottom, display::VerticalAlign::Bottom, Align::Right);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GlobalConstants.h"
 #include "display/scene/Container.h"
 
 namespace app {
@@ -8,11 +9,14 @@ namespace app {
 /// footer and the version.
 class TitleBackdrop : public display::Container {
 public:
-    TitleBackdrop();
+    static constexpr const char* PICTURE_NAME = "splashBitmap";
+
+    /// The footer speaks `locale`. The first start-up screen is built before the save is read, and so in English.
+    explicit TitleBackdrop(data::Locale locale);
 
 private:
     void addPicture();
-    void addFooter();
+    void addFooter(data::Locale locale);
 };
 
 } // namespace app

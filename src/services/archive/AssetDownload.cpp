@@ -1,5 +1,6 @@
 #include "services/archive/AssetDownload.h"
 
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/WorkerPool.h"
@@ -41,8 +42,9 @@ long kilobytes(std::size_t bytes) {
 
 } // namespace
 
-AssetDownload::AssetDownload(const data::AssetManager& assets, HttpClient& http, ZipLimits limits)
-    : _assets(assets), _limits(limits), _descriptor(base::readFile(assets.packagePath(DESCRIPTOR_KEY))) {
+AssetDownload::AssetDownload(const data::AssetManager& assets, HttpClient& http, FileCheck check, ZipLimits limits)
+    : _assets(assets), _check(std::move(check)), _limits(limits),
+      _descriptor(base::readFile(assets.packagePath(DESCRIPTOR_KEY))) {
     if (!enabled())
         return;
     const std::string url = urlIn(assets.packagePath(DESCRIPTOR_KEY));
@@ -76,8 +78,20 @@ void AssetDownload::install(base::ByteView archive) const {
     const auto write = [&](const std::string& name, base::ByteView content) {
         base::writeFileAtomically(staging / name, content);
     };
+    const auto unpack = [&](const std::string& name, base::ByteView content) {
+        const std::string key = fmt::format("{}/{}", FOLDER_KEY, name);
+        try {
+            if (_check)
+                _check(key, content);
+        } catch (const base::Error& error) {
+            base::log::warning("the asset archive's {} is left out, and the packaged copy serves: {}", key,
+                               error.what());
+            return;
+        }
+        write(name, content);
+    };
     try {
-        readZip(archive, write, _limits);
+        readZip(archive, unpack, _limits);
         write(fs::path(DESCRIPTOR_KEY).filename(), *_descriptor);
         removeFolder(_assets.storagePath(FOLDER_KEY));
         fs::rename(staging, _assets.storagePath(FOLDER_KEY));

@@ -15,10 +15,15 @@ namespace services {
 ///
 /// The archive is unpacked beside its place and moved there in one step, its descriptor with it, so the game sees
 /// all of it or none. After any failure the game goes on with its packaged files, and the next start tries again.
+/// Each file is checked before it is unpacked: one that the game could not load is left out, and the package's copy
+/// serves in its place.
 class AssetDownload {
 public:
+    /// Throws `base::Error` for a file, by its asset key, that the game could not load.
+    using FileCheck = std::function<void(const std::string& key, base::ByteView content)>;
+
     /// Starts the download, unless the stored copy is current.
-    AssetDownload(const data::AssetManager& assets, HttpClient& http, ZipLimits limits = {});
+    AssetDownload(const data::AssetManager& assets, HttpClient& http, FileCheck check = {}, ZipLimits limits = {});
 
     /// The package names an archive.
     [[nodiscard]] bool enabled() const { return _descriptor.has_value(); }
@@ -34,6 +39,7 @@ private:
     void install(base::ByteView archive) const;
 
     const data::AssetManager& _assets;
+    FileCheck _check;
     ZipLimits _limits;
     std::optional<base::Bytes> _descriptor;
     bool _fetching = false;

@@ -38,6 +38,10 @@ void AnimationCache::prefetchNext() {
         media::TexturesAsset::getInstance().prefetch(_queue.front().prefix);
 }
 
+std::optional<std::string_view> AnimationCache::next() const {
+    return _queue.empty() ? std::nullopt : std::optional(_queue.front().prefix);
+}
+
 bool AnimationCache::ready() const {
     return _queue.empty() ||
            (base::isReady(_queue.front().description) && media::TexturesAsset::getInstance().prefetched());

@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,8 @@ namespace view {
 ///
 /// Workers read the descriptions and decode the pictures; `loadNext` only uploads and cuts them. A picture holds twice
 /// the memory of its texture while it is decoded, so they are decoded one at a time, and only on request: the
-/// start-up checks the descriptions, and the pictures follow while the player is in the menus. Build it after the
-/// asset manager and the textures.
+/// start-up reads the descriptions first, then the pictures one a frame. Build it after the asset manager and the
+/// textures.
 class AnimationCache : public base::Service<AnimationCache> {
 public:
     static constexpr std::array<std::string_view, 2> ATLAS_PREFIXES = {"assets/atlas1", "assets/atlas2"};
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] bool described() const;
     /// Starts decoding the picture of the next queued atlas, unless that has begun.
     void prefetchNext();
+    /// The prefix of the atlas that `loadNext` would load.
+    [[nodiscard]] std::optional<std::string_view> next() const;
     /// False while `loadNext` would have to wait for a worker.
     [[nodiscard]] bool ready() const;
     /// Loads the next queued atlas, decoding its picture now unless `prefetchNext` did; false when none was left.

@@ -46,12 +46,13 @@ void writeCache(const data::AssetManager& assets, const std::string& key, base::
 AtlasDescription loadAtlasDescription(const data::AssetManager& assets, const std::string& prefix) {
     const std::string jsonKey = prefix + ".json";
     const std::string cacheKey = prefix + ".dat";
-    const base::Bytes json = assets.require(jsonKey);
-    if (auto cached = readCache(assets, cacheKey, json))
-        return std::move(*cached);
-    AtlasDescription description = parseAtlasDescription(base::asText(json), jsonKey);
-    writeCache(assets, cacheKey, json, description);
-    return description;
+    return assets.read(jsonKey, [&](base::ByteView json) {
+        if (auto cached = readCache(assets, cacheKey, json))
+            return std::move(*cached);
+        AtlasDescription description = parseAtlasDescription(base::asText(json), jsonKey);
+        writeCache(assets, cacheKey, json, description);
+        return description;
+    });
 }
 
 } // namespace view

@@ -12,7 +12,8 @@ namespace view {
 /// and was made from the present ".json", and otherwise from the ".json", which is then cached anew. The cache holds
 /// the description and nothing else, so its digests lie beside it in a ".dat.md5".
 ///
-/// Throws `base::Error` when the ".json" is missing or malformed. May run on any thread.
+/// Throws `base::Error` when the ".json" is missing or malformed; a stored one that is gives way to the package's. May
+/// run on any thread.
 [[nodiscard]] AtlasDescription loadAtlasDescription(const data::AssetManager& assets, const std::string& prefix);
 
 } // namespace view

@@ -1,9 +1,288 @@
+#include "data/AppConfig.h"
+#include "data/ScreenGeometry.h"
+#include "display/scene/Image.h"
+#include "display/text/TextField.h"
 #include "play/layout/LayoutTable.h"
+#include "screens/slots/SaveSelectPanel.h"
+#include "support/game/PackageCopy.h"
+#include "widgets/decorations/ProgressBar.h"
+
+#include <memory>
 
 namespace layout {
+namespace {
 
-std::vector<Scene> startupScenes(const Variant& /*variant*/) {
-    return {};
+// The design stage is 8:5, like both windows of the table, so the fill area is 800 x 500 in each.
+constexpr double FILL_WIDTH = 800;
+constexpr double FILL_HEIGHT = 500;
+constexpr const char* MENU = "mainMenuContainer";
+
+const std::string BACKDROP = "title screen";
+const std::string START_UP = "start-up screen";
+const std::string FLOW = "title menu";
+
+/// Ours; the rows are made before the game's texts are read.
+std::string copyright(data::Locale locale) {
+    return locale == data::Locale::Russian ? "© 2026 Команда Roadhold" : "© 2026 The Roadhold team";
+}
+
+display::TextField& field(Probe& probe, std::string_view path) {
+    return probe.get<display::TextField>(path);
+}
+
+/// The size of its letters in stage units.
+double letterSize(Probe& probe, std::string_view path) {
+    display::TextField& text = field(probe, path);
+    return text.format().size * text.stageBounds().width / text.width();
+}
+
+/// The status line of the start-up bar, its only text.
+display::TextField& statusLine(Probe& probe) {
+    auto& bar = probe.get<widgets::ProgressBar>("progressBar");
+    for (const auto& child : bar.children())
+        if (auto* text = dynamic_cast<display::TextField*>(child.get()))
+            return *text;
+    throw base::Error("The progress bar has no status line");
+}
+
+/// Device pixels per stage unit.
+double pixelScale() {
+    return data::ScreenGeometry::getInstance().scale;
+}
+
+void addTitlePicture(Scene& scene, const Variant& variant) {
+    // The low-definition picture is the design stage itself; any other is full-aspect, drawn for 16:9 in width and
+    // 4:3 in height, and cut to the screen's shape.
+    const bool lowDefinition = variant.pixelWidth <= 800 && !variant.touch;
+    const double pictureScale = lowDefinition ? 1 : 0.390625;
+    const display::Rect shown = lowDefinition ? display::Rect{0, 0, 800, 500}
+                                              : display::Rect{(2276 - 2048.4) / 2, (1536 - 1280) / 2.0, 2048.4, 1280};
+    const std::string picture = "title/splashBitmap";
+    const auto pixelsPerUnit = [](Probe& probe, std::string_view path) {
+        auto& image = probe.get<display::Image>(path);
+        return image.texture().scale() * image.bounds().width / image.stageBounds().width;
+    };
+    scene.rows.push_back(number(BACKDROP, "title picture: scale", pictureScale, 1e-6,
+                                "stage units per pixel of its picture",
+                                [=](Probe& probe) { return 1 / pixelsPerUnit(probe, picture); }));
+    const auto part = [&](const char* side, double expected, double display::Rect::*member) {
+        scene.rows.push_back(
+            number(BACKDROP, fmt::format("title picture: shown part, {}", side), expected, 0.5,
+                   "the part of its picture that is drawn, its window or else the whole, in the picture's pixels",
+                   [=](Probe& probe) {
+                       auto& image = probe.get<display::Image>(picture);
+                       const display::Rect whole{0, 0, image.texture().width(), image.texture().height()};
+                       return image.scrollRect().value_or(whole).*member * image.texture().scale();
+                   }));
+    };
+    part("x", shown.x, &display::Rect::x);
+    part("y", shown.y, &display::Rect::y);
+    part("width", shown.width, &display::Rect::width);
+    part("height", shown.height, &display::Rect::height);
+    add(scene.rows, boxRows(BACKDROP, "title picture", picture, {0, 0, shown.width * pictureScale, 500}, 0.5, MENU));
+}
+
+void addFooter(Scene& scene, const std::string& subject, const std::string& copyrightText) {
+    scene.rows.push_back(number(subject, "sound panel: x", FILL_WIDTH - 100, 0.01, "its position in the title's space",
+                                [](Probe& probe) { return probe.get("title/sound").x(); }));
+    scene.rows.push_back(number(subject, "sound panel: y", 0, 0.01, "its position in the title's space",
+                                [](Probe& probe) { return probe.get("title/sound").y(); }));
+
+    scene.rows.push_back(text(subject, "footer: text", copyrightText, "its text",
+                              [](Probe& probe) { return probe.text("title/copyright"); }));
+    scene.rows.push_back(number(subject, "footer: centre", FILL_WIDTH / 2, 0.5, "the middle of its bounds",
+                                [](Probe& probe) { return probe.box("title/copyright", MENU).center().x; }));
+    scene.rows.push_back(number(subject, "footer: bottom edge", FILL_HEIGHT - 20, 0.5, "the bottom of its bounds",
+                                [](Probe& probe) { return probe.box("title/copyright", MENU).bottom(); }));
+
+    scene.rows.push_back(text(subject, "version: text", "v" + std::string(data::gameVersion()), "its text",
+                              [](Probe& probe) { return probe.text("title/version"); }));
+    scene.rows.push_back(number(subject, "version: right edge", FILL_WIDTH - 20, 0.5, "the right of its bounds",
+                                [](Probe& probe) { return probe.box("title/version", MENU).right(); }));
+    scene.rows.push_back(number(subject, "version: bottom edge", FILL_HEIGHT - 20, 0.5, "the bottom of its bounds",
+                                [](Probe& probe) { return probe.box("title/version", MENU).bottom(); }));
+
+    for (const char* name : {"copyright", "version"}) {
+        const std::string path = fmt::format("title/{}", name);
+        scene.rows.push_back(number(subject, fmt::format("{}: letter size", name), 12, 0.01,
+                                    "its format's size, in stage units",
+                                    [=](Probe& probe) { return letterSize(probe, path); }));
+        scene.rows.push_back(
+            color(subject, fmt::format("{}: colour", name), 0xFFFFFFFF, 0, "its format's colour, opaque",
+                  [=](Probe& probe) { return Argb{0xFF000000U | field(probe, path).format().color}; }));
+    }
+}
+
+void addMenu(Scene& scene) {
+    // The start button is 250 x 50; each flag's picture is 114 x 72, shown 24 high.
+    constexpr double buttonY = FILL_HEIGHT - 225;
+    constexpr double flagWidth = 24.0 * 114 / 72;
+    constexpr double firstFlag = (FILL_WIDTH - (2 * flagWidth + 22)) / 2;
+    add(scene.rows,
+        boxRows(FLOW, "start button", "titleMenu/startbtn", {(FILL_WIDTH - 250) / 2, buttonY, -1, -1}, 0.5, MENU));
+    add(scene.rows, boxRows(FLOW, "English flag", "Flag_EN", {firstFlag, buttonY + 50 + 20, flagWidth, 24}, 0.5, MENU));
+    for (const char* flag : {"Flag_EN", "Flag_RU"})
+        scene.rows.push_back(number(FLOW, fmt::format("{}: hand cursor", flag), 1, 0,
+                                    "1 when the window asks for the hand cursor with the mouse over it",
+                                    [=](Probe& probe) {
+                                        probe.game.moveTo(probe.get(flag).stageBounds().center());
+                                        const bool hand = probe.game.stage().wantsHandCursor();
+                                        probe.game.moveTo({0, 0});
+                                        return hand ? 1.0 : 0.0;
+                                    }));
+    add(scene.rows, boxRows(FLOW, "Russian flag", "Flag_RU",
+                            {firstFlag + flagWidth + 22, buttonY + 50 + 20, flagWidth, 24}, 0.5, MENU));
+}
+
+/// The start-up screen, rebuilt for a frame by a change of language, in device pixels.
+Scene changedLanguage(const Variant& variant) {
+    const data::Locale other = variant.russian() ? data::Locale::English : data::Locale::Russian;
+    Scene scene{
+        .name = "start-up screen, after a change of language",
+        .open = [other](Probe& probe) { probe.game.click(probe.get(fmt::format("Flag_{}", data::localeCode(other)))); },
+        .followsSize = true,
+        .input = Scene::Input::Both};
+    const double width = variant.pixelWidth;
+    const double height = variant.pixelHeight;
+    scene.rows.push_back(
+        number(START_UP, "progress bar: x", width / 4, 0.5, "its origin on the stage, in pixels",
+               [](Probe& probe) { return probe.get("progressBar").localToGlobal({}).x * pixelScale(); }));
+    scene.rows.push_back(
+        number(START_UP, "progress bar: y", height - 150, 0.5, "its origin on the stage, in pixels",
+               [](Probe& probe) { return probe.get("progressBar").localToGlobal({}).y * pixelScale(); }));
+    scene.rows.push_back(number(START_UP, "progress bar: full width", width / 2, 0.5,
+                                "the width of its status line, which spans the bar, in pixels",
+                                [](Probe& probe) { return statusLine(probe).stageBounds().width * pixelScale(); }));
+    scene.rows.push_back(number(START_UP, "progress bar: progress", 0.05, 1e-9, "its progress", [](Probe& probe) {
+        return probe.get<widgets::ProgressBar>("progressBar").progress();
+    }));
+    // The bar's own space is in pixels.
+    const double filled = width / 2 * 0.05;
+    scene.rows.push_back(paintRow(START_UP, "progress bar: fill", "progressBar", {1, 1}, 0xFFFFFFFF));
+    scene.rows.push_back(paintRow(START_UP, "progress bar: fill, last row", "progressBar", {1, 3.5}, 0xFFFFFFFF));
+    scene.rows.push_back(paintRow(START_UP, "progress bar: below its height", "progressBar", {1, 5}, 0));
+    scene.rows.push_back(
+        paintRow(START_UP, "progress bar: filled part's end", "progressBar", {filled - 1, 2}, 0xFFFFFFFF));
+    scene.rows.push_back(paintRow(START_UP, "progress bar: beyond the progress", "progressBar", {filled + 1, 2}, 0));
+    scene.rows.push_back(text(START_UP, "status: text", "Loading...", "the text of the status line",
+                              [](Probe& probe) { return statusLine(probe).text(); }));
+    scene.rows.push_back(number(START_UP, "status: top", height - 150 + 4 + 10, 0.5,
+                                "the top of the status line on the stage, in pixels",
+                                [](Probe& probe) { return statusLine(probe).stageBounds().y * pixelScale(); }));
+    scene.rows.push_back(number(START_UP, "status: letter size", 22, 0.01,
+                                "its format's size, in pixels (the screens of the table are not small)",
+                                [](Probe& probe) {
+                                    display::TextField& line = statusLine(probe);
+                                    return line.format().size * line.stageBounds().width / line.width() * pixelScale();
+                                }));
+    scene.rows.push_back(color(START_UP, "status: colour", 0xFFFFFFFF, 0, "its format's colour, opaque",
+                               [](Probe& probe) { return Argb{0xFF000000U | statusLine(probe).format().color}; }));
+    addFooter(scene, START_UP, copyright(other));
+    return scene;
+}
+
+/// A start-up that fails: the package's animation atlas is damaged.
+Scene failedStartUp() {
+    auto package = std::make_shared<std::optional<support::PackageCopy>>();
+    Scene scene{.name = "start-up screen, failed",
+                .open =
+                    [package](Probe& probe) {
+                        package->emplace();
+                        (*package)->write("assets/atlas1.png", "not a picture");
+                        (*package)->write("assets/atlas1-ld.png", "not a picture");
+                        probe.game.options.packageDirectory = (*package)->path();
+                        probe.game.start();
+                        probe.wait(0.5);
+                        // That error is what this scene shows.
+                        probe.game.uncaughtErrors.clear();
+                    },
+                .followsSize = true};
+    const std::string failure = "startUpFailure";
+    const auto inPixels = [](Probe& probe, std::string_view path) {
+        const display::Rect box = probe.stageBox(path);
+        const double scale = pixelScale();
+        return display::Rect{box.x * scale, box.y * scale, box.width * scale, box.height * scale};
+    };
+    scene.rows.push_back(text(START_UP, "failure: text", "Could not initialize GPU. Please try reload the application",
+                              "the text of its only text field", [](Probe& probe) {
+                                  for (auto* found : probe.game.findAll<display::TextField>())
+                                      if (found->parent() && found->parent()->name() == "startUpFailure")
+                                          return found->text();
+                                  return std::string();
+                              }));
+    scene.rows.push_back(number(START_UP, "failure: centre", 400, 0.5, "the middle of its bounds, in pixels",
+                                [=](Probe& probe) { return inPixels(probe, failure).center().x; }));
+    scene.rows.push_back(number(START_UP, "failure: top", 300, 0.5, "the top of its bounds, in pixels",
+                                [=](Probe& probe) { return inPixels(probe, failure).y; }));
+    scene.rows.push_back(alphaRow(START_UP, "failure", failure, 0.7));
+    scene.rows.push_back(
+        number(START_UP, "failure: letter size", 22, 0.01, "its format's size, in pixels", [](Probe& probe) {
+            auto& notice = probe.get<display::Container>("startUpFailure");
+            for (const auto& child : notice.children())
+                if (auto* line = dynamic_cast<display::TextField*>(child.get()))
+                    return line->format().size * line->stageBounds().width / line->width() * pixelScale();
+            return 0.0;
+        }));
+    scene.rows.push_back(number(START_UP, "failure: start button shown", 0, 0, "1 when the start button is shown",
+                                [](Probe& probe) { return probe.game.shows("startbtn") ? 1.0 : 0.0; }));
+    scene.rows.push_back(color(START_UP, "failure: ground", 0xB3000000, 3,
+                               "its paint alone, just inside the corner of its bounds", [=](Probe& probe) {
+                                   const display::Rect box = probe.box(failure);
+                                   return probe.paint(failure, {box.x + 1, box.y + 1});
+                               }));
+    scene.rows.push_back(text(START_UP, "progress bar: last status", "Loading resources",
+                              "the text of the status line, which stays",
+                              [](Probe& probe) { return statusLine(probe).text(); }));
+    return scene;
+}
+
+Scene saveSlots() {
+    Scene scene{.name = "save slots", .open = [](Probe& probe) { probe.game.tap("startbtn"); }, .followsSize = true};
+    scene.rows.push_back(number(FLOW, "save-slot panel: x", (FILL_WIDTH - screens::SaveSelectPanel::WIDTH) / 2, 0.5,
+                                "its position in the menus' space, which centres its background",
+                                [](Probe& probe) { return probe.get("saveselect").x(); }));
+    scene.rows.push_back(number(FLOW, "save-slot panel: bottom edge", FILL_HEIGHT - 40, 0.5,
+                                "its position and its height, in the menus' space", [](Probe& probe) {
+                                    display::DisplayObject& panel = probe.get("saveselect");
+                                    return panel.y() + panel.height();
+                                }));
+    scene.rows.push_back(
+        number(FLOW, "start button and flags shown", 0, 0, "how many of them are shown", [](Probe& probe) {
+            return static_cast<double>(probe.game.shows("startbtn") + probe.game.shows("Flag_EN") +
+                                       probe.game.shows("Flag_RU"));
+        }));
+    return scene;
+}
+
+Scene levelMap() {
+    Scene scene{
+        .name = "level map, its frame", .open = [](Probe& probe) { probe.game.openMap(); }, .followsSize = true};
+    add(scene.rows, boxRows(FLOW, "menu background", "screensBG", {0, 0, FILL_WIDTH, FILL_HEIGHT}, 0.5, MENU));
+    scene.rows.push_back(number(FLOW, "star counter: x", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get("stars").x(); }));
+    scene.rows.push_back(number(FLOW, "star counter: y", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get("stars").y(); }));
+    scene.rows.push_back(number(FLOW, "sound panel: right edge", FILL_WIDTH, 0.01,
+                                "its position and its width, in the menus' space", [](Probe& probe) {
+                                    display::DisplayObject& panel = probe.get(std::string(MENU) + "/sound");
+                                    return panel.x() + panel.width();
+                                }));
+    scene.rows.push_back(number(FLOW, "sound panel: y", 0, 0.01, "its position in the menus' space",
+                                [](Probe& probe) { return probe.get(std::string(MENU) + "/sound").y(); }));
+    scene.rows.push_back(number(FLOW, "title picture shown", 0, 0, "1 when it is shown",
+                                [](Probe& probe) { return probe.has("splashBitmap") ? 1.0 : 0.0; }));
+    return scene;
+}
+
+} // namespace
+
+std::vector<Scene> startupScenes(const Variant& variant) {
+    Scene title{.name = "title screen", .open = [](Probe&) {}, .followsSize = true, .input = Scene::Input::Both};
+    addTitlePicture(title, variant);
+    // Built before the save's language is taken up, whatever that is.
+    addFooter(title, BACKDROP, copyright(data::Locale::English));
+    addMenu(title);
+    return {title, changedLanguage(variant), failedStartUp(), saveSlots(), levelMap()};
 }
 
 } // namespace layout
