@@ -18,9 +18,23 @@ struct WidgetsTest : testing::Test, support::MediaFixture {
 };
 
 TEST_F(WidgetsTest, AButtonKeepsItsSizeAndItsClicks) {
+    // A caption too wide for the box shrinks the whole button on that axis, so that it keeps its size.
+    auto& crowded = vectorTree().add<ButtonUpgrades>(1'234'567'890);
+    EXPECT_EQ(crowded.label(), "Upgrades (1234567890)");
+    EXPECT_LT(crowded.scaleX(), 1);
+    EXPECT_EQ(crowded.scaleY(), 1);
+    EXPECT_NEAR(crowded.bounds().width, 130, 1e-9);
+    EXPECT_EQ(crowded.bounds().height, 32);
+    crowded.removeFromParent();
+
+    // A new caption is centred again between the icon and the right edge, and the scale stays.
     auto& button = vectorTree().add<ButtonUpgrades>(4);
     EXPECT_EQ(button.label(), "Upgrades (4)");
-    button.Update("A caption that is much too long");
+    EXPECT_EQ(button.scaleX(), 1);
+    const auto* caption = button.findByName("caption");
+    const double iconRight = button.findByName("icon")->bounds().right();
+    button.Update("Upgrades");
+    EXPECT_NEAR(caption->bounds().center().x, (iconRight + 130) / 2, 1e-9);
     EXPECT_EQ(button.bounds(), (display::Rect{0, 0, 130, 32}));
     EXPECT_THAT(textFaults(), testing::IsEmpty());
 

@@ -109,8 +109,7 @@ void TutorialPage::addNextButton(display::MovieClip& clip, std::string_view capt
                             .label = base::utf8::toUpper(data::Resources::getText(captionKey)),
                             .width = box.width,
                             .height = box.height,
-                            .style = "button-caption-larger",
-                            .accent = true});
+                            .style = "button-caption-larger"});
     button.onClick([this] { finish(); });
 }
 
