@@ -238,6 +238,19 @@ void tapAndSettle(Probe& probe, const std::string& picture) {
 
 const std::string DIALOG = "towerPresentation";
 
+/// A cloud button asks for consent while the player has not signed in.
+void openPermission(Probe& probe) {
+    auto& game = probe.game;
+    game.options.settings.userId = "1000001";
+    game.start();
+    game.tap("startbtn");
+    game.tap("dlbtn0");
+    game.await("wndAllowFB");
+    probe.wait(1);
+}
+
+const std::string PERMISSION = "sign-in permission dialog";
+
 } // namespace
 
 std::vector<Scene> cardScenes(const Variant& /*variant*/) {
@@ -337,7 +350,31 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
                 }};
     add(recon.rows, towerCardRows(DIALOG + "/towerInfo", true));
 
-    return {unitInfo, single, singleCard, pair, pairCard, swap, recon};
+    Scene permission{.name = "sign-in permission", .open = openPermission, .followsSize = true};
+    add(permission.rows, stageBoxRows(PERMISSION, "frame", frameOf("wndAllowFB"), {150, 77, 500, 346}));
+    permission.rows.push_back(paintRow(PERMISSION, "shadow", "wndAllowFB", {20, 20}, 0x79000000));
+    add(permission.rows, stageBoxRows(PERMISSION, "title", "wndAllowFB/title", {200, 87, 400, -1}));
+    add(permission.rows, stageBoxRows(PERMISSION, "message", "wndAllowFB/message", {200, 132, 400, -1}));
+    permission.rows.push_back(number(PERMISSION, "close button: scale", 1.25, 0.001, "the scale of \"btnClose\"",
+                                     [](Probe& probe) { return probe.get("wndAllowFB/btnClose").scaleX(); }));
+    for (const auto& [axis, value, get] :
+         {std::tuple{"x", 595.0, &display::DisplayObject::x}, {"y", 77.0, &display::DisplayObject::y}})
+        permission.rows.push_back(number(PERMISSION, std::string("close button: ") + axis, value, 0.01,
+                                         "the position of \"btnClose\" in the dialog",
+                                         [get](Probe& probe) { return (probe.get("wndAllowFB/btnClose").*get)(); }));
+    add(permission.rows,
+        stageBoxRows(PERMISSION, "close button's glyph field", "wndAllowFB/btnClose/glyph", {605, 87, 40, 40}));
+    permission.rows.push_back(number(PERMISSION, "Facebook button: middle", 400, 0.5,
+                                     "the middle of \"btnFB\" on the stage",
+                                     [](Probe& probe) { return probe.stageBox("wndAllowFB/btnFB").center().x; }));
+    permission.rows.push_back(number(PERMISSION, "Facebook button: bottom", 77 + 346 - 25, 0.5,
+                                     "the bottom of \"btnFB\" on the stage",
+                                     [](Probe& probe) { return probe.stageBox("wndAllowFB/btnFB").bottom(); }));
+    permission.rows.push_back(
+        number(PERMISSION, "Facebook button: hand cursor", 1, 0, "whether \"btnFB\" shows the hand cursor",
+               [](Probe& probe) { return probe.get("wndAllowFB/btnFB").useHandCursor() ? 1.0 : 0.0; }));
+
+    return {unitInfo, single, singleCard, pair, pairCard, swap, recon, permission};
 }
 
 } // namespace layout
