@@ -5,6 +5,7 @@
 #include "world/World.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace layout {
 namespace {
@@ -243,6 +244,34 @@ std::vector<Row> dropDownRows(bool opened) {
     return rows;
 }
 
+std::vector<Row> burstRows() {
+    std::vector<Row> rows =
+        glowRows(BURST, "central glow", "shining/glow", {.alpha = 1, .blur = 80, .strength = 3, .quality = 1});
+    rows.push_back(number(BURST, "central glow: radius", 30, 0.5, "half the width of \"shining/glow\" unscaled",
+                          [](Probe& probe) { return probe.get("shining/glow").localBounds().width / 2; }));
+    rows.push_back(number(BURST, "central glow: scale between 0.6 s and 5.6 s", 0.3, 0.01,
+                          "the scale of \"shining/glow\" about 2 s after the burst began",
+                          [](Probe& probe) { return probe.get("shining/glow").scaleX(); }));
+    rows.push_back(alphaRow(BURST, "rays", "shining/rays", 0.5));
+    rows.push_back(number(BURST, "rays: count", 30, 0, "the children of \"shining/rays\"", [](Probe& probe) {
+        return static_cast<double>(probe.get<display::Container>("shining/rays").numChildren());
+    }));
+    rows.push_back(number(BURST, "rays: length", 90, 0.5, "the height of the first ray unscaled", [](Probe& probe) {
+        return probe.get<display::Container>("shining/rays").childAt(0).localBounds().height;
+    }));
+    rows.push_back(number(BURST, "rays: width", 12, 0.5, "the width of the first ray unscaled", [](Probe& probe) {
+        return probe.get<display::Container>("shining/rays").childAt(0).localBounds().width;
+    }));
+    for (const auto& [ray, degrees] : {std::pair{0, 6.0}, {14, 174.0}, {15, -174.0}, {29, -6.0}})
+        rows.push_back(number(BURST, fmt::format("ray {}: angle in degrees", ray), degrees, 0.01,
+                              "the rotation of that ray", [ray](Probe& probe) {
+                                  const auto& rays = probe.get<display::Container>("shining/rays");
+                                  return rays.childAt(static_cast<std::size_t>(ray)).rotation() * 180 /
+                                         std::numbers::pi;
+                              }));
+    return rows;
+}
+
 void openBattle(Probe& probe) {
     probe.game.launch({.levelnumber = 1});
     probe.game.dismissOverlays();
@@ -411,7 +440,33 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                 }};
     add(slots.rows, toggleRows(BUTTONS, "close toggle", "saveselect/Close", std::nullopt, 1));
 
-    return {title, titleMuted, map, skills, briefing, briefingList, pause, pauseSwitched, lose, slots};
+    // The first survival run sets a record, which its summary greets with the burst of rays.
+    Scene summary{.name = "survival summary after a record",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                          probe.game.dismissOverlays();
+                          probe.game.tap("btnplay");
+                          probe.wait(5);
+                          support::GameHarness::game().world().setGuard(0);
+                          probe.game.await("btncontinue");
+                          probe.wait(1);
+                      },
+                  .followsSize = true};
+    add(summary.rows, buttonRows({{.object = "Continue button",
+                                   .path = "gamewin/btncontinue",
+                                   .size = {160, 32},
+                                   .english = "CONTINUE",
+                                   .russian = "ПРОДОЛЖИТЬ"},
+                                  {.object = "Restart button, summary",
+                                   .path = "gamewin/btnrestart",
+                                   .size = {160, 32},
+                                   .english = "RESTART",
+                                   .russian = "ПЕРЕИГРАТЬ"}},
+                                 russian));
+    add(summary.rows, burstRows());
+
+    return {title, titleMuted, map, skills, briefing, briefingList, pause, pauseSwitched, lose, slots, summary};
 }
 
 } // namespace layout
