@@ -16,6 +16,7 @@ const std::string SWITCH = "switch";
 const std::string DROP_DOWN = "drop-down";
 const std::string BACKDROP = "backdrop";
 const std::string BURST = "win burst";
+const std::string FLARE = "dialog light streak";
 
 constexpr std::uint32_t RING = 0x7F606F7E;
 constexpr std::uint32_t BUTTON_FILL = 0x39000000;
@@ -272,6 +273,12 @@ std::vector<Row> burstRows() {
     return rows;
 }
 
+/// On the game's clock.
+double& menuOpenedAt() {
+    static double seconds = 0;
+    return seconds;
+}
+
 void openBattle(Probe& probe) {
     probe.game.launch({.levelnumber = 1});
     probe.game.dismissOverlays();
@@ -466,7 +473,40 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                  russian));
     add(summary.rows, burstRows());
 
-    return {title, titleMuted, map, skills, briefing, briefingList, pause, pauseSwitched, lose, slots, summary};
+    // Rows are read in turn, so each lets the time pass up to its own moment since the dialog came.
+    Scene glint{.name = "pause menu, its light streak",
+                .open =
+                    [](Probe& probe) {
+                        openBattle(probe);
+                        probe.game.tap("btnconfig");
+                        menuOpenedAt() = probe.game.clock().now();
+                    },
+                .followsSize = true};
+    const auto streakAt = [](double seconds, bool passing) {
+        return number(FLARE, fmt::format("streak {} at {} s", passing ? "passing" : "out of sight", seconds),
+                      passing ? 1 : 0, 0, "whether the streak along the top shows, that long after the menu opened",
+                      [seconds](Probe& probe) {
+                          const double since = probe.game.clock().now() - menuOpenedAt();
+                          probe.wait(seconds - since);
+                          return support::DisplayHarness::isShown(probe.get("settings/flare/across")) ? 1.0 : 0.0;
+                      });
+    };
+    glint.rows.push_back(streakAt(2.9, false));
+    glint.rows.push_back(streakAt(3.2, true));
+    add(glint.rows, boxRows(FLARE, "streak along the top", "settings/flare/across", {-1, 0, 150, 1}, 0.01));
+    add(glint.rows, boxRows(FLARE, "streak down the left", "settings/flare/down", {0, -1, 1, 150}, 0.01));
+    glint.rows.push_back(
+        paintRow(FLARE, "streak along the top: middle", "settings/flare/across", {75, 0.5}, 0x80FFFFFF, 4));
+    glint.rows.push_back(
+        number(FLARE, "streak along the top: opacity out of 255 at its end", 0, 2,
+               "the opacity of the paint of \"settings/flare/across\" alone at (0.5, 0.5)", [](Probe& probe) {
+                   return static_cast<double>(probe.paint("settings/flare/across", {0.5, 0.5}).value >> 24);
+               }));
+    glint.rows.push_back(streakAt(3.5, false));
+    glint.rows.push_back(streakAt(8.3, false));
+    glint.rows.push_back(streakAt(8.6, true));
+
+    return {title, titleMuted, map, skills, briefing, briefingList, pause, pauseSwitched, lose, slots, summary, glint};
 }
 
 } // namespace layout
