@@ -4,6 +4,7 @@
 #include "game/notices/NewEnemyTip.h"
 #include "play/layout/LayoutTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace layout {
@@ -109,6 +110,22 @@ std::vector<Row> enemyCardRows(const std::string& card) {
             number(ENEMY_CARD, object + " title: ends in \":\"", 1, 0, "the last letter of \"" + key + "title\"",
                    [=](Probe& probe) { return probe.text(row + "/" + key + "title").ends_with(":") ? 1.0 : 0.0; }));
     }
+    const auto shapeOf = [&](const std::string& key, const std::string& what,
+                             std::function<bool(const std::string&)> holds) {
+        rows.push_back(
+            count(ENEMY_CARD, key + " value: " + what, 1, "the text of the " + key + " value",
+                  [=](Probe& probe) { return holds(probe.text(card + "/" + key + "row/" + key)) ? 1.0 : 0.0; }));
+    };
+    const auto endsWithUnit = [](std::string key) {
+        return [key](const std::string& shown) { return shown.ends_with(" " + data::Resources::getText(key)); };
+    };
+    shapeOf("RELOAD", "a figure, a blank and the text of \"SEC\"", endsWithUnit("SEC"));
+    shapeOf("AIMTIME", "two figures joined by \" - \", a blank and the text of \"SEC\"", [=](const std::string& shown) {
+        return shown.find(" - ") != std::string::npos && endsWithUnit("SEC")(shown);
+    });
+    shapeOf("ARMOR", "millimetres, a blank and the text of \"MM\"", endsWithUnit("MM"));
+    shapeOf("SPEED", "the speed word, then the speed in brackets",
+            [](const std::string& shown) { return shown.find(" (") != std::string::npos && shown.ends_with(")"); });
     add(rows, boxRows(ENEMY_CARD, "special ability", card + "/special", {5, 230, 390, 70}, 0.01, card));
     rows.push_back(count(ENEMY_CARD, "special ability: as it stands, without a mark before it", 0,
                          "whether the text of \"special\" begins with \"* \"",
