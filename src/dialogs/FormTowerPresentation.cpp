@@ -62,9 +62,10 @@ FormTowerPresentation::FormTowerPresentation(std::vector<int> towers) : FormModa
     const Rect box = frame();
     const std::size_t count = _towers.size();
     const Point cell = cellSize(count, box.y);
-    const double rowWidth = static_cast<double>(count) * (cell.x + GAP) + GAP;
+    const auto n = static_cast<double>(count);
+    const double rowWidth = n * (cell.x + 2 * BORDER) + (n - 1) * GAP;
     // Only a row that had to shrink leaves room at its sides, which it shares out evenly.
-    const double indent = std::max(0.0, std::trunc((box.width - rowWidth) / 2) - 1);
+    const double indent = std::max(0.0, std::trunc((box.width - rowWidth) / 2 - GAP));
     for (std::size_t i = 0; i < count; ++i) {
         const double x = box.x + indent + static_cast<double>(i + 1) * GAP + static_cast<double>(i) * cell.x;
         addPicture(i, {x, box.y + ROW_TOP, cell.x + 2 * BORDER, cell.y + 2 * BORDER});
@@ -160,9 +161,7 @@ void FormTowerPresentation::openFirstCard(std::size_t index) {
     const double width = cardX + card.width() + SIDE_GAP - frameX;
     modalframe().tween(OPEN_SECONDS).position(frameX, frameY).width(width).height(height).ease(Ease::OutExpo);
     // The header stands by the middle of its top edge.
-    _header->tween(OPEN_SECONDS)
-        .position(frameX + width / 2, top - HEADER_ABOVE_TOP)
-        .ease(Ease::OutExpo);
+    _header->tween(OPEN_SECONDS).position(frameX + width / 2, top - HEADER_ABOVE_TOP).ease(Ease::OutExpo);
 
     media::playInterfaceSound("scroll");
     services::Analytics::getInstance().TrackEvent("TowerInfo", "Game", card.skill());
