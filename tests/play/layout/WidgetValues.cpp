@@ -447,6 +447,18 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                 }};
     add(slots.rows, toggleRows(BUTTONS, "close toggle", "saveselect/Close", std::nullopt, 1));
 
+    // A slot in use can be cleared, after a confirmation.
+    Scene clearing{.name = "save slots, clearing one", .open = [](Probe& probe) {
+                       probe.game.openMap();
+                       probe.game.start();
+                       probe.game.tap("startbtn");
+                       probe.game.tap("slotclearbtn0");
+                       probe.game.await("confirmbtn");
+                       probe.wait(1);
+                   }};
+    add(clearing.rows, toggleRows(BUTTONS, "check toggle", "saveselect/confirmbtn", std::nullopt, 1));
+    add(clearing.rows, toggleRows(BUTTONS, "cancel toggle", "saveselect/closeclear", std::nullopt, 1));
+
     // The first survival run sets a record, which its summary greets with the burst of rays.
     Scene summary{.name = "survival summary after a record",
                   .open =
@@ -506,7 +518,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     glint.rows.push_back(streakAt(8.3, false));
     glint.rows.push_back(streakAt(8.6, true));
 
-    return {title, titleMuted, map, skills, briefing, briefingList, pause, pauseSwitched, lose, slots, summary, glint};
+    return {title,         titleMuted, map,   skills,   briefing, briefingList, pause,
+            pauseSwitched, lose,       slots, clearing, summary,  glint};
 }
 
 } // namespace layout
