@@ -1,210 +1,204 @@
 #include "dialogs/FormTowerPresentation.h"
 
 #include "data/Resources.h"
+#include "data/ScreenGeometry.h"
 #include "dialogs/cards/TowerInfo.h"
+#include "media/Library.h"
 #include "media/audio/SoundManager.h"
 #include "media/pictures/GraphicTools.h"
 #include "media/text/SmartTextField.h"
 #include "services/Analytics.h"
 #include "widgets/buttons/Buttons.h"
-#include "widgets/buttons/Highlight.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dialogs {
 namespace {
 
-using data::Resources;
 using display::Ease;
 using display::Point;
 using display::Rect;
-using media::SmartTextField;
 
-constexpr double MARGIN = 20;
-constexpr double HEADER_HEIGHT = 40;
-constexpr double FOOTER_HEIGHT = 66;
-constexpr double PORTRAIT_ASPECT = 6.0 / 5;
-constexpr double CAPTION_HEIGHT = 26;
-constexpr display::Color CAPTION_SHADE{0x0E101A, 0.72};
+// The row of pictures, measured from the frame's corner.
+constexpr double GAP = 20;
+constexpr double ROW_TOP = 35;
+constexpr double HEADER_TOP = 3;
+constexpr double PICTURE_ASPECT = 6.0 / 5;
+constexpr double BORDER = 1;
 
-// These keep the dialog on a screen of the design size, however many units it presents.
-constexpr double MAX_CELL_WIDTH = 300;
-constexpr std::size_t MAX_PER_ROW = 6;
-constexpr double MAX_COLUMN_CELL_HEIGHT = 154;
-constexpr double MAX_COLUMN_GAP = 12;
-constexpr double MAX_COLUMN_GAP_SHARE = 0.2;
-
+// The column beside the card, from the first tap on.
 constexpr double OPEN_SECONDS = 0.4;
 constexpr double SWAP_SECONDS = 0.5;
+constexpr double LIFT = 20;
+constexpr double COLUMN_GAP = 12;
+constexpr double SIDE_GAP = 20;
+constexpr double CARD_RIGHT_MARGIN = 40;
+constexpr double OK_BELOW_CARD = 32;
+constexpr double HEADER_ABOVE_TOP = 17;
+constexpr double FRAME_FOOT_BUTTONS = 3;
+constexpr double OK_HEIGHT = 32;
 
-/// The opening layout: the portraits side by side, measured from the frame's corner.
-class Row {
-public:
-    explicit Row(std::size_t count)
-        : _columns(std::clamp<std::size_t>(count, 1, MAX_PER_ROW)), _rows((count + _columns - 1) / _columns) {
-        const double share = (FormModal::DEFAULT_SIZE.x - MARGIN) / static_cast<double>(_columns);
-        _cell.x = std::min(std::floor(share - MARGIN), MAX_CELL_WIDTH);
-        _cell.y = std::floor(_cell.x / PORTRAIT_ASPECT);
+/// The inner size of each picture of the row. With few items a picture would be taller than the screen leaves room
+/// for below the frame's top; it then takes the largest size that fits.
+Point cellSize(std::size_t count, double frameTop) {
+    const auto n = static_cast<double>(count);
+    Point cell{std::trunc((FormModal::DEFAULT_SIZE.x - (n + 1) * GAP) / n), 0};
+    cell.y = std::trunc(cell.x / PICTURE_ASPECT);
+    const double room = std::trunc(data::fillHeight() - frameTop - ROW_TOP - 2 * BORDER - GAP - OK_HEIGHT - GAP);
+    if (cell.y > room) {
+        cell.y = room;
+        cell.x = std::trunc(cell.y * PICTURE_ASPECT);
     }
-
-    [[nodiscard]] Point frameSize() const {
-        return {FormModal::DEFAULT_SIZE.x, HEADER_HEIGHT + span(_rows, _cell.y) + FOOTER_HEIGHT};
-    }
-
-    [[nodiscard]] Rect cell(std::size_t index) const {
-        const double left = (frameSize().x - span(_columns, _cell.x)) / 2;
-        return {left + span(index % _columns, _cell.x) + MARGIN,
-                HEADER_HEIGHT + span(index / _columns, _cell.y) + MARGIN, _cell.x, _cell.y};
-    }
-
-private:
-    static double span(std::size_t cells, double length) {
-        return static_cast<double>(cells) * (length + MARGIN) - MARGIN;
-    }
-
-    std::size_t _columns;
-    std::size_t _rows;
-    Point _cell;
-};
-
-/// The layout from the first tap on: the portraits one above the other beside the card, measured likewise. A single
-/// portrait offers no choice, so it gets no room of its own and ends up behind the card.
-class Column {
-public:
-    explicit Column(std::size_t count) : _hidden(count == 1) {
-        const auto cells = static_cast<double>(count);
-        _gap = std::min(MAX_COLUMN_GAP, TowerInfo::DEFAULT_HEIGHT / cells * MAX_COLUMN_GAP_SHARE);
-        _cell.y = std::min(std::floor((TowerInfo::DEFAULT_HEIGHT + _gap) / cells - _gap), MAX_COLUMN_CELL_HEIGHT);
-        _cell.x = std::floor(_cell.y * PORTRAIT_ASPECT);
-    }
-
-    [[nodiscard]] bool hidden() const { return _hidden; }
-    [[nodiscard]] Point frameSize() const { return {card().right() + MARGIN, card().bottom() + FOOTER_HEIGHT}; }
-
-    [[nodiscard]] Rect card() const {
-        return {_hidden ? MARGIN : _cell.x + 2 * MARGIN, HEADER_HEIGHT, TowerInfo::DEFAULT_WIDTH,
-                TowerInfo::DEFAULT_HEIGHT};
-    }
-
-    [[nodiscard]] Rect cell(std::size_t index) const {
-        return {MARGIN, HEADER_HEIGHT + static_cast<double>(index) * (_cell.y + _gap), _cell.x, _cell.y};
-    }
-
-private:
-    bool _hidden;
-    double _gap;
-    Point _cell;
-};
-
-Point okPosition(const Rect& frame, const display::DisplayObject& ok) {
-    return {frame.right() - MARGIN - ok.width(), frame.bottom() - (FOOTER_HEIGHT + ok.height()) / 2};
+    return cell;
 }
 
 } // namespace
 
-FormTowerPresentation::FormTowerPresentation(std::vector<int> towers)
-    : FormModal({.size = Row(towers.size()).frameSize()}), _towers(std::move(towers)) {
+FormTowerPresentation::FormTowerPresentation(std::vector<int> towers) : FormModal({}), _towers(std::move(towers)) {
     setName("towerPresentation");
-    _header = &addHeader("NEWTOWERSHEADER");
-    for (std::size_t index = 0; index < _towers.size(); ++index)
-        addPortrait(index);
+    const Rect box = frame();
+    const std::size_t count = _towers.size();
+    const Point cell = cellSize(count, box.y);
+    const auto n = static_cast<double>(count);
+    const double rowWidth = n * (cell.x + 2 * BORDER) + (n - 1) * GAP;
+    // Only a row that had to shrink leaves room at its sides, which it shares out evenly.
+    const double indent = std::max(0.0, std::trunc((box.width - rowWidth) / 2 - GAP));
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = box.x + indent + static_cast<double>(i + 1) * GAP + static_cast<double>(i) * cell.x;
+        addPicture(i, {x, box.y + ROW_TOP, cell.x + 2 * BORDER, cell.y + 2 * BORDER});
+    }
 
-    _ok = &add<widgets::ButtonOK>();
-    _ok->setPosition(okPosition(frame(), *_ok));
-    _ok->onClick([this] { removeFromParent(); });
+    auto& ok = add<widgets::ButtonOK>();
+    _ok = &ok;
+    ok.setPosition(box.x + box.width - GAP - ok.width() + 1, _pictures.front()->bounds().bottom() + GAP);
+    ok.onClick([this] { removeFromParent(); });
+    modalframe().setHeight(ok.bounds().bottom() + GAP - box.y);
 
-    auto& hint = add<SmartTextField>(Resources::getText("NEWTOWERSHINT"), "description");
-    hint.fitLineInto(Rect::fromEdges(frame().x + MARGIN, _ok->y(), _ok->x() - MARGIN, _ok->bounds().bottom()));
-    hint.setTextColor(media::GraphicTools::COLOR_MUTED);
-    _hint = &hint;
+    auto& header = add<media::SmartTextField>(data::Resources::getText("NEWTOWERSHEADER"), "form-title");
+    header.setName("header");
+    header.alignTo(box.center().x, box.y + HEADER_TOP, display::VerticalAlign::Top, display::Align::Center);
+    _header = &header;
 }
 
-void FormTowerPresentation::addPortrait(std::size_t index) {
+void FormTowerPresentation::addPicture(std::size_t index, const Rect& cell) {
     const int item = _towers[index];
-    const Rect cell = Row(_towers.size()).cell(index);
-    Container& portrait = addChild(makePortrait(item, cell.translated(frame().topLeft())));
-    portrait.setName(fmt::format("Info{}", item));
-
-    const Rect strip{1, cell.height - CAPTION_HEIGHT - 1, cell.width - 2, CAPTION_HEIGHT};
-    const std::string& unitCode = Resources::getInstance().tables().getLocationInfo(item).unit->code;
-    portrait.add<display::Shape>(strip, CAPTION_SHADE);
-    portrait.add<SmartTextField>(Resources::getText(unitCode + "NAME"), "caption").fitLineInto(strip.inflated(-4, 0));
-
-    widgets::addHighlight(portrait, {0, 0, cell.width, cell.height});
-    portrait.onClick([this, index] { choose(index); });
-    _portraits.push_back(&portrait);
-}
-
-void FormTowerPresentation::choose(std::size_t index) {
-    if (_card && !_highlight)
-        return;
-    if (_card)
-        swapCard(index);
-    else
-        openFirstCard(index);
-    _current = index;
-    media::playInterfaceSound("scroll");
+    auto& picture = add<Container>();
+    picture.setName(fmt::format("Info{}", item));
+    picture.setPosition(cell.topLeft());
+    picture.setUseHandCursor(true);
+    const Rect inner{BORDER, BORDER, cell.width - 2 * BORDER, cell.height - 2 * BORDER};
+    if (auto image = media::Library::getInstance().getBitmap(fmt::format("LI{}", item))) {
+        image->setName("picture");
+        image->setPosition(inner.topLeft());
+        image->setSize(inner.width, inner.height);
+        picture.addChild(std::move(image));
+    }
+    picture.add<display::Shape>().strokeRect({0.5, 0.5, cell.width - 1, cell.height - 1}, BORDER,
+                                             media::GraphicTools::STEEL_LINE);
+    picture.setHitArea(Rect{0, 0, cell.width, cell.height});
+    picture.onClick([this, index] {
+        if (_opening)
+            return;
+        if (_card)
+            swapCard(index);
+        else
+            openFirstCard(index);
+    });
+    _pictures.push_back(&picture);
 }
 
 void FormTowerPresentation::openFirstCard(std::size_t index) {
-    const Column column(_towers.size());
-    const Rect target = centred(column.frameSize());
-    reshapeFrame(target);
+    removeFlare();
+    _opening = true;
+    _current = index;
 
-    for (std::size_t i = 0; i < _portraits.size(); ++i) {
-        const Rect cell = column.cell(i).translated(target.topLeft());
-        DisplayObject& portrait = *_portraits[i];
-        portrait.setTouchable(!column.hidden());
-        portrait.tween(OPEN_SECONDS).alpha(column.hidden() ? 0 : 1).ease(Ease::OutCubic);
-        portrait.tween(OPEN_SECONDS)
-            .position(cell.x, cell.y)
-            .width(cell.width)
-            .height(cell.height)
-            .ease(Ease::OutCubic);
-    }
+    const auto count = static_cast<double>(_towers.size());
+    const Rect box = frame();
+    const double dialogHeight = std::max<double>(data::fillHeight(), box.bottom());
+    const double top = std::trunc((dialogHeight - DEFAULT_SIZE.y) / 2 - LIFT);
 
     auto& card = add<TowerInfo>(_towers[index]);
     _card = &card;
-    _cardPlace = column.card().topLeft() + target.topLeft();
-    card.setPosition(_cardPlace.x, -TowerInfo::DEFAULT_HEIGHT);
-    card.tween(OPEN_SECONDS).y(_cardPlace.y).ease(Ease::OutCubic).onComplete([this] {
-        const Rect cell = _portraits[_current]->bounds();
-        _highlight = &add<display::Shape>().strokeRect({0, 0, cell.width, cell.height}, 1, display::WHITE);
-        _highlight->setPosition(cell.topLeft());
-        _highlight->setTouchable(false);
-        _highlight->setVisible(_portraits.size() > 1);
-        addFlare();
-    });
+    const double cardX = box.x + DEFAULT_SIZE.x - CARD_RIGHT_MARGIN - card.width();
+    _cardRestY = top + LIFT;
+    card.setPosition(cardX, -card.height());
+    card.tween(OPEN_SECONDS).y(_cardRestY).ease(Ease::OutCubic).onComplete([this] { settleFirstCard(); });
+
+    // The column is as tall as the card, unless that would push a single picture off the screen's left edge.
+    const Rect cell = _pictures.front()->bounds();
+    const double cellH = std::trunc((TowerInfo::DEFAULT_HEIGHT - COLUMN_GAP * (count - 1)) / count);
+    const double widest = cardX - 2 * SIDE_GAP;
+    const double shrink = std::min(cellH / cell.height, widest / cell.width);
+    const double shownHeight = std::min(cellH, std::floor(cell.height * shrink + 1e-9));
+    const double columnX = cardX - cell.width * shrink - SIDE_GAP;
+    for (std::size_t i = 0; i < _pictures.size(); ++i) {
+        DisplayObject& picture = *_pictures[i];
+        picture.tween(OPEN_SECONDS)
+            .scale(shrink)
+            .position(columnX, top + LIFT + static_cast<double>(i) * (shownHeight + COLUMN_GAP))
+            .ease(Ease::OutCubic);
+    }
+
+    // A white outline, its inside one unit smaller than a picture of the column.
+    auto& highlight = add<display::Shape>();
+    const Point inside{std::trunc(shownHeight * PICTURE_ASPECT - 1), shownHeight - 1};
+    highlight.strokeRect({0.5, 0.5, inside.x + 1, inside.y + 1}, BORDER, display::WHITE);
+    highlight.setName("highlight");
+    highlight.setTouchable(false);
+    highlight.setAlpha(0);
+    _highlight = &highlight;
+
+    const double frameY = top - LIFT;
+    const double frameX = columnX - SIDE_GAP;
+    const double contentBottom = top + LIFT + OK_BELOW_CARD + card.height();
+    const double height = DEFAULT_SIZE.y * (contentBottom + FRAME_FOOT_BUTTONS * _ok->height()) / contentBottom;
+    _ok->tween(OPEN_SECONDS)
+        .position(cardX + card.width() - _ok->width(), top + OK_BELOW_CARD + card.height())
+        .ease(Ease::OutExpo);
+    const double width = cardX + card.width() + SIDE_GAP - frameX;
+    modalframe().tween(OPEN_SECONDS).position(frameX, frameY).width(width).height(height).ease(Ease::OutExpo);
+    // The header stands by the middle of its top edge.
+    _header->tween(OPEN_SECONDS).position(frameX + width / 2, top - HEADER_ABOVE_TOP).ease(Ease::OutExpo);
+
+    media::playInterfaceSound("scroll");
     services::Analytics::getInstance().TrackEvent("TowerInfo", "Game", card.skill());
 }
 
-void FormTowerPresentation::reshapeFrame(const Rect& target) {
-    removeFlare();
-    _hint->removeFromParent();
-    const Point ok = okPosition(target, *_ok);
-    _ok->tween(OPEN_SECONDS).position(ok.x, ok.y);
-    _header->tween(OPEN_SECONDS).y(_header->y() + target.y - frame().y);
-    modalframe().tween(OPEN_SECONDS).position(target.x, target.y).width(target.width).height(target.height);
+void FormTowerPresentation::settleFirstCard() {
+    _opening = false;
+    if (_highlight) {
+        const Rect picture = _pictures[_current]->bounds();
+        _highlight->setPosition(picture.x + 1, picture.y - 1);
+        _highlight->setAlpha(1);
+    }
+    addFlare();
 }
 
 void FormTowerPresentation::swapCard(std::size_t index) {
-    constexpr double ABOVE = -TowerInfo::DEFAULT_HEIGHT;
-    constexpr double BELOW = data::APPLICATIONHEIGHT;
+    // The design's height, whatever the screen's.
+    const double below = data::APPLICATIONHEIGHT;
     const bool upwards = index > _current;
-    _highlight->tween(SWAP_SECONDS).y(_portraits[index]->y()).ease(Ease::OutCubic);
+    _current = index;
+    if (_highlight)
+        _highlight->tween(SWAP_SECONDS).y(_pictures[index]->y()).ease(Ease::OutCubic);
 
     DisplayObject& old = *_card;
     old.setName("tfold");
-    old.tween(SWAP_SECONDS).y(upwards ? ABOVE : BELOW).alpha(0).ease(Ease::OutCubic).onComplete([&old] {
+    const double above = -old.height();
+    old.tween(SWAP_SECONDS).y(upwards ? above : below).alpha(0).ease(Ease::OutCubic).onComplete([&old] {
         old.removeFromParent();
     });
 
     _card = &add<TowerInfo>(_towers[index]);
-    _card->setPosition(_cardPlace.x, upwards ? BELOW : ABOVE);
+    _card->setPosition(old.x(), upwards ? below : above);
     _card->setAlpha(0);
-    _card->tween(SWAP_SECONDS).y(_cardPlace.y).alpha(1).ease(Ease::OutCubic);
+    _card->tween(SWAP_SECONDS).y(_cardRestY).alpha(1).ease(Ease::OutCubic);
     // OK must work while a card slides over it.
     bringToFront(*_ok);
+    media::playInterfaceSound("scroll");
 }
 
 } // namespace dialogs

@@ -39,6 +39,8 @@ TEST_F(DescriptionTest, EveryItemButTheReconOnesIsDescribedInBothLanguages) {
     EXPECT_THAT(missingContent(), testing::IsEmpty());
     EXPECT_EQ(LocationDescription(140).upgradeLevel(), "III");
     EXPECT_THROW(LocationDescription(160), base::Error);
+    EXPECT_THAT([] { UnitDescription("Nobody"); },
+                testing::ThrowsMessage<base::Error>(testing::StrEq("There are no units #Nobody")));
 }
 
 } // namespace

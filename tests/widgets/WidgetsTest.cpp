@@ -2,11 +2,17 @@
 #include "widgets/buttons/Buttons.h"
 #include "widgets/buttons/PanelSound.h"
 #include "widgets/decorations/Flare.h"
+#include "widgets/decorations/Loading.h"
+#include "widgets/decorations/MainBackground.h"
+#include "widgets/decorations/ProgressBar.h"
 #include "widgets/decorations/Shining.h"
 #include "widgets/inputs/Checkbox.h"
 #include "widgets/inputs/ComboBox.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace widgets {
 namespace {
@@ -18,9 +24,23 @@ struct WidgetsTest : testing::Test, support::MediaFixture {
 };
 
 TEST_F(WidgetsTest, AButtonKeepsItsSizeAndItsClicks) {
+    // A caption too wide for the box shrinks the whole button on that axis, so that it keeps its size.
+    auto& crowded = vectorTree().add<ButtonUpgrades>(1'234'567'890);
+    EXPECT_EQ(crowded.label(), "Upgrades (1234567890)");
+    EXPECT_LT(crowded.scaleX(), 1);
+    EXPECT_EQ(crowded.scaleY(), 1);
+    EXPECT_NEAR(crowded.bounds().width, 130, 1e-9);
+    EXPECT_EQ(crowded.bounds().height, 32);
+    crowded.removeFromParent();
+
+    // A new caption is centred again between the icon and the right edge, and the scale stays.
     auto& button = vectorTree().add<ButtonUpgrades>(4);
     EXPECT_EQ(button.label(), "Upgrades (4)");
-    button.Update("A caption that is much too long");
+    EXPECT_EQ(button.scaleX(), 1);
+    const auto* caption = button.findByName("caption");
+    const double iconRight = button.findByName("icon")->bounds().right();
+    button.Update("Upgrades");
+    EXPECT_NEAR(caption->bounds().center().x, (iconRight + 130) / 2, 1e-9);
     EXPECT_EQ(button.bounds(), (display::Rect{0, 0, 130, 32}));
     EXPECT_THAT(textFaults(), testing::IsEmpty());
 
@@ -76,6 +96,53 @@ TEST_F(WidgetsTest, AFlarePassesAfterThreeSecondsAndThenAtItsInterval) {
         advance(seconds);
         EXPECT_EQ(streak.visible(), passing);
     }
+}
+
+TEST_F(WidgetsTest, ADropDownWidensForALongCaptionAndStartsOnTheFirstOptionWhenAskedForNone) {
+    const std::string wide = "A caption far too wide for the usual cell";
+    auto& box = vectorTree().add<ComboBox>(std::vector<ComboBox::Option>{{"One", 10}, {wide, 20}}, 5);
+    EXPECT_EQ(box.value(), 10);
+    const double width = std::trunc(media::SmartTextField(wide, "combobox").textWidth());
+    ASSERT_GT(width, 133);
+    click("selected");
+    for (const std::string_view cell : {"selected", "opt0", "opt1"})
+        EXPECT_EQ(get(cell).width(), width) << cell;
+    EXPECT_EQ(get("arrow").bounds().right(), width);
+}
+
+TEST_F(WidgetsTest, BackdropAndProgressBarTakeTheSizesTheyAreGiven) {
+    auto& backdrop = vectorTree().add<MainBackground>(800, 500);
+    backdrop.setWidth(580);
+    backdrop.setHeight(350);
+    EXPECT_EQ(backdrop.width(), 580);
+    EXPECT_EQ(backdrop.height(), 350);
+    const auto& picture = *backdrop.findByName("picture");
+    EXPECT_DOUBLE_EQ(picture.scaleX(), 580.0 / 800);
+    EXPECT_DOUBLE_EQ(picture.scaleY(), 350.0 / 500);
+
+    // The bar is not clipped to its width, and draws nothing at 0.
+    auto& bar = vectorTree().add<ProgressBar>(200, 4);
+    for (const double progress : {0.0, 1.0, 1.2}) {
+        bar.setProgress(progress);
+        EXPECT_NEAR(bar.bounds().width, std::max(200 * progress, 200.0), 1e-9) << progress;
+        EXPECT_NEAR(bar.childAt(0).bounds().width, 200 * progress, 1e-9) << progress;
+    }
+    bar.setStatus("Loading...");
+    EXPECT_EQ(bar.childAt(1).y(), 4 + 10);
+}
+
+TEST_F(WidgetsTest, TheSpinnerTurnsOnceIn840MillisecondsAndOnlyOnTheStage) {
+    auto& spinner = vectorTree().add<Loading>();
+    const double start = spinner.rotation();
+    // Time passes in whole frames, a little past each six steps.
+    advance(0.43);
+    EXPECT_NEAR(std::remainder(spinner.rotation() - start, 2 * std::numbers::pi), std::numbers::pi, 1e-9);
+    advance(0.43);
+    EXPECT_NEAR(std::remainder(spinner.rotation() - start, 2 * std::numbers::pi), 0, 1e-9);
+    const double shown = spinner.rotation();
+    const auto offStage = vectorTree().detach(spinner);
+    advance(0.5);
+    EXPECT_EQ(offStage->rotation(), shown);
 }
 
 TEST_F(WidgetsTest, RaysFanOutFromTheTopDownBothSides) {

@@ -23,11 +23,9 @@ using widgets::plainNumber;
 namespace GraphicTools = media::GraphicTools;
 
 constexpr display::Rect PHOTO{10, 10, 180, 150};
-constexpr display::Rect NAME{10, 168, 180, 26};
-constexpr display::Rect CLASS{10, 194, 180, 30};
-constexpr display::Rect TABLE{195, 10, 200, 214.5};
-constexpr display::Rect SPECIAL{10, 232, 380, 48};
-constexpr int ROWS = 13;
+constexpr display::Color PHOTO_FILL{display::BLACK, 0.1};
+constexpr CardRowLook ROW{.x = 190, .titlePlace = {5, 5}, .titleWidth = 105, .valuePlace = {105, 5}, .valueWidth = 100};
+constexpr display::Rect SPECIAL{5, 230, EnemyInfo::WIDTH - 10, 70};
 constexpr double MILLIMETRES_PER_METRE = 1000;
 
 std::string withUnit(const std::string& number, std::string_view unitKey) {
@@ -71,72 +69,89 @@ std::string specialText(const UnitInfo& unit) {
     return Resources::hasText(key) ? Resources::getText(key) : "";
 }
 
-void addWeaponRows(CardTable& table, const UnitInfo& unit) {
+using Rows = std::vector<std::pair<std::string_view, std::string>>;
+
+void addWeaponRows(Rows& rows, const UnitInfo& unit) {
     if (unit.weapons.empty()) {
         for (const std::string_view key : {"WEAPON", "RELOAD", "AIMTIME", "DAMAGE"})
-            table.addRow(key, " - ");
+            rows.emplace_back(key, " - ");
         return;
     }
     const data::WeaponInfo& weapon = *unit.weapons.front();
-    table.addRow("WEAPON", Resources::getText(weapon.code + "NAME"));
-    table.addRow("RELOAD", withUnit(formatNumber(weapon.prepareTime, 1), "SEC"));
-    table.addRow("AIMTIME", withUnit(plainNumber(weapon.aimTime.min) + " - " + plainNumber(weapon.aimTime.max), "SEC"));
-    table.addRow("DAMAGE", plainNumber(weapon.damage));
+    rows.emplace_back("WEAPON", Resources::getText(weapon.code + "NAME"));
+    rows.emplace_back("RELOAD", withUnit(formatNumber(weapon.prepareTime, 1), "SEC"));
+    rows.emplace_back("AIMTIME",
+                      withUnit(plainNumber(weapon.aimTime.min) + " - " + plainNumber(weapon.aimTime.max), "SEC"));
+    rows.emplace_back("DAMAGE", plainNumber(weapon.damage));
 }
 
-void addRows(CardTable& table, const UnitInfo& unit) {
+Rows rowsOf(const UnitInfo& unit) {
     const bool special = !unit.specialSkills.empty() || (!unit.spawn && Resources::hasText(unit.code + "SPECDESC"));
-    table.addRow("NAME", Resources::getText(unit.code + "NAME"));
-    addWeaponRows(table, unit);
-    table.addRow("HEALTH", formatNumber(unit.hp, 1));
-    table.addRow("ARMOR", withUnit(formatNumber(unit.armor * MILLIMETRES_PER_METRE, 1), "MM"));
-    table.addRow("SPEED", fmt::format("{} ({})", Resources::getText(speedWord(unit.speed)), plainNumber(unit.speed)));
-    table.addRow("BONUS", std::to_string(unit.bonus));
-    table.addRow("GUARDPOINTS", std::to_string(unit.guardPoints));
-    table.addRow("SPAWN", yesOrNo(unit.spawn.has_value()));
-    table.addRow("VISIBILITY", plainNumber(unit.visibility != 0 ? unit.visibility : 1));
-    table.addRow("SPECIALSKILL", yesOrNo(special));
+    Rows rows{{"NAME", Resources::getText(unit.code + "NAME")}};
+    addWeaponRows(rows, unit);
+    rows.emplace_back("HEALTH", formatNumber(unit.hp, 1));
+    rows.emplace_back("ARMOR", withUnit(formatNumber(unit.armor * MILLIMETRES_PER_METRE, 1), "MM"));
+    rows.emplace_back("SPEED",
+                      fmt::format("{} ({})", Resources::getText(speedWord(unit.speed)), plainNumber(unit.speed)));
+    rows.emplace_back("BONUS", std::to_string(unit.bonus));
+    rows.emplace_back("GUARDPOINTS", std::to_string(unit.guardPoints));
+    rows.emplace_back("SPAWN", yesOrNo(unit.spawn.has_value()));
+    rows.emplace_back("VISIBILITY", plainNumber(unit.visibility != 0 ? unit.visibility : 1));
+    rows.emplace_back("SPECIALSKILL", yesOrNo(special));
+    return rows;
 }
 
 } // namespace
 
 EnemyInfo::EnemyInfo(std::string unitCode) : _unitCode(std::move(unitCode)) {
-    const UnitInfo& unit = Resources::getInstance().tables().getUnitInfo(_unitCode);
+    // An unknown code fails here rather than when the card is shown.
+    static_cast<void>(Resources::getInstance().tables().getUnitInfo(_unitCode));
     setName("enemyInfo");
-    addChild(GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}, READING_GLASS));
-    addPhoto();
-    addCaption();
+    addOutline(*this, {0, 0, WIDTH, HEIGHT}, "frame");
+}
 
-    auto& table = add<CardTable>(TABLE.width, TABLE.height / ROWS);
-    table.setPosition(TABLE.topLeft());
-    addRows(table, unit);
+void EnemyInfo::onAddedToStage() {
+    if (_built)
+        return;
+    _built = true;
+    const UnitInfo& unit = Resources::getInstance().tables().getUnitInfo(_unitCode);
 
-    const std::string footnote = specialText(unit);
-    auto& special = add<SmartTextField>(footnote.empty() ? "" : "* " + footnote, "description-small");
+    auto& special = add<SmartTextField>("", "description-small");
     special.setName("special");
-    special.fitInto(SPECIAL, display::VerticalAlign::Center);
+    double y = 0;
+    for (const auto& [key, value] : rowsOf(unit))
+        y += addCardRow(*this, ROW, y, key, value).bounds().height;
+    special.setText(specialText(unit));
+    special.fitInto(SPECIAL);
+
+    auto& frame = add<display::Shape>(PHOTO, PHOTO_FILL);
+    frame.setName("photoframe");
+    addOutline(*this, PHOTO, "photooutline");
+    addPhoto();
+}
+
+void EnemyInfo::onRemovedFromStage() {
+    _photoFrames.disconnect();
+    if (_photo)
+        _photo->removeFromParent();
+    _photo = nullptr;
 }
 
 void EnemyInfo::addPhoto() {
-    if (auto clip = media::Library::getInstance().getAnimatedSymbol("EV_" + _unitCode)) {
-        auto& photo = addChild(std::move(clip));
-        photo.setSize(PHOTO.width, PHOTO.height);
-        photo.setPosition(PHOTO.topLeft());
-        const auto followClock = [&photo] {
-            const double frames =
-                platform::Scheduler::getInstance().now() * display::MovieClip::DEFAULT_FRAMES_PER_SECOND;
-            photo.gotoAndStop(base::toInt(frames) % photo.totalFrames());
-        };
-        followClock();
-        everyFrame(followClock);
-    }
-    addChild(GraphicTools::getPanel(PHOTO, {display::BLACK, 0}));
-}
-
-void EnemyInfo::addCaption() {
-    add<SmartTextField>(Resources::getText(_unitCode + "NAME"), "caption-large").fitLineInto(NAME);
-    auto& kind = add<SmartTextField>(Resources::getText(_unitCode + "CLASS"), "subtitles");
-    kind.fitInto(CLASS).setTextColor(GraphicTools::COLOR_AMBER);
+    auto clip = media::Library::getInstance().getAnimatedSymbol("EV_" + _unitCode);
+    if (!clip)
+        return;
+    _photo = &addChild(std::move(clip));
+    _photo->setName("photo");
+    _photo->setSize(PHOTO.width, PHOTO.height);
+    _photo->setPosition(PHOTO.topLeft());
+    // The turntable keeps step with the clock, whatever the frame rate and whenever the card was opened.
+    const auto followClock = [this] {
+        const double frames = platform::Scheduler::getInstance().now() * display::MovieClip::DEFAULT_FRAMES_PER_SECOND;
+        _photo->gotoAndStop(base::toInt(frames) % _photo->totalFrames());
+    };
+    followClock();
+    _photoFrames = enterFrame().connect(followClock);
 }
 
 } // namespace dialogs

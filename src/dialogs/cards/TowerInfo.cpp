@@ -21,19 +21,23 @@ using display::Rect;
 using media::SmartTextField;
 namespace GraphicTools = media::GraphicTools;
 
-constexpr Rect NAME{205, 8, 200, 24};
-constexpr display::Point TABLE_CORNER{200, 36};
-constexpr double TABLE_WIDTH = 205;
+constexpr std::string_view STYLE = "description-small";
+constexpr display::Point NAME_TOP{300, 5};
+constexpr display::Point PICTURE_PLACE{10, 10};
+constexpr double DESCRIPTION_WIDTH = 390;
+constexpr double DESCRIPTION_ROOM = 10;
 
-/// A recon unit has twice the rows, so its description makes way for them.
-struct Layout {
-    Rect portrait;
-    double rowHeight;
-    Rect description;
-};
-constexpr Layout COMBAT{{10, 10, 180, 194}, 24, {10, 214, 395, 96}};
-constexpr Layout RECON{{10, 10, 180, 160}, 19.25, {10, 180, 180, 130}};
-constexpr double DESCRIPTION_PADDING = 8;
+constexpr double COMBAT_TOP = 25;
+constexpr double COMBAT_ROW_GAP = 1;
+constexpr CardRowLook COMBAT_ROW{
+    .x = 200, .titlePlace = {5, 0}, .titleWidth = 105, .valuePlace = {105, 0}, .valueWidth = 110};
+constexpr display::Point COMBAT_DESCRIPTION{10, 187};
+
+constexpr double RECON_TOP = 20;
+constexpr double RECON_SECTION_GAP = 5;
+constexpr CardRowLook RECON_ROW{
+    .x = 200, .titlePlace = {5, 0}, .titleWidth = 160, .valuePlace = {160, 0}, .valueWidth = 30};
+constexpr display::Point RECON_DESCRIPTION{10, 258};
 
 std::string reconValue(const game::InteligenceInfo::Row& row) {
     if (row.title == "DFREQ")
@@ -41,26 +45,29 @@ std::string reconValue(const game::InteligenceInfo::Row& row) {
     return widgets::plainNumber(widgets::cutToDecimals(row.value, row.title == "DARMOR" ? 2 : 1));
 }
 
-/// Adds all but the figures, and gives the table for those.
-CardTable& layOut(display::Container& card, int item, const Layout& layout, const std::string& unitName,
-                  const std::string& description) {
-    card.addChild(makePortrait(item, layout.portrait));
-    card.add<SmartTextField>(unitName, "title").fitLineInto(NAME);
-    card.addChild(GraphicTools::getPanel(layout.description));
-    card.add<SmartTextField>(description, "description")
-        .fitInto(layout.description.inflated(-DESCRIPTION_PADDING, -DESCRIPTION_PADDING),
-                 display::VerticalAlign::Center);
-
-    auto& table = card.add<CardTable>(TABLE_WIDTH, layout.rowHeight);
-    table.setPosition(TABLE_CORNER);
-    return table;
+/// The picture, the name and the description; the rows come between.
+void addFrame(display::Container& card, int item, const std::string& unitName, const std::string& description,
+              display::Point descriptionPlace) {
+    card.add<SmartTextField>(unitName, STYLE)
+        .alignTo(NAME_TOP.x, NAME_TOP.y, display::VerticalAlign::Top, display::Align::Center)
+        .setName("unitname");
+    if (auto picture = media::Library::getInstance().getBitmap(fmt::format("LI{}", item))) {
+        picture->setName("picture");
+        picture->setPosition(PICTURE_PLACE);
+        card.addChild(std::move(picture));
+    }
+    auto& text = card.add<SmartTextField>(description, STYLE);
+    text.setName("description");
+    text.wrapAt(DESCRIPTION_WIDTH);
+    text.setHeight(text.textHeight() + DESCRIPTION_ROOM);
+    text.setPosition(descriptionPlace);
 }
 
 } // namespace
 
 TowerInfo::TowerInfo(int item) : _skill(fmt::format("L{}", item)) {
     setName("towerInfo");
-    addChild(GraphicTools::getPanel({0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT}, READING_GLASS));
+    addOutline(*this, {0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT}, "frame");
     if (data::lineOf(item) == data::NET_RECON)
         addReconContent(item);
     else
@@ -72,34 +79,26 @@ void TowerInfo::addCombatContent(int item) {
     location.setIgnoreSkills(true);
     const widgets::Description description = location.describe().value();
 
-    CardTable& table = layOut(*this, item, COMBAT, description.unitname, description.description);
+    addFrame(*this, item, description.unitname, description.description, COMBAT_DESCRIPTION);
+    double y = COMBAT_TOP;
     for (const auto& [title, value] : description.rows)
-        table.addRow(title, value);
+        y = addCardRow(*this, COMBAT_ROW, y, title, value).bounds().bottom() + COMBAT_ROW_GAP;
 }
 
 void TowerInfo::addReconContent(int item) {
     const game::InteligenceInfo info = game::InteligenceTooltip::getInfo(item, false);
-    const std::string description = data::Resources::getText(fmt::format("INTELDESC{}", item));
-
-    CardTable& table = layOut(*this, item, RECON, info.unitname, description);
+    addFrame(*this, item, info.unitname, data::Resources::getText(fmt::format("INTELDESC{}", item)) + "\n",
+             RECON_DESCRIPTION);
+    double y = RECON_TOP;
     for (const auto& [title, rows] : info.sections) {
-        table.addHeading(title);
+        y += RECON_SECTION_GAP;
+        auto& header = add<SmartTextField>(data::Resources::getText(title), STYLE);
+        header.setName(std::string(title));
+        header.setPosition(RECON_ROW.x, y);
+        y += header.height();
         for (const auto& row : rows)
-            table.addRow(row.title, reconValue(row));
+            y += addCardRow(*this, RECON_ROW, y, row.title, reconValue(row)).bounds().height;
     }
-}
-
-std::unique_ptr<display::Container> makePortrait(int item, const Rect& box) {
-    auto portrait = std::make_unique<display::Container>();
-    portrait->setPosition(box.topLeft());
-    if (const display::Texture picture = media::Library::getInstance().getTexture(fmt::format("LI{}", item))) {
-        const double scale = std::max(box.width / picture.width(), box.height / picture.height());
-        const display::Point crop{box.width / scale, box.height / scale};
-        const Rect middle{(picture.width() - crop.x) / 2, (picture.height() - crop.y) / 2, crop.x, crop.y};
-        portrait->add<display::Image>(picture.region(middle)).setScale(scale);
-    }
-    portrait->addChild(GraphicTools::getPanel({0, 0, box.width, box.height}, {display::BLACK, 0}));
-    return portrait;
 }
 
 } // namespace dialogs

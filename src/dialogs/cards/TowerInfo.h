@@ -25,7 +25,4 @@ private:
     std::string _skill;
 };
 
-/// The portrait of an item's unit, cropped to fill the box, in a steel frame.
-[[nodiscard]] std::unique_ptr<display::Container> makePortrait(int item, const display::Rect& box);
-
 } // namespace dialogs

@@ -2,50 +2,53 @@
 
 #include "media/Library.h"
 #include "media/audio/SoundManager.h"
-#include "widgets/buttons/Highlight.h"
+
+#include <cmath>
 
 namespace widgets {
-namespace {
 
-constexpr double ICON_SIZE = 18;
-constexpr double CAPTION_MARGIN = 5;
-constexpr double ACCENT_HEIGHT = 2;
-
-std::unique_ptr<display::Shape> makeAccent(const display::Rect& box, bool opaque) {
-    using media::GraphicTools::COLOR_AMBER;
-    // Amber glows on dark glass but turns muddy on a solid fill, which is shaded instead.
-    const display::Color foot = opaque ? display::Color{0x0B1018, 0.85} : display::Color{COLOR_AMBER, 0.22};
-    const auto shimmer = display::Paint::linear({0, 0}, {0, box.height}, {{0, {foot.rgb, 0.02}}, {1, foot}});
-    auto accent = std::make_unique<display::Shape>(box, shimmer);
-    accent->strokeRect(box.inflated(-0.5, -0.5), 1, {COLOR_AMBER, 0.5});
-    accent->fillRect({0, box.height - ACCENT_HEIGHT, box.width, ACCENT_HEIGHT}, COLOR_AMBER);
-    return accent;
-}
-
-} // namespace
-
-ButtonDefault::ButtonDefault(const ButtonLook& look) {
-    const display::Rect box{0, 0, look.width, look.height};
+ButtonDefault::ButtonDefault(const ButtonLook& look) : _size{look.width, look.height} {
+    using media::GraphicTools::getRectanglewBorder;
     setName(look.name);
-    setHitArea(box);
-    addChild(media::GraphicTools::getPanel(box, look.background));
-    if (look.accent)
-        addChild(makeAccent(box, look.background.alpha == 1));
-    addHighlight(*this, box);
+    setUseHandCursor(true);
+    setHitArea(display::Rect{0, 0, _size.x, _size.y});
+    addChild(getRectanglewBorder(_size.x - 2 * BORDER, _size.y - 2 * BORDER, BORDER, look.background, BORDER_COLOR))
+        .setName("box");
 
-    double iconRight = 0;
     if (!look.icon.empty()) {
-        const double margin = (look.height - ICON_SIZE) / 2;
-        addChild(media::pictureIn(look.icon, {margin, margin, ICON_SIZE, ICON_SIZE}));
-        iconRight = margin + ICON_SIZE - CAPTION_MARGIN / 2;
+        // The gap left of the icon equals the gap above it.
+        auto& icon = addChild(media::picture(look.icon));
+        icon.setName("icon");
+        const double margin = (_size.y - icon.height()) / 2;
+        icon.setPosition(margin, margin);
+        _iconRight = icon.bounds().right();
     }
     _caption = &add<media::SmartTextField>(look.label, look.style);
-    _caption->fitLineInto(display::Rect::fromEdges(iconRight, 0, look.width, look.height).inflated(-CAPTION_MARGIN, 0));
+    _caption->setName("caption");
+    placeCaption();
+
+    const display::Rect content = localBounds();
+    if (content.width > _size.x || content.height > _size.y)
+        setScale(std::min(1.0, _size.x / content.width), std::min(1.0, _size.y / content.height));
 
     if (look.clickSound)
         onClick([] { media::playInterfaceSound("click"); });
     for (const auto type : {display::Pointer::Down, display::Pointer::Click})
         on(type, [](display::PointerEvent& event) { event.stopPropagation(); });
+}
+
+void ButtonDefault::Update(const std::string& label) {
+    if (label == _caption->text())
+        return;
+    _caption->setText(label);
+    placeCaption();
+}
+
+void ButtonDefault::placeCaption() {
+    // The two units below the text keep its letters, which sit high in their line, in the middle.
+    constexpr double BASELINE_ROOM = 2;
+    _caption->setPosition(_iconRight + (_size.x - _iconRight - _caption->textWidth()) / 2,
+                          std::trunc(_size.y - BASELINE_ROOM - _caption->textHeight()) / 2);
 }
 
 } // namespace widgets

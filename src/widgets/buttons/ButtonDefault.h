@@ -20,22 +20,30 @@ struct ButtonLook {
     std::string_view style = "button-caption";
     /// Off for the buttons whose screen answers with a sound of its own.
     bool clickSound = true;
-    /// Marks the button that leads on.
-    bool accent = false;
+    /// Inside the ring.
     display::Color background = media::GraphicTools::DARK_GLASS;
 };
 
-/// A captioned button; listen with `onClick`. It keeps its presses and clicks from whatever lies around or beneath it.
-/// A caption that is too long shrinks, so the button always has its given size.
+/// A captioned button: a box in a one-pixel steel ring, an optional icon at its left, and the caption centred in the
+/// room right of the icon. Listen with `onClick`; it keeps its presses and clicks from whatever lies around or beneath
+/// it. Should the caption or the icon reach beyond the box, the whole button is scaled down on that axis until it
+/// measures its given size again.
 class ButtonDefault : public display::Container {
 public:
+    static constexpr double BORDER = 1;
+    static constexpr display::Color BORDER_COLOR = media::GraphicTools::STEEL_LINE;
+
     explicit ButtonDefault(const ButtonLook& look);
 
     [[nodiscard]] const std::string& label() const { return _caption->text(); }
-    /// Replaces the caption.
-    void Update(const std::string& label) { _caption->setText(label); }
+    /// Replaces the caption and centres it again; the button keeps its scale.
+    void Update(const std::string& label);
 
 private:
+    void placeCaption();
+
+    display::Point _size;
+    double _iconRight = 0;
     media::SmartTextField* _caption = nullptr;
 };
 

@@ -1,19 +1,22 @@
 #include "widgets/buttons/ButtonSimple.h"
 
-#include "media/pictures/GraphicTools.h"
+#include "display/scene/Shape.h"
 
 namespace widgets {
 
 ButtonSimple::ButtonSimple(Symbol symbol, std::string name) {
-    constexpr double MARGIN = (SIZE - Pictogram::DEFAULT_SIZE) / 2;
+    constexpr double INSET = (GLYPH.width - Pictogram::DEFAULT_SIZE) / 2;
     setName(std::move(name));
     setUseHandCursor(true);
-    addChild(media::GraphicTools::getRectangle(SIZE, SIZE, {display::BLACK, 0}));
+    setHitArea(GLYPH);
 
-    auto& pictogram = add<Pictogram>(symbol);
-    pictogram.setPosition(MARGIN, MARGIN);
-    on(display::Pointer::RollOver, [&pictogram](auto&) { pictogram.setTint(media::GraphicTools::COLOR_AMBER); });
-    on(display::Pointer::RollOut, [&pictogram](auto&) { pictogram.setTint(std::nullopt); });
+    // The field of the glyph is clear: the button has no background.
+    auto& glyph =
+        add<display::Shape>(display::Rect{0, 0, GLYPH.width, GLYPH.height}, display::Color{display::BLACK, 0});
+    glyph.setName("glyph");
+    glyph.setPosition(GLYPH.topLeft());
+    glyph.setTouchable(false);
+    add<Pictogram>(symbol).setPosition(GLYPH.x + INSET, GLYPH.y + INSET);
 }
 
 void ButtonSimple::setOn(bool on) {

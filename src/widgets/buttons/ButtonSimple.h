@@ -5,11 +5,13 @@
 
 namespace widgets {
 
-/// A button that is only a pictogram, in the middle of a square of `SIZE`. It is opaque while on and half transparent
-/// while off; its owner switches it.
+/// A button that is only a pictogram, in the field `GLYPH`. It is opaque while on and half transparent while off; its
+/// owner switches it.
 class ButtonSimple : public display::Container {
 public:
-    static constexpr double SIZE = 40;
+    static constexpr display::Rect GLYPH{8, 8, 32, 32};
+    /// From the origin to the far corner of the glyph's field.
+    static constexpr double SIZE = GLYPH.right();
 
     ButtonSimple(Symbol symbol, std::string name);
 

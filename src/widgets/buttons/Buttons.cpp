@@ -27,11 +27,6 @@ ButtonLook dialogButton(std::string name, std::string_view key) {
     return {.name = std::move(name), .label = capitals(key), .width = 160, .style = "button-caption-larger"};
 }
 
-ButtonLook accented(ButtonLook look) {
-    look.accent = true;
-    return look;
-}
-
 } // namespace
 
 MainMenuButtonStart::MainMenuButtonStart()
@@ -40,8 +35,7 @@ MainMenuButtonStart::MainMenuButtonStart()
                      .width = 250,
                      .height = 50,
                      .style = "button-caption-largest",
-                     .accent = true,
-                     .background = {0x424959}}) {}
+                     .background = display::Color::fromArgb(0xFF424959)}) {}
 
 ButtonAchievements::ButtonAchievements()
     : ButtonDefault(navigationButton("btnAchiev", Resources::getText("ACHIEVEMENTS"), 125, "btnAchiev")) {}
@@ -59,16 +53,16 @@ void ButtonUpgrades::UpdateSkillsCount(int stars) {
 
 ButtonReset::ButtonReset() : ButtonDefault({.name = "btnReset", .label = capitals("RESET")}) {}
 
-ButtonDone::ButtonDone() : ButtonDefault(accented(navigationButton("btnDone", capitals("DONE"), 100))) {}
+ButtonDone::ButtonDone() : ButtonDefault(navigationButton("btnDone", capitals("DONE"), 100)) {}
 
-ButtonOK::ButtonOK() : ButtonDefault(accented({.name = "btnOK", .label = capitals("OK")})) {}
+ButtonOK::ButtonOK() : ButtonDefault({.name = "btnOK", .label = capitals("OK")}) {}
 
 ButtonLaunch::ButtonLaunch()
-    : ButtonDefault(accented({.name = "btnlaunch", .label = capitals("LAUNCH"), .style = "button-caption-larger"})) {}
+    : ButtonDefault({.name = "btnlaunch", .label = capitals("LAUNCH"), .style = "button-caption-larger"}) {}
 
-ButtonResume::ButtonResume() : ButtonDefault(accented(dialogButton("btnresume", "RETURN"))) {}
+ButtonResume::ButtonResume() : ButtonDefault(dialogButton("btnresume", "RETURN")) {}
 
-ButtonContinue::ButtonContinue() : ButtonDefault(accented(dialogButton("btncontinue", "CONTINUE"))) {}
+ButtonContinue::ButtonContinue() : ButtonDefault(dialogButton("btncontinue", "CONTINUE")) {}
 
 ButtonQuit::ButtonQuit() : ButtonDefault(dialogButton("btnquit", "QUIT")) {}
 

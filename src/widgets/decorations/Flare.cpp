@@ -23,10 +23,13 @@ std::unique_ptr<display::Shape> makeStreak(display::Point direction) {
 
 Flare::Flare(double frameWidth, double frameHeight, double intervalSeconds, double length)
     : _frame{frameWidth, frameHeight}, _interval(intervalSeconds), _length(length), _pause(FIRST_PAUSE_SECONDS) {
+    setName("flare");
     setTouchable(false);
     setScrollRect(display::Rect{0, 0, frameWidth, frameHeight});
     _across = &addChild(makeStreak({length, 0}));
+    _across->setName("across");
     _down = &addChild(makeStreak({0, length}));
+    _down->setName("down");
     everyFrame([this](double) { advance(); });
 }
 

@@ -4,10 +4,14 @@
 
 namespace widgets {
 
-/// The backdrop of the menus and of every dialog: a picture under a fine grid. Its size is a box, not a scale: the
-/// picture is cropped to cover it and the grid keeps its pitch, so children are placed in plain points.
+/// The backdrop of the menus and of every dialog: a picture of the logical size 800 x 500, under a fine grid. Its size
+/// is a box, not a scale: the picture is stretched by width / 800 and height / 500, while the grid keeps its pitch, so
+/// children are placed in plain points.
 class MainBackground : public display::Container {
 public:
+    static constexpr double NORMAL_WIDTH = 800;
+    static constexpr double NORMAL_HEIGHT = 500;
+
     MainBackground(double width, double height);
 
     [[nodiscard]] double width() const override { return _size.x; }

@@ -24,7 +24,7 @@ constexpr double RAY_LOW_SCALE = 0.82;
 constexpr double RAY_MIN_PERIOD_SECONDS = 3;
 
 constexpr double CORE_RADIUS = 30;
-constexpr double HALO_RADIUS = 70;
+constexpr display::Glow CORE_GLOW{.alpha = 1, .blur = 80, .strength = 3, .quality = 1};
 constexpr double CORE_LOW_SCALE = 0.3;
 constexpr double CORE_PERIOD_SECONDS = 10;
 
@@ -32,8 +32,8 @@ constexpr double RISING_SECONDS = 0.15;
 constexpr double FANNING_SECONDS = 0.15;
 constexpr double SETTLING_SECONDS = 0.45;
 
-Paint fadingLight(double radiusX, double radiusY, double alpha = 1) {
-    return Paint::radial({}, radiusX, radiusY, {{0, {WHITE, alpha}}, {1, {WHITE, 0}}});
+Paint fadingLight(double radiusX, double radiusY) {
+    return Paint::radial({}, radiusX, radiusY, {{0, {WHITE, 1}}, {1, {WHITE, 0}}});
 }
 
 void pulse(display::DisplayObject& object, double periodSeconds, double lowScale) {
@@ -47,9 +47,9 @@ void pulse(display::DisplayObject& object, double periodSeconds, double lowScale
 
 std::unique_ptr<Shape> makeCore() {
     auto core = std::make_unique<Shape>();
-    // A painted halo, as a blur would have to be redone on every frame of the pulse.
-    core->fill(Path::circle({}, HALO_RADIUS), fadingLight(HALO_RADIUS, HALO_RADIUS, 0.45));
+    core->setName("glow");
     core->fill(Path::circle({}, CORE_RADIUS), fadingLight(CORE_RADIUS, CORE_RADIUS));
+    core->setGlow(CORE_GLOW);
     core->setScale(0);
     core->tween(RISING_SECONDS).scale(2).ease(Ease::OutCubic).onComplete([&core = *core] {
         core.tween(SETTLING_SECONDS).scale(CORE_LOW_SCALE).ease(Ease::InOutSine).onComplete([&core] {
@@ -62,6 +62,10 @@ std::unique_ptr<Shape> makeCore() {
 } // namespace
 
 Shining::Shining() : _rays(add<Container>()) {
+    setName("shining");
+    _rays.setName("rays");
+    // Where rays overlap near the centre, they blend as one picture.
+    _rays.setGroupOpacity(true);
     setTouchable(false);
     addChildAt(makeCore(), 0);
 

@@ -1,5 +1,6 @@
 #include "widgets/descriptions/UnitDescription.h"
 
+#include "base/Error.h"
 #include "data/Resources.h"
 #include "progress/GameState.h"
 #include "widgets/descriptions/NumberFormat.h"
@@ -11,8 +12,19 @@ namespace widgets {
 using data::Resources;
 using data::Skill;
 
-UnitDescription::UnitDescription(std::string_view code, int net)
-    : _unit(Resources::getInstance().tables().getUnitInfo(code)), _unitNet(net) {}
+namespace {
+
+const data::UnitInfo& unitOf(std::string_view code) {
+    const auto& units = Resources::getInstance().tables().units();
+    const auto unit = units.find(code);
+    if (unit == units.end())
+        throw base::Error("There are no units #{}", code);
+    return unit->second;
+}
+
+} // namespace
+
+UnitDescription::UnitDescription(std::string_view code, int net) : _unit(unitOf(code)), _unitNet(net) {}
 
 std::string UnitDescription::unitname() const {
     return Resources::getText(_unit.code + "NAME");

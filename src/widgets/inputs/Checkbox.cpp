@@ -11,20 +11,29 @@ namespace {
 constexpr double SWITCH_SECONDS = 0.3;
 constexpr double INSET = 2;
 constexpr double KNOB_WIDTH = 16;
-constexpr double KNOB_ON_X = Checkbox::WIDTH - INSET - KNOB_WIDTH;
+constexpr double KNOB_HEIGHT = 18;
+constexpr double KNOB_ON_X = 32;
+constexpr display::Point LABEL_SIZE{34, 18};
+constexpr display::Point ON_LABEL_PLACE{2, 1};
+constexpr display::Point OFF_LABEL_PLACE{15, 1};
 constexpr double OFF_ALPHA = 0.5;
 constexpr display::Glow ON_GLOW{.alpha = 0.75, .blur = 3, .strength = 2, .quality = 2};
 
 } // namespace
 
 Checkbox::Checkbox(bool value) : _value(value), _parts(&add<Container>()) {
-    using namespace media::GraphicTools;
     setHitArea(display::Rect{0, 0, WIDTH, HEIGHT});
     setUseHandCursor(true);
-    _parts->addChild(getFrame(WIDTH - 2, HEIGHT - 2, 1, {display::WHITE}));
-    _onLabel = &addLabel("SWON", INSET);
-    _offLabel = &addLabel("SWOFF", INSET + KNOB_WIDTH);
-    _knob = &_parts->addChild(getRectangle(KNOB_WIDTH, HEIGHT - 2 * INSET, {display::WHITE}));
+    // The outline's pixels lie within the frame's box.
+    auto& frame = _parts->add<display::Shape>();
+    frame.strokeRect({0.5, 0.5, WIDTH - 1, HEIGHT - 1}, 1, display::WHITE);
+    frame.setName("frame");
+    _onLabel = &addLabel("SWON", ON_LABEL_PLACE);
+    _onLabel->setName("on");
+    _offLabel = &addLabel("SWOFF", OFF_LABEL_PLACE);
+    _offLabel->setName("off");
+    _knob = &_parts->addChild(media::GraphicTools::getRectangle(KNOB_WIDTH, KNOB_HEIGHT, {display::WHITE}));
+    _knob->setName("knob");
     _knob->setY(INSET);
 
     showState();
@@ -39,9 +48,9 @@ void Checkbox::setValue(bool value) {
     valueChanged.emit(value);
 }
 
-display::DisplayObject& Checkbox::addLabel(std::string_view key, double x) {
+display::DisplayObject& Checkbox::addLabel(std::string_view key, display::Point place) {
     return _parts->add<media::SmartTextField>(base::utf8::toUpper(data::Resources::getText(key)), "checkbox")
-        .fitLineInto({x, 0, KNOB_ON_X - INSET, HEIGHT});
+        .fitLineInto({place.x, place.y, LABEL_SIZE.x, LABEL_SIZE.y});
 }
 
 void Checkbox::showState() {
@@ -58,7 +67,12 @@ void Checkbox::showState() {
     show(*_knob, _value ? KNOB_ON_X : INSET, 1, glow);
     show(*_onLabel, _onLabel->x(), _value ? 1 : 0, glow);
     show(*_offLabel, _offLabel->x(), _value ? 0 : 1, display::NO_GLOW);
-    show(*_parts, 0, _value ? 1 : OFF_ALPHA, display::NO_GLOW);
+    // The whole switch, its parts included, dims while off.
+    const double alpha = _value ? 1 : OFF_ALPHA;
+    if (onStage())
+        tween(SWITCH_SECONDS).alpha(alpha).ease(display::Ease::OutCubic);
+    else
+        setAlpha(alpha);
 }
 
 } // namespace widgets

@@ -4,11 +4,13 @@
 
 namespace widgets {
 
-/// An on/off switch with a sliding knob.
+/// An on/off switch with a sliding knob: the knob covers the right end and the "on" label shows while on; the knob
+/// covers the left end, the "off" label shows and the whole switch is dimmed while off. Its parts are named "frame",
+/// "knob", "on" and "off".
 class Checkbox : public display::Container {
 public:
-    static constexpr double WIDTH = 50;
-    static constexpr double HEIGHT = 22;
+    static constexpr double WIDTH = 49;
+    static constexpr double HEIGHT = 21;
 
     explicit Checkbox(bool value = false);
 
@@ -19,7 +21,7 @@ public:
     base::Signal<bool> valueChanged;
 
 private:
-    DisplayObject& addLabel(std::string_view key, double x);
+    DisplayObject& addLabel(std::string_view key, display::Point place);
     void showState();
 
     bool _value;

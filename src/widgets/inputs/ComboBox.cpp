@@ -46,11 +46,13 @@ void ComboBox::addSelectedCell() {
     cell.addChild(getPanel({0, 0, _cellWidth, CELL_HEIGHT}, CELL_COLOR));
     _caption =
         &cell.add<SmartTextField>("", STYLE).fitLineInto({CAPTION_MARGIN, 0, arrowX - 2 * CAPTION_MARGIN, CELL_HEIGHT});
-    cell.addChild(getPanel({arrowX, 0, ARROW_SIZE, ARROW_SIZE}, CELL_COLOR))
-        .fill(display::Path::polygon({{0.3 * ARROW_SIZE, 0.3 * ARROW_SIZE},
-                                      {0.7 * ARROW_SIZE, 0.3 * ARROW_SIZE},
-                                      {0.5 * ARROW_SIZE, 0.7 * ARROW_SIZE}}),
-              _caption->format().color);
+    _caption->setName("caption");
+    auto& arrow = cell.addChild(getPanel({arrowX, 0, ARROW_SIZE, ARROW_SIZE}, CELL_COLOR));
+    arrow.setName("arrow");
+    arrow.fill(display::Path::polygon({{0.3 * ARROW_SIZE, 0.3 * ARROW_SIZE},
+                                       {0.7 * ARROW_SIZE, 0.3 * ARROW_SIZE},
+                                       {0.5 * ARROW_SIZE, 0.7 * ARROW_SIZE}}),
+               _caption->format().color);
 
     cell.on(Pointer::Click, [this](display::PointerEvent& event) {
         event.stopPropagation();
@@ -66,6 +68,7 @@ void ComboBox::addOptionCell(std::size_t index) {
     cell.setY((CELL_HEIGHT - 1) * static_cast<double>(index + 1));
     cell.addChild(getPanel(box, CELL_COLOR));
     auto& caption = cell.add<SmartTextField>(_options[index].caption, STYLE).fitLineInto(box);
+    caption.setName("caption");
 
     const auto glowOn = [&](Pointer type, double seconds, const display::Glow& glow) {
         cell.on(type, [=, &caption](auto&) { caption.tween(seconds).glow(glow).ease(display::Ease::OutCubic); });

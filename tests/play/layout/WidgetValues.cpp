@@ -1,14 +1,525 @@
+#include "display/scene/Container.h"
+#include "display/text/TextField.h"
+#include "game/Game.h"
 #include "play/layout/LayoutTable.h"
+#include "world/World.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace layout {
+namespace {
 
-std::vector<Scene> widgetScenes(const Variant& /*variant*/) {
+const std::string BUTTONS = "menu buttons";
+const std::string SOUND = "sound panel";
+const std::string SWITCH = "switch";
+const std::string DROP_DOWN = "drop-down";
+const std::string BACKDROP = "backdrop";
+const std::string BURST = "win burst";
+const std::string FLARE = "dialog light streak";
+
+constexpr std::uint32_t RING = 0x7F606F7E;
+constexpr std::uint32_t BUTTON_FILL = 0x39000000;
+
+/// One colour laid over another, as the screen composes them.
+std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
+    const auto part = [](std::uint32_t argb, int shift) { return (argb >> shift & 0xFF) / 255.0; };
+    const double topAlpha = part(top, 24);
+    const double bottomAlpha = part(bottom, 24) * (1 - topAlpha);
+    const double alpha = topAlpha + bottomAlpha;
+    std::uint32_t argb = static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24;
+    for (const int shift : {16, 8, 0}) {
+        const double value = (part(top, shift) * topAlpha + part(bottom, shift) * bottomAlpha) / alpha;
+        argb |= static_cast<std::uint32_t>(std::lround(value * 255)) << shift;
+    }
+    return argb;
+}
+
+Row fixedText(const std::string& subject, const std::string& object, const std::string& path, std::string expected) {
+    return text(subject, object + ": text", std::move(expected), fmt::format("the text of \"{}\"", path),
+                [=](Probe& probe) { return probe.text(path); });
+}
+
+std::vector<Row> position(const std::string& subject, const std::string& object, const std::string& path,
+                          display::Point expected) {
+    const std::string how = fmt::format("the position of \"{}\" in its parent", path);
+    return {number(subject, object + ": x", expected.x, 0.01, how, [=](Probe& probe) { return probe.get(path).x(); }),
+            number(subject, object + ": y", expected.y, 0.01, how, [=](Probe& probe) { return probe.get(path).y(); })};
+}
+
+Row handCursor(const std::string& subject, const std::string& object, const std::string& path) {
+    return number(subject, object + ": hand cursor", 1, 0, fmt::format("whether \"{}\" shows the hand cursor", path),
+                  [=](Probe& probe) { return probe.get(path).useHandCursor() ? 1.0 : 0.0; });
+}
+
+Row glowRow(const std::string& subject, const std::string& object, const std::string& path, const char* property,
+            double expected, double display::Glow::*member) {
+    return number(subject, fmt::format("{}: glow {}", object, property), expected, 0.01,
+                  fmt::format("the glow of \"{}\"", path),
+                  [=](Probe& probe) { return probe.get(path).glow().*member; });
+}
+
+std::vector<Row> glowRows(const std::string& subject, const std::string& object, const std::string& path,
+                          const display::Glow& glow) {
+    return {glowRow(subject, object, path, "opacity", glow.alpha, &display::Glow::alpha),
+            glowRow(subject, object, path, "blur", glow.blur, &display::Glow::blur),
+            glowRow(subject, object, path, "strength", glow.strength, &display::Glow::strength),
+            number(subject, object + ": glow quality", glow.quality, 0, fmt::format("the glow of \"{}\"", path),
+                   [=](Probe& probe) { return static_cast<double>(probe.get(path).glow().quality); })};
+}
+
+struct ButtonCase {
+    std::string object;
+    std::string path;
+    display::Point size;
+    std::uint32_t fill = BUTTON_FILL;
+    bool icon = false;
+    /// Empty where the caption is not a text that is quoted.
+    std::string english{};
+    std::string russian{};
+};
+
+/// Size, ring, fill, icon and caption of a captioned button.
+std::vector<Row> buttonRows(const ButtonCase& button, bool russian) {
+    constexpr double ICON_SIZE = 18;
+    const std::string& path = button.path;
+    const auto [width, height] = button.size;
+    std::vector<Row> rows = boxRows(BUTTONS, button.object, path, {-1, -1, width, height}, 0.5);
+    rows.push_back(paintRow(BUTTONS, button.object + ": ring", path, {0.5, height / 2}, RING));
+    rows.push_back(paintRow(BUTTONS, button.object + ": ring, top", path, {width / 2, 0.5}, RING));
+    rows.push_back(paintRow(BUTTONS, button.object + ": fill", path, {3, height / 2}, button.fill));
+    rows.push_back(handCursor(BUTTONS, button.object, path));
+    double iconRight = 0;
+    if (button.icon) {
+        const double margin = (height - ICON_SIZE) / 2;
+        add(rows, boxRows(BUTTONS, button.object + " icon", path + "/icon", {margin, margin, ICON_SIZE, ICON_SIZE}, 0.5,
+                          path));
+        iconRight = margin + ICON_SIZE;
+    }
+    const std::string caption = path + "/caption";
+    rows.push_back(number(BUTTONS, button.object + ": caption's middle", (iconRight + width) / 2, 0.5,
+                          "the middle of the bounds of \"" + caption + "\", between the icon and the right edge",
+                          [=](Probe& probe) { return probe.box(caption, path).center().x; }));
+    rows.push_back(number(BUTTONS, button.object + ": caption's top", 0, 0.01,
+                          "the top of \"" + caption + "\" less (height - 2 - its height, cut to a whole number) / 2",
+                          [=](Probe& probe) {
+                              const auto& field = probe.get<display::TextField>(caption);
+                              return field.y() - std::trunc(height - 2 - field.textHeight()) / 2;
+                          }));
+    if (!button.english.empty())
+        rows.push_back(
+            fixedText(BUTTONS, button.object + " caption", caption, russian ? button.russian : button.english));
+    return rows;
+}
+
+std::vector<Row> buttonRows(const std::vector<ButtonCase>& buttons, bool russian) {
+    std::vector<Row> rows;
+    for (const ButtonCase& button : buttons)
+        add(rows, buttonRows(button, russian));
+    return rows;
+}
+
+/// A pictogram toggle: its place in its owner, its glyph's field, and whether it is on.
+std::vector<Row> toggleRows(const std::string& subject, const std::string& object, const std::string& path,
+                            std::optional<display::Point> place, double alpha) {
+    std::vector<Row> rows;
+    if (place)
+        add(rows, position(subject, object, path, *place));
+    add(rows, boxRows(subject, object + " glyph's field", path + "/glyph", {8, 8, 32, 32}, 0.01, path));
+    rows.push_back(alphaRow(subject, object, path, alpha));
+    rows.push_back(handCursor(subject, object, path));
+    return rows;
+}
+
+std::vector<Row> soundPanelRows(double effectsAlpha) {
+    std::vector<Row> rows = boxRows(SOUND, "bar", "sound/bar", {0, 0, 101, 42}, 0.5, "sound");
+    rows.push_back(paintRow(SOUND, "bar: fill", "sound/bar", {60, 20}, 0x500E101A));
+    rows.push_back(paintRow(SOUND, "bar: fill beside the slant", "sound/bar", {12, 12}, 0x500E101A));
+    rows.push_back(paintRow(SOUND, "bar: corner cut away", "sound/bar", {3, 38}, 0));
+    rows.push_back(paintRow(SOUND, "bar: outline, top", "sound/bar", {60, 0.5}, over(0x80606F7E, 0x500E101A)));
+    rows.push_back(paintRow(SOUND, "bar: outline, right", "sound/bar", {100.5, 20}, over(0x80606F7E, 0x500E101A)));
+    add(rows, toggleRows(SOUND, "effects toggle", "sound/btnSound", display::Point{13, 0}, effectsAlpha));
+    add(rows, toggleRows(SOUND, "music toggle", "sound/btnMusic", display::Point{50, 0}, 1));
+    return rows;
+}
+
+std::vector<Row> switchRows(const std::string& path, bool on) {
+    const std::string state = on ? "switch on" : "switch off";
+    std::vector<Row> rows = boxRows(SWITCH, state + " frame", path + "/frame", {0, 0, 49, 21}, 0.01, path);
+    rows.push_back(paintRow(SWITCH, state + " frame: outline", path + "/frame", {0.5, 10.5}, 0xFFFFFFFF));
+    rows.push_back(paintRow(SWITCH, state + " frame: outline, bottom", path + "/frame", {24.5, 20.5}, 0xFFFFFFFF));
+    rows.push_back(paintRow(SWITCH, state + " frame: fill", path + "/frame", {24.5, 10.5}, 0));
+    add(rows, boxRows(SWITCH, state + " knob", path + "/knob", {on ? 32.0 : 2.0, 2, 16, 18}, 0.01, path));
+    rows.push_back(paintRow(SWITCH, state + " knob: fill", path + "/knob", {8, 9}, 0xFFFFFFFF));
+    add(rows, boxRows(SWITCH, state + " \"on\" label", path + "/on", {2, 1, 34, 18}, 0.01, path));
+    add(rows, boxRows(SWITCH, state + " \"off\" label", path + "/off", {15, 1, 34, 18}, 0.01, path));
+    rows.push_back(fixedText(SWITCH, state + " \"on\" label", path + "/on", "ON"));
+    rows.push_back(fixedText(SWITCH, state + " \"off\" label", path + "/off", "OFF"));
+    rows.push_back(alphaRow(SWITCH, state, path, on ? 1 : 0.5));
+    rows.push_back(alphaRow(SWITCH, state + " knob", path + "/knob", 1));
+    rows.push_back(alphaRow(SWITCH, state + " \"on\" label", path + "/on", on ? 1 : 0));
+    rows.push_back(alphaRow(SWITCH, state + " \"off\" label", path + "/off", on ? 0 : 1));
+    const display::Glow glow = on ? display::Glow{.alpha = 0.75, .blur = 3, .strength = 2, .quality = 2}
+                                  : display::Glow{.alpha = 0, .blur = 0, .strength = 2, .quality = 2};
+    const auto glowAlphaBlur = [&](const std::string& object, const std::string& part) {
+        const std::string where = path + "/" + part;
+        rows.push_back(glowRow(SWITCH, state + " " + object, where, "opacity", glow.alpha, &display::Glow::alpha));
+        rows.push_back(glowRow(SWITCH, state + " " + object, where, "blur", glow.blur, &display::Glow::blur));
+        if (on) {
+            rows.push_back(
+                glowRow(SWITCH, state + " " + object, where, "strength", glow.strength, &display::Glow::strength));
+            rows.push_back(number(SWITCH, state + " " + object + ": glow quality", glow.quality, 0,
+                                  fmt::format("the glow of \"{}\"", where),
+                                  [=](Probe& probe) { return static_cast<double>(probe.get(where).glow().quality); }));
+        }
+    };
+    glowAlphaBlur("knob", "knob");
+    glowAlphaBlur("\"on\" label", "on");
+    rows.push_back(handCursor(SWITCH, state, path));
+    return rows;
+}
+
+std::vector<Row> backdropRows(const std::string& where, const std::string& path) {
+    const auto stretch = [=](const char* axis, double (display::DisplayObject::*scale)() const,
+                             double (display::DisplayObject::*size)() const, double normal) {
+        return number(
+            BACKDROP, fmt::format("{}: picture's {} scale, less its size / {}", where, axis, normal), 0, 0.001,
+            fmt::format("the scale of \"{}/picture\" and the size of \"{}\"", path, path),
+            [=](Probe& probe) { return (probe.get(path + "/picture").*scale)() - (probe.get(path).*size)() / normal; });
+    };
+    std::vector<Row> rows{stretch("horizontal", &display::DisplayObject::scaleX, &display::DisplayObject::width, 800),
+                          stretch("vertical", &display::DisplayObject::scaleY, &display::DisplayObject::height, 500)};
+    rows.push_back(
+        number(BACKDROP, where + ": grid's width, less the backdrop's", 0, 0.01,
+               fmt::format("the bounds of \"{}/grid\" and the width of \"{}\"", path, path),
+               [=](Probe& probe) { return probe.box(path + "/grid", path).width - probe.get(path).width(); }));
+    rows.push_back(
+        number(BACKDROP, where + ": grid's height, less the backdrop's", 0, 0.01,
+               fmt::format("the bounds of \"{}/grid\" and the height of \"{}\"", path, path),
+               [=](Probe& probe) { return probe.box(path + "/grid", path).height - probe.get(path).height(); }));
+    return rows;
+}
+
+std::vector<Row> dropDownRows(bool opened) {
+    constexpr double CELL_WIDTH = 133;
+    constexpr double CELL_HEIGHT = 33;
+    constexpr std::uint32_t CELL_FILL = 0xA0000000;
+    const std::string box = "difficulty";
+    const std::string selected = box + "/selected";
+    std::vector<Row> rows = boxRows(DROP_DOWN, "selected cell", selected, {0, 0, CELL_WIDTH, CELL_HEIGHT}, 0.5, box);
+    rows.push_back(paintRow(DROP_DOWN, "selected cell: ring", selected, {0.5, 16}, RING));
+    rows.push_back(paintRow(DROP_DOWN, "selected cell: fill", selected, {3, 4}, CELL_FILL));
+    const std::string arrow = selected + "/arrow";
+    add(rows,
+        boxRows(DROP_DOWN, "arrow box", arrow, {CELL_WIDTH - CELL_HEIGHT, 0, CELL_HEIGHT, CELL_HEIGHT}, 0.5, box));
+    rows.push_back(paintRow(DROP_DOWN, "arrow box: ring", arrow, {0.5, 16}, RING));
+    rows.push_back(paintRow(DROP_DOWN, "arrow box: fill", arrow, {4, 28}, CELL_FILL));
+    rows.push_back(paintRow(DROP_DOWN, "arrow: fill", arrow, {16.5, 14}, 0xFFFFFFFF));
+    rows.push_back(paintRow(DROP_DOWN, "arrow: beside its point", arrow, {11, 21}, CELL_FILL));
+    rows.push_back(number(DROP_DOWN, "selected caption's middle", (CELL_WIDTH - CELL_HEIGHT) / 2, 0.5,
+                          "the middle of \"" + selected + "/caption\" in the cell",
+                          [=](Probe& probe) { return probe.box(selected + "/caption", selected).center().x; }));
+    rows.push_back(number(DROP_DOWN, "selected caption's middle, down", CELL_HEIGHT / 2, 1,
+                          "the middle of \"" + selected + "/caption\" in the cell",
+                          [=](Probe& probe) { return probe.box(selected + "/caption", selected).center().y; }));
+    rows.push_back(handCursor(DROP_DOWN, "list", box));
+    if (!opened) {
+        rows.push_back(number(DROP_DOWN, "closed list: option cells shown", 0, 0, "whether \"difficulty/opt0\" shows",
+                              [](Probe& probe) { return probe.has("difficulty/opt0") ? 1.0 : 0.0; }));
+        return rows;
+    }
+    for (int option = 0; option < 3; ++option) {
+        const std::string cell = fmt::format("{}/opt{}", box, option);
+        const std::string object = fmt::format("option {} cell", option);
+        add(rows, boxRows(DROP_DOWN, object, cell, {0, 32.0 * (option + 1), CELL_WIDTH, CELL_HEIGHT}, 0.5, box));
+        rows.push_back(paintRow(DROP_DOWN, object + ": fill", cell, {3, 4}, CELL_FILL));
+        rows.push_back(number(DROP_DOWN, object + ": caption's middle", CELL_WIDTH / 2, 0.5,
+                              "the middle of \"" + cell + "/caption\" in the cell",
+                              [=](Probe& probe) { return probe.box(cell + "/caption", cell).center().x; }));
+    }
+    rows.push_back(paintRow(DROP_DOWN, "option 0 cell: ring", box + "/opt0", {0.5, 16}, RING));
+    add(rows, glowRows(DROP_DOWN, "caption under the pointer", box + "/opt1/caption",
+                       {.alpha = 0.5, .blur = 6, .strength = 1, .quality = 2}));
+    rows.push_back(glowRow(DROP_DOWN, "caption not under the pointer", box + "/opt2/caption", "opacity", 0,
+                           &display::Glow::alpha));
+    return rows;
+}
+
+std::vector<Row> burstRows() {
+    std::vector<Row> rows =
+        glowRows(BURST, "central glow", "shining/glow", {.alpha = 1, .blur = 80, .strength = 3, .quality = 1});
+    rows.push_back(number(BURST, "central glow: radius", 30, 0.5, "half the width of \"shining/glow\" unscaled",
+                          [](Probe& probe) { return probe.get("shining/glow").localBounds().width / 2; }));
+    rows.push_back(number(BURST, "central glow: scale between 0.6 s and 5.6 s", 0.3, 0.01,
+                          "the scale of \"shining/glow\" about 2 s after the burst began",
+                          [](Probe& probe) { return probe.get("shining/glow").scaleX(); }));
+    rows.push_back(alphaRow(BURST, "rays", "shining/rays", 0.5));
+    rows.push_back(number(BURST, "rays: count", 30, 0, "the children of \"shining/rays\"", [](Probe& probe) {
+        return static_cast<double>(probe.get<display::Container>("shining/rays").numChildren());
+    }));
+    rows.push_back(number(BURST, "rays: length", 90, 0.5, "the height of the first ray unscaled", [](Probe& probe) {
+        return probe.get<display::Container>("shining/rays").childAt(0).localBounds().height;
+    }));
+    rows.push_back(number(BURST, "rays: width", 12, 0.5, "the width of the first ray unscaled", [](Probe& probe) {
+        return probe.get<display::Container>("shining/rays").childAt(0).localBounds().width;
+    }));
+    for (const auto& [ray, degrees] : {std::pair{0, 6.0}, {14, 174.0}, {15, -174.0}, {29, -6.0}})
+        rows.push_back(number(BURST, fmt::format("ray {}: angle in degrees", ray), degrees, 0.01,
+                              "the rotation of that ray", [ray](Probe& probe) {
+                                  const auto& rays = probe.get<display::Container>("shining/rays");
+                                  return rays.childAt(static_cast<std::size_t>(ray)).rotation() * 180 /
+                                         std::numbers::pi;
+                              }));
+    return rows;
+}
+
+/// On the game's clock.
+double& menuOpenedAt() {
+    static double seconds = 0;
+    return seconds;
+}
+
+void openBattle(Probe& probe) {
+    probe.game.launch({.levelnumber = 1});
+    probe.game.dismissOverlays();
+}
+
+void openPauseMenu(Probe& probe) {
+    openBattle(probe);
+    probe.game.tap("btnconfig");
+    probe.game.await("settings");
+    probe.wait(1);
+}
+
+void openBriefing(Probe& probe) {
+    probe.game.openMap();
+    probe.game.tap("lvlpreview1");
+    probe.game.await("btnlaunch");
+    probe.wait(1);
+}
+
+} // namespace
+
+std::vector<Scene> widgetScenes(const Variant& variant) {
+    const bool russian = variant.russian();
     Scene title{.name = "title screen", .open = [](Probe&) {}};
-    const std::string buttons = "menu buttons";
-    add(title.rows, boxRows(buttons, "Start button", "startbtn", {-1, -1, 250, 50}, 0.5));
-    title.rows.push_back(paintRow(buttons, "Start button: fill", "startbtn", {125, 25}, 0xFF424959));
-    title.rows.push_back(paintRow(buttons, "Start button: ring", "startbtn", {0.5, 25}, 0x7F606F7E));
-    return {title};
+    add(title.rows, buttonRows({.object = "Start button",
+                                .path = "startbtn",
+                                .size = {250, 50},
+                                .fill = 0xFF424959,
+                                .english = "Start",
+                                .russian = "Старт"},
+                               russian));
+    add(title.rows, soundPanelRows(1));
+
+    Scene titleMuted{.name = "title screen, effects switched off", .open = [](Probe& probe) {
+                         probe.game.tap("btnSound");
+                         probe.wait(0.5);
+                     }};
+    add(titleMuted.rows, toggleRows(SOUND, "effects toggle, off", "sound/btnSound", std::nullopt, 0.5));
+    titleMuted.rows.push_back(alphaRow(SOUND, "music toggle, still on", "sound/btnMusic", 1));
+
+    Scene map{.name = "level map",
+              .open =
+                  [](Probe& probe) {
+                      probe.game.openMap();
+                      probe.wait(1);
+                  },
+              .followsSize = true};
+    add(map.rows, buttonRows({{.object = "Achievements button",
+                               .path = "btnAchiev",
+                               .size = {125, 32},
+                               .icon = true,
+                               .english = "Achievements",
+                               .russian = "Достижения"},
+                              {.object = "Back button",
+                               .path = "btnBack",
+                               .size = {75, 32},
+                               .icon = true,
+                               .english = "Back",
+                               .russian = "Назад"},
+                              {.object = "Upgrades button",
+                               .path = "btnUpgrades",
+                               .size = {130, 32},
+                               .icon = true,
+                               .english = "Upgrades",
+                               .russian = "Улучшения"},
+                              {.object = "Help button", .path = "btnHelp", .size = {41, 32}}},
+                             russian));
+    map.rows.push_back(fixedText(BUTTONS, "Help button caption", "btnHelp/caption", "?"));
+    add(map.rows, soundPanelRows(1));
+    add(map.rows, backdropRows("menus", "screensBG"));
+
+    Scene skills{.name = "skill tree",
+                 .open =
+                     [](Probe& probe) {
+                         probe.game.openMap();
+                         probe.game.tap("btnUpgrades");
+                         probe.game.await("btnDone");
+                         probe.wait(1);
+                     },
+                 .followsSize = true};
+    add(skills.rows,
+        buttonRows(
+            {{.object = "Reset button", .path = "btnReset", .size = {100, 32}, .english = "RESET", .russian = "СБРОС"},
+             {.object = "Done button", .path = "btnDone", .size = {100, 32}, .english = "DONE", .russian = "ПРИНЯТЬ"}},
+            russian));
+
+    Scene briefing{.name = "briefing", .open = openBriefing, .followsSize = true};
+    add(briefing.rows, buttonRows({.object = "Launch button",
+                                   .path = "btnlaunch",
+                                   .size = {100, 32},
+                                   .english = "LAUNCH",
+                                   .russian = "НАЧАТЬ"},
+                                  russian));
+    add(briefing.rows, dropDownRows(false));
+
+    Scene briefingList{.name = "briefing, difficulty list open", .open = [](Probe& probe) {
+                           openBriefing(probe);
+                           probe.game.click(probe.get("difficulty/selected"));
+                           probe.game.moveTo(probe.get("difficulty/opt1").stageBounds().center());
+                           probe.wait(0.5);
+                       }};
+    add(briefingList.rows, dropDownRows(true));
+
+    Scene pause{.name = "pause menu", .open = openPauseMenu, .followsSize = true};
+    add(pause.rows, buttonRows({{.object = "Return button",
+                                 .path = "settings/btnresume",
+                                 .size = {160, 32},
+                                 .english = "RETURN",
+                                 .russian = "ВЕРНУТЬСЯ"},
+                                {.object = "Quit button",
+                                 .path = "settings/btnquit",
+                                 .size = {160, 32},
+                                 .english = "QUIT",
+                                 .russian = "ВЫЙТИ"},
+                                {.object = "Restart button",
+                                 .path = "settings/btnrestart",
+                                 .size = {160, 32},
+                                 .english = "RESTART",
+                                 .russian = "ПЕРЕИГРАТЬ"}},
+                               russian));
+    // The music starts on, so its switch shows the on state; a tap shows the other.
+    add(pause.rows, switchRows("settings/switcher0", true));
+    add(pause.rows, backdropRows("dialogs", "settings/backdrop"));
+
+    Scene pauseSwitched{.name = "pause menu, music switched off", .open = [](Probe& probe) {
+                            openPauseMenu(probe);
+                            probe.game.click(probe.get("settings/switcher0"));
+                            // The click took one tick of its own.
+                            probe.wait(0.15 - 1.0 / 60);
+                        }};
+    pauseSwitched.rows.push_back(number(SWITCH, "knob half-way through its 0.3 s", 32 - 30 * (1 - std::pow(0.5, 3)),
+                                        0.6, "the knob's x 0.15 s after the tap, easing out by the cube",
+                                        [](Probe& probe) {
+                                            const double x = probe.get("settings/switcher0/knob").x();
+                                            probe.wait(0.5);
+                                            return x;
+                                        }));
+    add(pauseSwitched.rows, switchRows("settings/switcher0", false));
+
+    Scene lose{.name = "lose dialog",
+               .open =
+                   [](Probe& probe) {
+                       openBattle(probe);
+                       probe.game.tap("btnplay");
+                       support::GameHarness::game().world().setGuard(0);
+                       probe.game.await("gamelose");
+                       probe.wait(2);
+                   },
+               .followsSize = true};
+    add(lose.rows, buttonRows({{.object = "Quit button, lose dialog",
+                                .path = "gamelose/btnquit",
+                                .size = {160, 32},
+                                .english = "QUIT",
+                                .russian = "ВЫЙТИ"},
+                               {.object = "Restart button, lose dialog",
+                                .path = "gamelose/btnrestart",
+                                .size = {160, 32},
+                                .english = "RESTART",
+                                .russian = "ПЕРЕИГРАТЬ"}},
+                              russian));
+
+    Scene slots{.name = "save slots", .open = [](Probe& probe) {
+                    probe.game.tap("startbtn");
+                    probe.game.await("slotframe0");
+                    probe.wait(1);
+                }};
+    add(slots.rows, toggleRows(BUTTONS, "close toggle", "saveselect/Close", std::nullopt, 1));
+
+    // A slot in use can be cleared, after a confirmation.
+    Scene clearing{.name = "save slots, clearing one", .open = [](Probe& probe) {
+                       probe.game.openMap();
+                       probe.game.start();
+                       probe.game.tap("startbtn");
+                       probe.game.tap("slotclearbtn0");
+                       probe.game.await("confirmbtn");
+                       probe.wait(1);
+                   }};
+    add(clearing.rows, toggleRows(BUTTONS, "check toggle", "saveselect/confirmbtn", std::nullopt, 1));
+    add(clearing.rows, toggleRows(BUTTONS, "cancel toggle", "saveselect/closeclear", std::nullopt, 1));
+
+    // The first survival run sets a record, which its summary greets with the burst of rays.
+    Scene summary{.name = "survival summary after a record",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                          probe.game.dismissOverlays();
+                          probe.game.tap("btnplay");
+                          probe.wait(5);
+                          support::GameHarness::game().world().setGuard(0);
+                          probe.game.await("btncontinue");
+                          probe.wait(1);
+                      },
+                  .followsSize = true};
+    add(summary.rows, buttonRows({{.object = "Continue button",
+                                   .path = "gamewin/btncontinue",
+                                   .size = {160, 32},
+                                   .english = "CONTINUE",
+                                   .russian = "ПРОДОЛЖИТЬ"},
+                                  {.object = "Restart button, summary",
+                                   .path = "gamewin/btnrestart",
+                                   .size = {160, 32},
+                                   .english = "RESTART",
+                                   .russian = "ПЕРЕИГРАТЬ"}},
+                                 russian));
+    add(summary.rows, burstRows());
+
+    // Rows are read in turn, so each lets the time pass up to its own moment since the dialog came.
+    Scene glint{.name = "pause menu, its light streak",
+                .open =
+                    [](Probe& probe) {
+                        openBattle(probe);
+                        probe.game.tap("btnconfig");
+                        menuOpenedAt() = probe.game.clock().now();
+                    },
+                .followsSize = true};
+    const auto streakAt = [](double seconds, bool passing) {
+        return number(FLARE, fmt::format("streak {} at {} s", passing ? "passing" : "out of sight", seconds),
+                      passing ? 1 : 0, 0, "whether the streak along the top shows, that long after the menu opened",
+                      [seconds](Probe& probe) {
+                          const double since = probe.game.clock().now() - menuOpenedAt();
+                          probe.wait(seconds - since);
+                          return support::DisplayHarness::isShown(probe.get("settings/flare/across")) ? 1.0 : 0.0;
+                      });
+    };
+    glint.rows.push_back(streakAt(2.9, false));
+    glint.rows.push_back(streakAt(3.2, true));
+    add(glint.rows, boxRows(FLARE, "streak along the top", "settings/flare/across", {-1, 0, 150, 1}, 0.01));
+    add(glint.rows, boxRows(FLARE, "streak down the left", "settings/flare/down", {0, -1, 1, 150}, 0.01));
+    glint.rows.push_back(
+        paintRow(FLARE, "streak along the top: middle", "settings/flare/across", {75, 0.5}, 0x80FFFFFF, 4));
+    glint.rows.push_back(
+        number(FLARE, "streak along the top: opacity out of 255 at its end", 0, 2,
+               "the opacity of the paint of \"settings/flare/across\" alone at (0.5, 0.5)", [](Probe& probe) {
+                   return static_cast<double>(probe.paint("settings/flare/across", {0.5, 0.5}).value >> 24);
+               }));
+    glint.rows.push_back(streakAt(3.5, false));
+    glint.rows.push_back(streakAt(8.3, false));
+    glint.rows.push_back(streakAt(8.6, true));
+
+    return {title,         titleMuted, map,   skills,   briefing, briefingList, pause,
+            pauseSwitched, lose,       slots, clearing, summary,  glint};
 }
 
 } // namespace layout
