@@ -1,6 +1,9 @@
 #include "game/tooltips/InteligenceTooltip.h"
 
 #include "data/Resources.h"
+#include "display/scene/Shape.h"
+#include "media/pictures/GraphicTools.h"
+#include "media/text/SmartTextField.h"
 #include "progress/GameState.h"
 #include "widgets/descriptions/NumberFormat.h"
 
@@ -12,7 +15,23 @@ namespace {
 using data::Resources;
 using data::Skill;
 
+using display::Rect;
+using display::TextField;
+
 constexpr double SECONDS_PER_MINUTE = 60;
+
+// The card's layout, from top to bottom. Each part goes below all that is already there.
+constexpr Rect NAME_FIELD{0, 4, 100, 14};
+constexpr double DESCRIPTION_X = 10;
+constexpr double DESCRIPTION_WIDTH = 200;
+constexpr double DESCRIPTION_ROOM = 5;
+constexpr double SECTION_GAP = 5;
+constexpr display::Point SECTION_FIELD{100, 18};
+constexpr double ROW_X = 5;
+/// 14 high rather than 12: a line of the card's 12-point letters takes 14.
+constexpr Rect TITLE_FIELD{5, 0, 160, 14};
+constexpr Rect VALUE_FIELD{165, 0, 30, 14};
+constexpr display::Point BACKGROUND_ROOM{10, 9};
 constexpr double MILLIMETRES_PER_METRE = 1000;
 
 /// A class of detectors, with the skills that improve it.
@@ -67,14 +86,65 @@ InteligenceInfo InteligenceTooltip::getInfo(int locationCode, bool corrected) {
 
 InteligenceTooltip::InteligenceTooltip(std::string name, int locationCode) : Tooltip(std::move(name)) {
     const InteligenceInfo info = getInfo(locationCode);
-    addHeader(info.unitname);
-    addDescription(Resources::getText(fmt::format("INTELDESC{}", locationCode)));
+    std::vector<display::DisplayObject*> centred;
+    centred.push_back(&addField(info.unitname, "tooltip-header", NAME_FIELD));
+    centred.back()->setName("unitname");
+
+    TextField& description = addField(Resources::getText(fmt::format("INTELDESC{}", locationCode)) + "\n",
+                                      "tooltip-default", {DESCRIPTION_X, contentHeight(), DESCRIPTION_WIDTH, -1});
+    description.setName("desc");
+    description.setHeight(description.textHeight() + DESCRIPTION_ROOM);
+
     for (const InteligenceInfo::Section& section : info.sections) {
-        addSection(Resources::getText(section.title));
-        for (const InteligenceInfo::Row& row : section.rows)
-            addTextFields(row.title, widgets::plainNumber(row.value));
+        centred.push_back(&addSectionHeader(Resources::getText(section.title), localBounds().bottom() + SECTION_GAP));
+        for (const InteligenceInfo::Row& row : section.rows) {
+            auto& line = add<display::Container>();
+            line.setName(std::string(row.title));
+            line.setPosition(ROW_X, contentHeight());
+            addField(Resources::getText(row.title) + ":", "tooltip-title", TITLE_FIELD, line).setName("title");
+            addField(widgets::plainNumber(row.value), "tooltip-default", VALUE_FIELD, line).setName("value");
+        }
     }
-    drawBG();
+    const double width = localBounds().width;
+    for (display::DisplayObject* field : centred)
+        field->setX((width - NAME_FIELD.width) / 2);
+    const Rect content = localBounds();
+    addChildAt(media::GraphicTools::getRoundedBackground(content.width + BACKGROUND_ROOM.x,
+                                                         std::trunc(content.height) + BACKGROUND_ROOM.y),
+               0);
+}
+
+double InteligenceTooltip::contentHeight() const {
+    return numChildren() == 0 ? 0 : localBounds().height;
+}
+
+TextField& InteligenceTooltip::addField(const std::string& text, std::string_view style, const Rect& box) {
+    return addField(text, style, box, *this);
+}
+
+TextField& InteligenceTooltip::addField(const std::string& text, std::string_view style, const Rect& box,
+                                        display::Container& within) {
+    auto& field = within.add<media::SmartTextField>(text, style);
+    field.setPosition(box.x, box.y);
+    field.setWidth(box.width);
+    if (box.height >= 0)
+        field.setHeight(box.height);
+    else
+        field.setWordWrap(true);
+    return field;
+}
+
+display::DisplayObject& InteligenceTooltip::addSectionHeader(const std::string& text, double y) {
+    auto& header = add<display::Container>();
+    header.setName("section");
+    header.setY(y);
+    TextField& field = addField(text, "tooltip-header", {0, 0, SECTION_FIELD.x, SECTION_FIELD.y}, header);
+    field.setName("title");
+    // Underlined, in the colour of the letters.
+    const double width = std::min(SECTION_FIELD.x, std::ceil(field.textWidth()));
+    header.add<display::Shape>(Rect{(SECTION_FIELD.x - width) / 2, std::ceil(field.textHeight()), width, 1},
+                               display::Color{field.format().color});
+    return header;
 }
 
 } // namespace game
