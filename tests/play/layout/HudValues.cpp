@@ -833,11 +833,128 @@ Scene survivalClock() {
                           }));
     return scene;
 }
+
+/// The first level, played as its tutorial says, up to the box that explains the force-wave markers.
+void playTutorialToTheMarkerHint(Probe& probe) {
+    progress::initialGamestate request;
+    probe.game.launch(request);
+    for (double seconds = 0; seconds < 120 && !probe.game.shows("tooltipForceWave"); seconds += 0.25) {
+        if (probe.game.shows("NextButton")) {
+            probe.wait(1);
+            probe.game.tap("NextButton");
+        } else if (probe.game.shows("TutorialDeploy2")) {
+            probe.game.tap("marker1");
+            probe.game.tap("item100");
+            if (probe.variant.touch)
+                probe.game.tap("item100");
+        } else if (probe.game.shows("TutorialPlay")) {
+            probe.game.tap("btnplay");
+        }
+        probe.wait(0.25);
+    }
+    probe.wait(0.5);
+}
+
+Scene forceWaveExplanation() {
+    Scene scene{.name = "the tutorial's explanation of the force-wave markers", .open = playTutorialToTheMarkerHint};
+    auto& rows = scene.rows;
+    const std::string box = "force-wave explanation";
+    const std::string desc = "tooltipForceWave/fwbuttondesc";
+    rows.push_back(
+        number(box, "text: x", 3, 0.01, "its position in the box", [=](Probe& probe) { return probe.get(desc).x(); }));
+    rows.push_back(
+        number(box, "text: y", 3, 0.01, "its position in the box", [=](Probe& probe) { return probe.get(desc).y(); }));
+    rows.push_back(number(box, "text: width", 180, 0.01, "its width",
+                          [=](Probe& probe) { return probe.get(desc).bounds().width; }));
+    rows.push_back(
+        number(box, "text: 3 higher than its lines", 3, 0.01, "its height less its text's", [=](Probe& probe) {
+            auto& text = field(probe, desc);
+            return text.bounds().height - text.textHeight();
+        }));
+    rows.push_back(number(box, "text: lines as the text breaks them", 1, 0,
+                          "1 when it shows as many lines as its text has breaks, plus one", [=](Probe& probe) {
+                              auto& text = field(probe, desc);
+                              return text.numLines() == std::ranges::count(text.text(), '\n') + 1 ? 1.0 : 0.0;
+                          }));
+    addStyle(rows, box, "text", desc, "Play", 11, 0xFFFFFF);
+    const auto background = [](Probe& probe) { return probe.box("tooltipForceWave/background", "tooltipForceWave"); };
+    rows.push_back(number(box, "background: at the origin", 0, 0.01, "the distance of its corner from the box's",
+                          [=](Probe& probe) {
+                              const Rect drawn = background(probe);
+                              return std::hypot(drawn.x, drawn.y);
+                          }));
+    rows.push_back(number(box, "background: 10 wider than the text", 10, 0.01, "its width less the text's",
+                          [=](Probe& probe) { return background(probe).width - probe.get(desc).bounds().width; }));
+    rows.push_back(
+        number(box, "background: 5 higher than the text", 5, 0.01, "its height less the text's, cut to a whole number",
+               [=](Probe& probe) { return background(probe).height - std::trunc(probe.get(desc).bounds().height); }));
+    rows.push_back(number(box, "hand cursor", 1, 0, "1 when the box shows a hand cursor",
+                          [](Probe& probe) { return probe.get("tooltipForceWave").useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(number(box, "gone after a click", 0, 0, "1 when \"tooltipForceWave\" is shown", [](Probe& probe) {
+        probe.game.click("tooltipForceWave");
+        return probe.has("tooltipForceWave") ? 1.0 : 0.0;
+    }));
+    return scene;
+}
+
+Scene bonusLabel() {
+    auto label = std::make_shared<display::Ref<display::TextField>>();
+    auto born = std::make_shared<double>(0);
+    Scene scene{.name = "a kill's bonus label", .open = [label, born](Probe& probe) {
+                    launch(probe, richBattle());
+                    for (const int location : {0, 1}) {
+                        openMenu(probe, location);
+                        confirm(probe, "item100");
+                        probe.wait(0.5);
+                    }
+                    probe.game.click("btnplay");
+                    if (!probe.game.runUntil([&] { return probe.game.find("bonusLabel") != nullptr; }, 90))
+                        throw base::Error("No kill brought a bonus");
+                    *label = probe.game.get<display::TextField>("bonusLabel");
+                    *born = now();
+                }};
+    auto& rows = scene.rows;
+    const std::string bonus = "bonus labels";
+    const auto shown = [label](Probe&) -> display::TextField& {
+        if (!*label)
+            throw base::Error("The label has gone");
+        return **label;
+    };
+    rows.push_back(text(bonus, "font", "eurostile-bmp", "the font of the first label",
+                        [=](Probe& probe) { return shown(probe).format().font; }));
+    rows.push_back(
+        number(bonus, "size", 12, 0, "its letter size", [=](Probe& probe) { return shown(probe).format().size; }));
+    rows.push_back(color(bonus, "colour", 0xFFEDF5FF, 0, "its colour",
+                         [=](Probe& probe) { return Argb{0xFF000000U | shown(probe).format().color}; }));
+    rows.push_back(
+        number(bonus, "box: width", 30, 0.01, "its width", [=](Probe& probe) { return shown(probe).bounds().width; }));
+    rows.push_back(number(bonus, "box: height", 20, 0.01, "its height",
+                          [=](Probe& probe) { return shown(probe).bounds().height; }));
+    const auto at = [=](double seconds, bool opacity) {
+        return [=](Probe& probe) {
+            static double startY = 0;
+            if (seconds == 0)
+                startY = shown(probe).y();
+            probe.wait(std::max(0.0, seconds - (now() - *born)));
+            return opacity ? shown(probe).alpha() : startY - shown(probe).y();
+        };
+    };
+    rows.push_back(number(bonus, "opacity at first", 1, 0, "its opacity as it appears", at(0, true)));
+    rows.push_back(number(bonus, "opacity at 0.3 s", 0.75, 0, "its opacity", at(0.3, true)));
+    rows.push_back(number(bonus, "opacity at 0.5 s", 0.5, 0, "its opacity", at(0.52, true)));
+    rows.push_back(number(bonus, "rise at 0.5 s", 15, 1, "how far it has risen", at(0.52, false)));
+    rows.push_back(number(bonus, "opacity at 0.8 s", 0.25, 0, "its opacity", at(0.8, true)));
+    rows.push_back(number(bonus, "gone after 1 s", 0, 0, "1 while the first label is still there", [=](Probe& probe) {
+        probe.wait(0.25);
+        return *label ? 1.0 : 0.0;
+    }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(), reconCard(),
-            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock()};
+    return {hudAtStart(),   ringMenu(),      hoverPreview(),  touchPreview(),         reconCard(), deployedLabel(),
+            strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(), bonusLabel()};
 }
 
 } // namespace layout
