@@ -196,6 +196,9 @@ Scene hudAtStart() {
     rows.push_back(text(buttons, "play symbol in the opening pause", "play", "the symbol of \"btnplay/symbol\"",
                         [](Probe& probe) { return symbolOf(probe, "btnplay/symbol"); }));
     rows.push_back(alphaRow(buttons, "speed picture at speed 1", "btnspeed/face", 0.4));
+    for (const char* button : {"btnconfig", "btnspeed", "btnplay"})
+        rows.push_back(number(buttons, fmt::format("{}: hand cursor", button), 1, 0, "1 when it shows a hand cursor",
+                              [button](Probe& probe) { return probe.get(button).useHandCursor() ? 1.0 : 0.0; }));
 
     const std::string strikes = "support-strike buttons";
     rows.push_back(number(strikes, "panel: left", 0, 0.01, "the left of \"panelHelpers\" on the stage",
@@ -950,11 +953,152 @@ Scene bonusLabel() {
     }));
     return scene;
 }
+
+Scene menuMotion() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu opening and closing", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click(centreOf(probe, "location0"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string menu = "ring menu";
+    const auto until = [since](std::function<bool(Probe&)> done) {
+        return [since, done](Probe& probe) {
+            (void)secondsUntil(probe, [&] { return done(probe); });
+            return now() - *since;
+        };
+    };
+    rows.push_back(number(menu, "close item: grown and turned", 0.2, 0.02,
+                          "from the tap until \"itemClose\" has its full size",
+                          until([](Probe& probe) { return probe.get("itemClose").scaleX() == 1; })));
+    rows.push_back(number(menu, "cells: in place after their 0.1 s delay", 0.3, 0.02,
+                          "from the tap until cell 4 stands 50 above the middle", until([](Probe& probe) {
+                              return std::abs(probe.get("locationMenu/position4").y() + 50) < 1e-9 &&
+                                     probe.alpha("locationMenu/position4") == 1;
+                          })));
+    rows.push_back(number(menu, "price tags: in place after their 0.15 s delay", 0.35, 0.02,
+                          "from the tap until the tag of item 200 stands 39 above the item",
+                          until([](Probe& probe) { return std::abs(probe.get("item200/tag").y() + 39) < 1e-9; })));
+    rows.push_back(number(menu, "closing: gone after 0.1 s and 0.3 s", 0.4, 0.02,
+                          "from a tap on the close item until the menu has gone", [since](Probe& probe) {
+                              probe.game.click(centreOf(probe, "itemClose"));
+                              *since = now() - 1.0 / 60;
+                              (void)secondsUntil(probe, [&] { return probe.game.find("locationMenu") == nullptr; });
+                              return now() - *since;
+                          }));
+    return scene;
+}
+
+Point layerPlace() {
+    return support::GameHarness::game().gpuMenuLayer().localToGlobal({});
+}
+
+/// How far the map moves under a press with this many moves.
+double scrollBy(Probe& probe, Point from, int moves) {
+    const Point before = layerPlace();
+    probe.game.drag(from, from + Point{60, 0}, moves);
+    probe.wait(0.1);
+    const Point after = layerPlace();
+    return std::hypot(after.x - before.x, after.y - before.y);
+}
+
+Scene mapInput() {
+    Scene scene{.name = "presses on a zoomed map", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.zoom({400, 250}, 2);
+                    probe.wait(1);
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string input = "map input";
+    constexpr Point GROUND{560, 420};
+    rows.push_back(number(input, "a press with two moves is a tap", 0, 1e-9, "how far the map moved",
+                          [=](Probe& probe) { return scrollBy(probe, GROUND, 2); }));
+    rows.push_back(number(input, "the third move makes a drag", 1, 0, "1 when the map moved",
+                          [=](Probe& probe) { return scrollBy(probe, GROUND, 3) > 1 ? 1.0 : 0.0; }));
+    for (const char* panel : {"moneyPanel", "wavePanel", "panelHelpers", "panelManageGame"})
+        rows.push_back(number(input, fmt::format("a drag that starts on \"{}\"", panel), 0, 1e-9,
+                              "how far the map moved", [panel](Probe& probe) {
+                                  const Rect box = probe.stageBox(panel);
+                                  return scrollBy(probe, {box.x + box.width / 2, box.y + 3}, 5);
+                              }));
+    rows.push_back(number(input, "a drag that starts on a label opens no menu", 0, 0,
+                          "1 when a ring menu is shown after the drag", [](Probe& probe) {
+                              (void)scrollBy(probe, centreOf(probe, "location0"), 5);
+                              probe.wait(0.5);
+                              return probe.has("locationMenu") ? 1.0 : 0.0;
+                          }));
+    rows.push_back(
+        number(input, "no drag while a ring menu is open", 0, 1e-9, "how far the map moved", [=](Probe& probe) {
+            probe.game.click(centreOf(probe, "location0"));
+            probe.wait(0.5);
+            return scrollBy(probe, GROUND, 5);
+        }));
+    rows.push_back(number(input, "the release of that drag leaves the menu open", 1, 0, "1 when the ring menu is shown",
+                          [](Probe& probe) {
+                              probe.wait(0.5);
+                              return probe.has("locationMenu") ? 1.0 : 0.0;
+                          }));
+    rows.push_back(
+        number(input, "a tap on the map closes it", 0, 0, "1 when the ring menu is shown", [=](Probe& probe) {
+            probe.game.click(GROUND);
+            probe.wait(0.5);
+            return probe.has("locationMenu") ? 1.0 : 0.0;
+        }));
+    return scene;
+}
+
+/// The marker's distance from home, in the units of its layer.
+double awayFromHome(Probe& probe) {
+    const Point home = view::View::transform3DToScreen({-40, 0, 0});
+    const Point place = probe.get("forceWave0").parent()->position();
+    return std::hypot(place.x - home.x, place.y - home.y);
+}
+
+Scene markerAtTheEdge() {
+    Scene scene{.name = "a force-wave marker whose road is out of sight", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.zoom({700, 250}, 2);
+                    probe.wait(1);
+                }};
+    auto& rows = scene.rows;
+    const std::string marker = "force-wave marker";
+    // The ring is kept on the screen before the pulse of the same frame changes its size.
+    rows.push_back(number(marker, "at the left edge: its outer ring touches it", 0, 0.2,
+                          "the left of \"forceWave0/externalCircle\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("forceWave0/externalCircle").x; }));
+    rows.push_back(number(marker, "far from home: size", 1, 0.051,
+                          "its widget's scale on the stage over 100 / distance, or over 1/2 from 200 on",
+                          [](Probe& probe) {
+                              const double distance = awayFromHome(probe);
+                              auto& widget = probe.get("forceWave0");
+                              const double shown = widget.localToGlobal({1, 0}).x - widget.localToGlobal({}).x;
+                              const double stated = distance >= 200 ? 0.5 : distance > 100 ? 100 / distance : 1;
+                              return shown / stated;
+                          }));
+    rows.push_back(number(marker, "far from home: inner disc", 0, 1e-6,
+                          "the opacity the disc is shown with, less 1 - (distance - 100) / 100 within 0 to 1",
+                          [](Probe& probe) {
+                              const double distance = awayFromHome(probe);
+                              return probe.shownAlpha("forceWave0/internalCircle") / probe.shownAlpha("forceWave0") -
+                                     std::clamp(1 - (distance - 100) / 100, 0.0, 1.0);
+                          }));
+    rows.push_back(
+        number(marker, "back home when its road is in sight", 0, 1e-6, "its distance from home", [](Probe& probe) {
+            probe.game.zoom({700, 250}, 0.5);
+            probe.wait(1);
+            return awayFromHome(probe);
+        }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),   ringMenu(),      hoverPreview(),  touchPreview(),         reconCard(), deployedLabel(),
-            strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(), bonusLabel()};
+    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(),   reconCard(),
+            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock(),  forceWaveExplanation(),
+            bonusLabel(),    menuMotion(),   mapInput(),      markerAtTheEdge()};
 }
 
 } // namespace layout
