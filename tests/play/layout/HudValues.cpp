@@ -34,10 +34,10 @@ constexpr std::string_view HUD_BATTLE = R"({
     "cache": 60, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10
 })";
 
-/// The same battle with money enough for anything.
+/// The same battle with money enough for anything, and with item 210 locked.
 std::string richBattle() {
     std::string level(HUD_BATTLE);
-    level.replace(level.find("\"cache\": 60"), 11, "\"cache\": 600");
+    level.replace(level.find("\"cache\": 60"), 11, "\"cache\": 600, \"weaponsdisabled\": [210]");
     return level;
 }
 
@@ -125,6 +125,14 @@ Row ownScaleRow(const std::string& subject, const std::string& object, std::stri
 Row textRow(const std::string& subject, const std::string& object, std::string path, std::string expected) {
     return text(subject, object, std::move(expected), "the text of \"" + path + "\"",
                 [=](Probe& probe) { return probe.text(path); });
+}
+
+int litTicks(Probe& probe, std::string_view dial) {
+    auto& ticks = probe.get<display::Container>(dial);
+    int lit = 0;
+    for (std::size_t i = 0; i < ticks.numChildren(); ++i)
+        lit += ticks.childAt(i).visible() ? 1 : 0;
+    return lit;
 }
 
 // Each scene below starts from the title screen and launches a battle of its own.
@@ -294,6 +302,12 @@ Scene hudAtStart() {
         number(marker, "pulse: largest", 1.05, 0.002, "the largest scale of its widget over a second", pulse(true)));
     rows.push_back(
         number(marker, "pulse: smallest", 1, 0.002, "the smallest scale of its widget over a second", pulse(false)));
+    rows.push_back(number(marker, "dial half way through the wait: lit ticks", 40, 1,
+                          "the ticks shown after 10 s of a 20 s wait", [](Probe& probe) {
+                              probe.game.click("btnplay");
+                              probe.wait(10);
+                              return litTicks(probe, "forceWave0/dial");
+                          }));
     return scene;
 }
 
@@ -650,15 +664,50 @@ Scene deployedLabel() {
                        ? 1.0
                        : 0.0;
         }));
+    const std::string menu = "ring menu";
+    rows.push_back(text(
+        menu, "cells of a unit's first step", "item0 empty empty item110 empty empty",
+        "the names of what cells 1 to 6 hold", [](Probe& probe) {
+            openMenu(probe, 0);
+            std::string names;
+            for (int cell = 1; cell <= 6; ++cell)
+                names += (cell == 1 ? "" : " ") +
+                         probe.get<display::Container>(fmt::format("locationMenu/position{}", cell)).childAt(0).name();
+            return names;
+        }));
+    add(rows, boxRows(menu, "sale price plate (below the icon)", "item0/tag/plate", {-13, 26, 26, 15}, 0.01, "item0"));
+    rows.push_back(
+        number(menu, "sale price: the refund", 1, 0, "1 when the price is the location's refund", [](Probe& probe) {
+            const auto& location = *support::GameHarness::game().world().getLocations().front();
+            return probe.text("item0/tag/price") == std::to_string(location.refund()) ? 1.0 : 0.0;
+        }));
+    rows.push_back(alphaRow(menu, "sale item", "item0", 1));
+    rows.push_back(number(menu, "a confirmed sale", 0, 0, "the location's item code", [](Probe& probe) {
+        confirm(probe, "item0");
+        probe.wait(0.5);
+        return static_cast<double>(itemAt(0));
+    }));
+    rows.push_back(number(labels, "marker after a sale", 1, 0.01, "the opacity that \"marker0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
+    rows.push_back(
+        number(menu, "a locked item: no price tag", 0, 0, "1 when \"item210/tag\" is there", [](Probe& probe) {
+            openMenu(probe, 1);
+            confirm(probe, "item200");
+            probe.wait(0.5);
+            openMenu(probe, 1);
+            return probe.has("item210/tag") ? 1.0 : 0.0;
+        }));
+    rows.push_back(alphaRow(menu, "a locked item", "item210", 1));
+    rows.push_back(number(menu, "a locked item: no hand cursor", 0, 0, "1 when it shows a hand cursor",
+                          [](Probe& probe) { return probe.get("item210").useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(number(menu, "a locked item ignores taps", 200, 0, "the location's item code after two taps on it",
+                          [](Probe& probe) {
+                              probe.game.click(centreOf(probe, "item210"));
+                              probe.game.click(centreOf(probe, "item210"));
+                              probe.wait(0.5);
+                              return static_cast<double>(itemAt(1));
+                          }));
     return scene;
-}
-
-int litTicks(Probe& probe, std::string_view dial) {
-    auto& ticks = probe.get<display::Container>(dial);
-    int lit = 0;
-    for (std::size_t i = 0; i < ticks.numChildren(); ++i)
-        lit += ticks.childAt(i).visible() ? 1 : 0;
-    return lit;
 }
 
 Scene strikeCourse() {
@@ -671,6 +720,16 @@ Scene strikeCourse() {
     const std::string strikes = "support-strike buttons";
     const std::string button = "buttonHelicopter";
     rows.push_back(alphaRow(strikes, "icon while aimed", button + "/icon", 0.6));
+    rows.push_back(alphaRow(strikes, "icon after Esc", button + "/icon", 1));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.pressKey(platform::Key::Escape);
+        return probe.alpha(button + "/icon");
+    };
+    rows.push_back(alphaRow(strikes, "icon aimed by the key 1", button + "/icon", 0.6));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.pressKey(platform::Key::Digit1);
+        return probe.alpha(button + "/icon");
+    };
     rows.push_back(alphaRow(strikes, "outer ring while aimed (the strike is ready)", button + "/outerCircle", 0));
     rows.push_back(color(strikes, "outer ring while aimed: nothing drawn", 0x00000000, 0,
                          "the paint of the button alone on its ring, at (28.5, 1) of the ring's centre",
@@ -694,9 +753,21 @@ Scene strikeCourse() {
                             probe.game.click("btnplay");
                             return symbolOf(probe, "btnplay/symbol");
                         }));
+    rows.push_back(
+        text(buttons, "play symbol under the pause menu", "play", "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+            probe.game.click("btnconfig");
+            (void)probe.game.await("btnresume");
+            return symbolOf(probe, "btnplay/symbol");
+        }));
+    rows.push_back(text(buttons, "play symbol once the pause menu has closed", "pause",
+                        "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+                            probe.game.tap("btnresume");
+                            probe.wait(1);
+                            return symbolOf(probe, "btnplay/symbol");
+                        }));
     rows.push_back(number(strikes, "dial half way through a 10 s reload: lit ticks", 45, 1,
                           "the ticks shown after 5 s of play", [button](Probe& probe) {
-                              probe.wait(5);
+                              probe.wait(4);
                               return litTicks(probe, button + "/dial");
                           }));
     rows.push_back(
