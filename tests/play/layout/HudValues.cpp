@@ -1164,12 +1164,60 @@ Scene markerAtTheEdge() {
         }));
     return scene;
 }
+
+/// One location by a road on which armoured cars come, which a rifleman cannot stop.
+constexpr std::string_view LOST_UNIT_BATTLE = R"({
+    "ground": [{"name": "ground-01", "scaleDivider": 4}],
+    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
+               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
+    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1}],
+    "waves": [{"active": true, "delay": 1, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristBTR40", "path": "LANE", "count": 8, "interval": 2, "delay": 0}]}],
+    "cache": 50, "guard": 50
+})";
+
+Scene lostUnit() {
+    Scene scene{.name = "a label whose unit was lost", .open = [](Probe& probe) {
+                    launch(probe, std::string(LOST_UNIT_BATTLE));
+                    openMenu(probe, 0);
+                    confirm(probe, "item100");
+                    probe.wait(0.5);
+                    probe.game.click("btnplay");
+                    const auto& location = *support::GameHarness::game().world().getLocations().front();
+                    if (!probe.game.runUntil([&] { return location.ready() > 0.2 && location.ready() < 0.9; }, 120))
+                        throw base::Error("The unit was never lost");
+                    probe.game.click("btnplay");
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string labels = "location labels";
+    rows.push_back(alphaRow(labels, "label while its unit is replaced", "label0/body", 0.85));
+    rows.push_back(number(labels, "inner background while waiting: slice int(20 x ready) of 20", 0, 1,
+                          "its height in twentieths of the full picture, less int(20 x ready) + 1, with ready the "
+                          "location's readiness cut to thirtieths",
+                          [](Probe& probe) {
+                              const auto& location = *support::GameHarness::game().world().getLocations().front();
+                              const double ready = std::floor(location.ready() * 30) / 30;
+                              const display::Texture& inner =
+                                  probe.get<display::Image>("label0/body/backgroundInner").texture();
+                              const double shownHeight = inner.height() - inner.content().y;
+                              return 20 * shownHeight / inner.height() - (std::floor(20 * ready) + 1);
+                          }));
+    rows.push_back(number(labels, "inner background while waiting: bottom on the outer one's", 0, 0.01,
+                          "the distance between their bottom edges, on the stage", [](Probe& probe) {
+                              return probe.stageBox("label0/body/backgroundInner").bottom() -
+                                     probe.stageBox("label0/body/background").bottom();
+                          }));
+    rows.push_back(number(labels, "health bar after the loss", 0, 0.01, "its width in the label",
+                          [](Probe& probe) { return probe.box("label0/body/healthBar", "label0").width; }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(),   reconCard(),
-            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock(),  forceWaveExplanation(),
-            bonusLabel(),    menuMotion(),   mapInput(),      markerAtTheEdge()};
+    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(),    reconCard(),
+            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock(),   forceWaveExplanation(),
+            bonusLabel(),    menuMotion(),   mapInput(),      markerAtTheEdge(), lostUnit()};
 }
 
 } // namespace layout
