@@ -13,10 +13,8 @@ class GameUIConrol;
 /// While its road entry is off the screen the marker waits at the edge, the smaller the further from home.
 class ButtonForceWave : public display::Container {
 public:
-    /// `home` is in map pixels, and `direction`, in radians, is where the pointer points. A marker at the edge steps
-    /// to the right of `obstacle`, which lies over the left edge of the map, so that it can still be hit.
-    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint,
-                    const display::DisplayObject& obstacle);
+    /// `home` is in map pixels, and `direction`, in radians, is where the pointer points.
+    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint);
 
     base::Signal<> pressed;
     /// The hint has come up; true when a tap asked for it rather than a hover.
@@ -42,7 +40,6 @@ private:
 
     display::Point _home;
     std::string _hint;
-    const display::DisplayObject& _obstacle;
     GameUIConrol& _dovrel;
     display::DisplayObject* _ring = nullptr;
     display::DisplayObject* _disc = nullptr;
