@@ -25,6 +25,10 @@ constexpr double SCALE_THIRD = 1.0 / 3;
 /// The shortest move that brings a box inside an area. A box too large for it keeps its top left corner inside.
 [[nodiscard]] display::Point shiftInto(const display::Rect& box, const display::Rect& area);
 
+/// The shortest move that brings a box of the stage onto the screen and out from under the panels in its corners,
+/// with a margin to both.
+[[nodiscard]] display::Point shiftIntoView(const display::Rect& box, double margin);
+
 /// The nearest point of the stage that lies on a whole pixel, where small pictures and text are sharp.
 [[nodiscard]] display::Point snapToPixel(display::Point stagePoint);
 

@@ -82,6 +82,14 @@ void PanelInfo::addTimerBlock() {
                       TIMER_SIZE);
 }
 
+Point PanelInfo::moneyBlockSize() {
+    return pictureSize(MONEY_BACKGROUND, data::SCALE_HD) * hudScale();
+}
+
+Point PanelInfo::waveBlockSize() {
+    return pictureSize(WAVE_BACKGROUND, data::SCALE_HD) * hudScale();
+}
+
 void PanelInfo::follow(world::World& world) {
     const auto showOn = [this](base::Signal<>& changed, const auto& show) {
         show();

@@ -17,6 +17,10 @@ public:
     /// Shows this world's figures from now on.
     void follow(world::World& world);
 
+    /// What the two blocks cover of the stage. A survival level's clock stays within the wave counter's corner.
+    [[nodiscard]] static display::Point moneyBlockSize();
+    [[nodiscard]] static display::Point waveBlockSize();
+
 private:
     void addMoneyBlock();
     void addWaveBlock();

@@ -62,6 +62,11 @@ PanelManageGame::PanelManageGame(BattleState& state) {
         on(type, [](display::PointerEvent& event) { event.stopPropagation(); });
 }
 
+display::Point PanelManageGame::size() {
+    const display::Texture background = media::Library::getInstance().getTexture(BACKGROUND);
+    return display::Point{background.width(), background.height()} * buttonPanelScale();
+}
+
 display::Container& PanelManageGame::addButton(std::string name, double centerX) {
     auto& button = add<display::Container>();
     button.setName(std::move(name));

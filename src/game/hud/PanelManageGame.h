@@ -14,6 +14,9 @@ public:
     /// The play button follows this state, whoever changes it.
     explicit PanelManageGame(BattleState& state);
 
+    /// What it covers of the stage.
+    [[nodiscard]] static display::Point size();
+
     base::Signal<> settingsClick, playClick;
 
 private:

@@ -104,7 +104,9 @@ void MenuLocationDefault::onAddedToStage() {
 }
 
 void MenuLocationDefault::fadeIn() {
-    const Point shift = shiftInto(stageBounds(), screenRect().inflated(-SCREEN_MARGIN, -SCREEN_MARGIN));
+    // Kept 10 inside the screen's edges. A menu by a corner would also hide a price and half an item under the
+    // panel there, which takes the taps: it keeps as clear of the panel.
+    const Point shift = shiftIntoView(stageBounds(), SCREEN_MARGIN);
     const Point settled = parent()->globalToLocal(snapToPixel(localToGlobal({}) + shift));
     tween(OPEN_SECONDS).position(settled.x, settled.y).ease(Ease::OutCubic);
 

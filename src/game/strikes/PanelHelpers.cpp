@@ -39,6 +39,10 @@ PanelHelpers::PanelHelpers(const Battle& battle, StrikeAiming& aiming) : _battle
     on(display::Pointer::Down, [this] { _battle.semaphore.stopDrag(); });
 }
 
+display::Point PanelHelpers::size() {
+    return pictureSize(BACKGROUND, data::SCALE_HD) * hudScale();
+}
+
 void PanelHelpers::addButton(StrikeKind kind, std::string name, display::Point position) {
     auto& button = add<ButtonHelper>(std::move(name), iconOf(_battle.orders.variantOf(kind)));
     button.setPosition(position);

@@ -11,6 +11,9 @@ class PanelHelpers : public display::Container {
 public:
     PanelHelpers(const Battle& battle, StrikeAiming& aiming);
 
+    /// What it covers of the stage.
+    [[nodiscard]] static display::Point size();
+
 private:
     void addButton(world::StrikeKind kind, std::string name, display::Point position);
 

@@ -195,5 +195,21 @@ TEST(RingMenu, EveryCardIsWhollySeenOnASmallScreen) {
         expectReadableMenus(battle, location);
 }
 
+/// What keeps the cards clear of the panels knows each panel's place to a tenth of a point, at either scale.
+TEST(HudLayout, MovesABoxJustOutFromUnderEachCornerPanel) {
+    for (const support::HarnessOptions window : {BattleFixture::SMALL_WINDOW, SMALL_SCREEN}) {
+        BattleFixture battle(Controls::Mouse, window);
+        battle.begin();
+        for (const char* name : {"moneyPanel", "wavePanel", "panelHelpers", "panelManageGame"}) {
+            SCOPED_TRACE(fmt::format("{} in {}x{}", name, window.pixelWidth, window.pixelHeight));
+            const display::Rect panel = battle.get(name).stageBounds();
+            const display::Rect box{panel.center().x, panel.center().y, 2, 2};
+            const display::Rect placed = box.translated(game::shiftIntoView(box, 0));
+            EXPECT_TRUE(placed.intersected(panel.inflated(-0.1, -0.1)).empty());
+            EXPECT_FALSE(placed.intersected(panel.inflated(0.1, 0.1)).empty());
+        }
+    }
+}
+
 } // namespace
 } // namespace play

@@ -522,6 +522,13 @@ Scene touchPreview() {
                               const Rect box = probe.stageBox("locationMenu");
                               return std::min(box.y, data::fillWidth() - box.right());
                           }));
+    // Kept where the rule would leave a price and half an item under the panel in the corner.
+    rows.push_back(number(menu, "menu by the top right corner: clear of the pause and speed panel", 0, 0,
+                          "the area that the menu shares with \"panelManageGame\" on the stage", [](Probe& probe) {
+                              const Rect shared =
+                                  probe.stageBox("locationMenu").intersected(probe.stageBox("panelManageGame"));
+                              return shared.empty() ? 0.0 : shared.width * shared.height;
+                          }));
     return scene;
 }
 
