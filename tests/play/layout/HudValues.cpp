@@ -1153,8 +1153,8 @@ Scene markerAtTheEdge() {
                               const double distance = awayFromHome(probe);
                               auto& widget = probe.get("forceWave0");
                               const double shown = widget.localToGlobal({1, 0}).x - widget.localToGlobal({}).x;
-                              const double stated = distance >= 200 ? 0.5 : distance > 100 ? 100 / distance : 1;
-                              return shown / stated;
+                              const double expected = distance >= 200 ? 0.5 : distance > 100 ? 100 / distance : 1;
+                              return shown / expected;
                           }));
     rows.push_back(number(marker, "far from home: inner disc", 0, 1e-6,
                           "the opacity the disc is shown with, less 1 - (distance - 100) / 100 within 0 to 1",
