@@ -74,20 +74,6 @@ Point shiftIntoView(const Rect& box, double margin) {
     return ontoScreen(placed).topLeft() - padded.topLeft();
 }
 
-Rect bandBetweenPanels(const Rect& box) {
-    double top = 0;
-    double bottom = screenRect().bottom();
-    for (const Rect& panel : cornerPanels()) {
-        if (panel.right() <= box.x || panel.x >= box.right())
-            continue;
-        if (panel.y == 0)
-            top = std::max(top, panel.bottom());
-        else
-            bottom = std::min(bottom, panel.y);
-    }
-    return Rect::fromEdges(0, top, screenRect().right(), bottom);
-}
-
 Point snapToPixel(Point stagePoint) {
     const double pixels = display::Stage::getInstance().pixelScale();
     return {std::round(stagePoint.x * pixels) / pixels, std::round(stagePoint.y * pixels) / pixels};

@@ -29,9 +29,6 @@ constexpr double SCALE_THIRD = 1.0 / 3;
 /// with a margin to both.
 [[nodiscard]] display::Point shiftIntoView(const display::Rect& box, double margin);
 
-/// The band across the screen in which a box can move up and down without meeting a panel.
-[[nodiscard]] display::Rect bandBetweenPanels(const display::Rect& box);
-
 /// The nearest point of the stage that lies on a whole pixel, where small pictures and text are sharp.
 [[nodiscard]] display::Point snapToPixel(display::Point stagePoint);
 

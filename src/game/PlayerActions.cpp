@@ -2,9 +2,8 @@
 
 namespace game {
 
-PlayerActions::PlayerActions(const Battle& battle, display::DisplayObject& battlefield,
-                             const display::DisplayObject& tips)
-    : locations(battle), strikes(battle), waves(battle, tips) {
+PlayerActions::PlayerActions(const Battle& battle, display::DisplayObject& battlefield)
+    : locations(battle), strikes(battle), waves(battle) {
     _connections += locations.opening.connect([this] { strikes.cancel(); });
     _connections += locations.used.connect([this] { waves.hideHints(); });
     _connections += waves.tapped.connect([this] { locations.closeMenu(); });

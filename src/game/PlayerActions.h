@@ -9,8 +9,8 @@ namespace game {
 /// The three things that a player does on the map, and the rule that binds them: beginning one puts the others away.
 class PlayerActions {
 public:
-    /// `battlefield` takes the taps that hit no widget. The force-wave markers stay out from under `tips`.
-    PlayerActions(const Battle& battle, display::DisplayObject& battlefield, const display::DisplayObject& tips);
+    /// `battlefield` takes the taps that hit no widget.
+    PlayerActions(const Battle& battle, display::DisplayObject& battlefield);
 
     LocationControl locations;
     StrikeAiming strikes;

@@ -51,7 +51,7 @@ PanelInfo::PanelInfo(bool withTimer) {
 void PanelInfo::addMoneyBlock() {
     auto& block = add<Container>();
     block.setName("moneyPanel");
-    addPicture(block, MONEY_BACKGROUND, data::SCALE_HD);
+    addPicture(block, MONEY_BACKGROUND, data::SCALE_HD).setName("background");
     _money = &addFigure(block, "money", "0", MONEY_TEXT);
     _lives = &addFigure(block, "lives", "0", LIVES_TEXT);
     block.setScale(hudScale());
@@ -60,8 +60,12 @@ void PanelInfo::addMoneyBlock() {
 void PanelInfo::addWaveBlock() {
     auto& block = add<Container>();
     block.setName("wavePanel");
-    const Rect background = addPicture(block, WAVE_BACKGROUND, data::SCALE_HD).bounds();
-    addCentered(block, "waves", data::SCALE_HD).setPosition(WAVE_ICON);
+    display::Image& picture = addPicture(block, WAVE_BACKGROUND, data::SCALE_HD);
+    picture.setName("background");
+    const Rect background = picture.bounds();
+    display::Image& icon = addCentered(block, "waves", data::SCALE_HD);
+    icon.setName("icon");
+    icon.setPosition(WAVE_ICON);
     _waves = &addFigure(block, "waveCount", "0/0", WAVE_TEXT);
     block.setScale(hudScale());
     block.setPivot(background.right(), background.bottom());
@@ -70,8 +74,9 @@ void PanelInfo::addWaveBlock() {
 
 void PanelInfo::addTimerBlock() {
     auto& block = add<Container>();
+    block.setName("timerPanel");
     block.setTouchable(false);
-    block.addChild(media::GraphicTools::getRoundedBackground(TIMER_SIZE.x, TIMER_SIZE.y));
+    block.addChild(media::GraphicTools::getRoundedBackground(TIMER_SIZE.x, TIMER_SIZE.y)).setName("background");
     _timer = &addFigure(block, "timer", data::TimeFormat::format(0), TIMER_TEXT);
     block.setPosition(Point{screenRect().right() + TIMER_OVERHANG, screenRect().bottom() + TIMER_OVERHANG} -
                       TIMER_SIZE);
@@ -101,8 +106,13 @@ void PanelInfo::follow(world::World& world) {
 
 void PanelInfo::countTo(int cache) {
     removeTweens();
+    // Counts at a whole rate, so that each step on the way is a whole sum, and lands on the new sum.
+    const double rate = std::trunc((cache - _shownCache) / COUNT_SECONDS);
     tween(COUNT_SECONDS)
-        .value(_shownCache, cache, [this](double shown) { showCache(base::toInt(std::round(shown))); })
+        .value(0, COUNT_SECONDS,
+               [this, cache, rate](double seconds) {
+                   showCache(seconds < COUNT_SECONDS ? cache - base::toInt(rate * (COUNT_SECONDS - seconds)) : cache);
+               })
         .ease(display::Ease::Linear)
         .evenWhenStopped();
 }

@@ -19,15 +19,26 @@ constexpr double CONFIG_X = 28;
 constexpr double SPEED_X = 65;
 constexpr double PLAY_X = 103;
 constexpr double BUTTON_Y = 17;
-constexpr double SYMBOL_SIZE = 24;
+/// A symbol stands in a 32 x 20 box, as a glyph of size 22 would.
+constexpr double SYMBOL_SIZE = 22;
+constexpr display::Rect SYMBOL_BOX{-16, -10, 32, 20};
+/// Settings and play are drawn larger than the speed picture.
+constexpr double SYMBOL_BUTTON_SCALE = 1.25;
 
 constexpr int NORMAL_SPEED = 1;
 constexpr int FAST_SPEED = 3;
 constexpr double NORMAL_SPEED_ALPHA = 0.4;
 
 Pictogram& addSymbol(display::Container& button, Symbol symbol) {
-    auto& face = button.add<Pictogram>(symbol, SYMBOL_SIZE);
-    face.setPosition(-SYMBOL_SIZE / 2, -SYMBOL_SIZE / 2);
+    auto& box = button.add<display::Container>();
+    box.setName("face");
+    box.setPosition(SYMBOL_BOX.topLeft());
+    auto& face = box.add<Pictogram>(symbol, SYMBOL_SIZE);
+    face.setName("symbol");
+    face.setPosition((SYMBOL_BOX.width - SYMBOL_SIZE) / 2, (SYMBOL_BOX.height - SYMBOL_SIZE) / 2);
+    button.setScale(SYMBOL_BUTTON_SCALE);
+    const display::Point hit = BUTTON_SIZE * (1 / SYMBOL_BUTTON_SCALE);
+    button.setHitArea(display::Rect{-hit.x / 2, -hit.y / 2, hit.x, hit.y});
     return face;
 }
 
@@ -35,7 +46,9 @@ Pictogram& addSymbol(display::Container& button, Symbol symbol) {
 
 PanelManageGame::PanelManageGame(BattleState& state) {
     setName("panelManageGame");
-    const double panelWidth = addChild(media::picture(BACKGROUND)).width();
+    auto& background = addChild(media::picture(BACKGROUND));
+    background.setName("background");
+    const double panelWidth = background.width();
     addConfigButton();
     addSpeedButton();
     addPlayButton(state);
@@ -73,6 +86,7 @@ void PanelManageGame::addSpeedButton() {
     auto& settings = progress::Settings::getInstance();
     display::Container& button = addButton("btnspeed", SPEED_X);
     auto& face = button.addChild(media::picture("speed"));
+    face.setName("face");
     face.centerPivot();
 
     const auto update = [&] { face.setAlpha(settings.gameSpeed() == NORMAL_SPEED ? NORMAL_SPEED_ALPHA : 1); };

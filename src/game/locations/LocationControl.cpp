@@ -14,7 +14,7 @@ LocationControl::LocationControl(const Battle& battle) : _battle(battle), _label
     _connections += _labels.rollOver.connect([this](const Location& location, const display::DisplayObject& label) {
         hideLabelHint();
         used.emit();
-        _labelHint = ItemHint::show(_battle.menuLayer, location.skill(), label, label.stageBounds());
+        _labelHint = ItemHint::show(_battle.menuLayer, location.skill(), label);
     });
 }
 

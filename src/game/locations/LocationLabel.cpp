@@ -34,16 +34,22 @@ display::Texture bottomSlice(const display::Texture& whole, double share) {
 } // namespace
 
 LocationLabelEmpty::LocationLabelEmpty(std::string name) : GameUIConrol(std::move(name)) {
-    addCentered(*this, "label-empty", SCALE_THIRD);
+    addCentered(*this, "label-empty", SCALE_THIRD).setName("label-empty");
 }
 
 LocationLabel::LocationLabel(std::string name) : GameUIConrol(std::move(name)), _body(add<display::Container>()) {
-    setHitArea(addCentered(_body, "label-background", SCALE_THIRD).bounds());
+    _body.setName("body");
+    display::Image& background = addCentered(_body, "label-background", SCALE_THIRD);
+    background.setName("background");
+    setHitArea(background.bounds());
     _inner = &addCentered(_body, "label-background-inner", SCALE_THIRD);
+    _inner->setName("backgroundInner");
     _innerTexture = _inner->texture();
     _icon = &_body.add<display::Image>();
+    _icon->setName("icon");
     _icon->setScale(SCALE_THIRD);
     _healthBar = &addPicture(_body, "label-healthbar", 1);
+    _healthBar->setName("healthBar");
     _healthBar->setPosition(HEALTH_BAR.topLeft());
     _healthBar->setHeight(HEALTH_BAR.height);
     redraw();
@@ -81,6 +87,7 @@ void LocationLabel::showAvaiableUpgrades(int rank) {
         return;
     _badge =
         addCentered(_body, RANK_REGIONS.at(static_cast<std::size_t>(rank - 1)), BADGE_START_SCALE * data::SCALE_HD);
+    _badge->setName("upgradeSign");
     _badge->setPosition(BADGE_POSITION);
     _badge->tween(BADGE_SECONDS).scale(data::SCALE_HD).ease(display::Ease::OutCubic);
 }

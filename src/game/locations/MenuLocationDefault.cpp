@@ -70,9 +70,15 @@ void MenuLocationDefault::addCells() {
         if (offers[i])
             addItem(cell, *offers[i]);
         else
-            addCentered(cell, "menu-item-empty", SCALE_THIRD).setTouchable(false);
+            addEmpty(cell);
         _cells.push_back(&cell);
     }
+}
+
+void MenuLocationDefault::addEmpty(display::Container& cell) {
+    display::Image& empty = addCentered(cell, "menu-item-empty", SCALE_THIRD);
+    empty.setName("empty");
+    empty.setTouchable(false);
 }
 
 void MenuLocationDefault::addItem(display::Container& cell, const Offer& offer) {
@@ -98,6 +104,8 @@ void MenuLocationDefault::onAddedToStage() {
 }
 
 void MenuLocationDefault::fadeIn() {
+    // Kept 10 inside the screen's edges. A menu by a corner would also hide a price and half an item under the
+    // panel there, which takes the taps: it keeps as clear of the panel.
     const Point shift = shiftIntoView(stageBounds(), SCREEN_MARGIN);
     const Point settled = parent()->globalToLocal(snapToPixel(localToGlobal({}) + shift));
     tween(OPEN_SECONDS).position(settled.x, settled.y).ease(Ease::OutCubic);
@@ -151,14 +159,11 @@ void MenuLocationDefault::tap(MenuLocationItemUpgrade& item) {
 void MenuLocationDefault::preselect(MenuLocationItemUpgrade& item) {
     endPreview();
     _preselected = &item;
-    item.setSelected(true);
-    _hint = ItemHint::show(*parent(), item.skill(), item, stageBounds());
+    _hint = ItemHint::show(*parent(), item.skill(), item);
     previewed.emit(item.skill());
 }
 
 void MenuLocationDefault::endPreview() {
-    if (_preselected)
-        _preselected->setSelected(false);
     if (_hint)
         _hint->removeFromParent();
     previewEnded.emit();

@@ -36,6 +36,7 @@ protected:
 private:
     void addCells();
     void addItem(display::Container& cell, const levels::Offer& offer);
+    static void addEmpty(display::Container& cell);
     void fadeIn();
     void tap(MenuLocationItemUpgrade& item);
     void preselect(MenuLocationItemUpgrade& item);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "display/text/TextField.h"
 #include "game/input/GameUIConrol.h"
 
 namespace game {
@@ -24,17 +23,14 @@ public:
     void drawTitle(int price, TagPosition position);
     /// Slides the price tag out from behind the icon.
     void animateTitle();
-    /// An item that the player cannot pay for is dimmed. Its price turns red instead, and stays readable.
+    /// An item that the player cannot pay for is drawn at half opacity, as a whole.
     void setActive(bool active);
-    /// Rings the item that the next click would confirm.
-    void setSelected(bool selected);
+    [[nodiscard]] bool active() const { return _active; }
 
 private:
     int _skill;
-    display::Container& _face;
-    display::DisplayObject* _ring = nullptr;
+    bool _active = false;
     display::DisplayObject* _tag = nullptr;
-    display::TextField* _price = nullptr;
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "data/GlobalConstants.h"
 #include "game/HudLayout.h"
 #include "game/hud/Dial.h"
-#include "media/pictures/GraphicTools.h"
 
 namespace game {
 namespace {
@@ -16,11 +15,16 @@ constexpr double INACTIVE_ALPHA = 0.4;
 
 ButtonHelper::ButtonHelper(std::string name, std::string_view iconRegion) : GameUIConrol(std::move(name)) {
     _outerCircle = &addPicture(*this, "button-helper-outer", data::SCALE_HD);
+    _outerCircle->setName("outerCircle");
     auto& face = add<display::Container>();
     face.setPosition(_outerCircle->bounds().center());
+    face.setName("face");
     _innerCircle = &addCentered(face, "button-helper-inner", data::SCALE_HD);
+    _innerCircle->setName("innerCircle");
     _innerCircleRed = &addCentered(face, "button-helper-inner-red", data::SCALE_HD);
+    _innerCircleRed->setName("innerCircleRed");
     _dial = &face.add<Dial>(DIAL);
+    _dial->setName("dial");
     _icon = &addCentered(face, iconRegion, data::SCALE_HD);
     _icon->setName("icon");
 }
@@ -37,9 +41,8 @@ void ButtonHelper::show(const Status& status) {
     const bool reloading = status.ready < 1;
     _dial->setVisible(reloading);
     _dial->setProgress(status.ready);
-    // The ring is free while the strike is ready, and then says that it is being aimed.
-    _outerCircle->setAlpha(reloading || status.aiming ? 1 : 0);
-    _outerCircle->setTint(status.aiming ? std::optional(media::GraphicTools::COLOR_AMBER) : std::nullopt);
+    // A ready button shows only its disc and icon.
+    _outerCircle->setAlpha(reloading ? 1 : 0);
 
     const bool red = isDiscRed(status.spawnReady);
     _innerCircle->setVisible(!red);

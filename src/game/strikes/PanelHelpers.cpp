@@ -29,7 +29,9 @@ std::string_view iconOf(StrikeVariant variant) {
 
 PanelHelpers::PanelHelpers(const Battle& battle, StrikeAiming& aiming) : _battle(battle), _aiming(aiming) {
     setName("panelHelpers");
-    setPivot(0, addPicture(*this, BACKGROUND, data::SCALE_HD).height());
+    display::Image& background = addPicture(*this, BACKGROUND, data::SCALE_HD);
+    background.setName("background");
+    setPivot(0, background.height());
     setScale(hudScale());
     setY(screenRect().bottom());
     addButton(StrikeKind::Air, "buttonHelicopter", AIR_BUTTON);

@@ -1,7 +1,9 @@
 #include "game/tooltips/InteligenceTooltip.h"
 
 #include "data/Resources.h"
-#include "display/text/TextField.h"
+#include "display/scene/Shape.h"
+#include "media/pictures/GraphicTools.h"
+#include "media/text/SmartTextField.h"
 #include "progress/GameState.h"
 #include "widgets/descriptions/NumberFormat.h"
 
@@ -13,15 +15,23 @@ namespace {
 using data::Resources;
 using data::Skill;
 
-constexpr double CENTRED_WIDTH = 100;
-constexpr display::Rect NAME_BOX{0, 4, CENTRED_WIDTH, 14};
-constexpr double SECTION_GAP = 5;
-constexpr double SECTION_HEIGHT = 18;
-constexpr double ROW_TITLE_WIDTH = 160;
-constexpr double ROW_VALUE_WIDTH = 30;
-constexpr double ROW_HEIGHT = 12;
+using display::Rect;
+using display::TextField;
 
 constexpr double SECONDS_PER_MINUTE = 60;
+
+// The card's layout, from top to bottom. Each part goes below all that is already there.
+constexpr Rect NAME_FIELD{0, 4, 100, 14};
+constexpr double DESCRIPTION_X = 10;
+constexpr double DESCRIPTION_WIDTH = 200;
+constexpr double DESCRIPTION_ROOM = 5;
+constexpr double SECTION_GAP = 5;
+constexpr display::Point SECTION_FIELD{100, 18};
+constexpr double ROW_X = 5;
+/// 14 high rather than 12: a line of the card's 12-point letters takes 14.
+constexpr Rect TITLE_FIELD{5, 0, 160, 14};
+constexpr Rect VALUE_FIELD{165, 0, 30, 14};
+constexpr display::Point BACKGROUND_ROOM{10, 9};
 constexpr double MILLIMETRES_PER_METRE = 1000;
 
 /// A class of detectors, with the skills that improve it.
@@ -77,18 +87,65 @@ InteligenceInfo InteligenceTooltip::getInfo(int locationCode, bool corrected) {
 InteligenceTooltip::InteligenceTooltip(int locationCode)
     : Tooltip(fmt::format("tooltip{}", locationCode), locationCode) {
     const InteligenceInfo info = getInfo(locationCode);
-    std::vector<display::TextField*> centred{&addField(info.unitname, "tooltip-header", NAME_BOX)};
-    addDescription(Resources::getText(fmt::format("INTELDESC{}", locationCode)) + "\n", 0);
+    std::vector<display::DisplayObject*> centred;
+    centred.push_back(&addField(info.unitname, "tooltip-header", NAME_FIELD));
+    centred.back()->setName("unitname");
+
+    TextField& description = addField(Resources::getText(fmt::format("INTELDESC{}", locationCode)) + "\n",
+                                      "tooltip-default", {DESCRIPTION_X, contentHeight(), DESCRIPTION_WIDTH, -1});
+    description.setName("desc");
+    description.setHeight(description.textHeight() + DESCRIPTION_ROOM);
+
     for (const InteligenceInfo::Section& section : info.sections) {
-        const display::Rect header{0, contentBox().height + SECTION_GAP, CENTRED_WIDTH, SECTION_HEIGHT};
-        centred.push_back(&addField(Resources::getText(section.title), "tooltip-header", header));
-        for (const InteligenceInfo::Row& row : section.rows)
-            addTextFields(Resources::getText(row.title), widgets::plainNumber(row.value), ROW_TITLE_WIDTH,
-                          ROW_VALUE_WIDTH, ROW_HEIGHT, 0);
+        centred.push_back(&addSectionHeader(Resources::getText(section.title), localBounds().bottom() + SECTION_GAP));
+        for (const InteligenceInfo::Row& row : section.rows) {
+            auto& line = add<display::Container>();
+            line.setName(std::string(row.title));
+            line.setPosition(ROW_X, contentHeight());
+            addField(Resources::getText(row.title) + ":", "tooltip-title", TITLE_FIELD, line).setName("title");
+            addField(widgets::plainNumber(row.value), "tooltip-default", VALUE_FIELD, line).setName("value");
+        }
     }
-    for (display::TextField* field : centred)
-        field->setX((contentBox().width - CENTRED_WIDTH) / 2);
-    drawBG();
+    const double width = localBounds().width;
+    for (display::DisplayObject* field : centred)
+        field->setX((width - NAME_FIELD.width) / 2);
+    const Rect content = localBounds();
+    addChildAt(media::GraphicTools::getRoundedBackground(content.width + BACKGROUND_ROOM.x,
+                                                         std::trunc(content.height) + BACKGROUND_ROOM.y),
+               0);
+}
+
+double InteligenceTooltip::contentHeight() const {
+    return numChildren() == 0 ? 0 : localBounds().height;
+}
+
+TextField& InteligenceTooltip::addField(const std::string& text, std::string_view style, const Rect& box) {
+    return addField(text, style, box, *this);
+}
+
+TextField& InteligenceTooltip::addField(const std::string& text, std::string_view style, const Rect& box,
+                                        display::Container& within) {
+    auto& field = within.add<media::SmartTextField>(text, style);
+    field.setPosition(box.x, box.y);
+    field.setWidth(box.width);
+    if (box.height >= 0)
+        field.setHeight(box.height);
+    else
+        field.setWordWrap(true);
+    return field;
+}
+
+display::DisplayObject& InteligenceTooltip::addSectionHeader(const std::string& text, double y) {
+    auto& header = add<display::Container>();
+    header.setName("section");
+    header.setY(y);
+    TextField& field = addField(text, "tooltip-header", {0, 0, SECTION_FIELD.x, SECTION_FIELD.y}, header);
+    field.setName("title");
+    // Underlined, in the colour of the letters.
+    const double width = std::min(SECTION_FIELD.x, std::ceil(field.textWidth()));
+    header.add<display::Shape>(Rect{(SECTION_FIELD.x - width) / 2, std::ceil(field.textHeight()), width, 1},
+                               display::Color{field.format().color});
+    return header;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/text/TextField.h"
 #include "game/tooltips/Tooltip.h"
 
 #include <array>
@@ -36,6 +37,15 @@ public:
     /// Corrected values are those of the battle, with the bought skills, cut to two decimals. Uncorrected ones are the
     /// table's, and a value that the table lacks has no row.
     [[nodiscard]] static InteligenceInfo getInfo(int locationCode, bool corrected = true);
+
+private:
+    /// From the top of the highest part to the bottom of the lowest; 0 while the card is empty.
+    [[nodiscard]] double contentHeight() const;
+    /// A field of a fixed size; with a negative height, it wraps at its width and is as high as its text.
+    display::TextField& addField(const std::string& text, std::string_view style, const display::Rect& box);
+    display::TextField& addField(const std::string& text, std::string_view style, const display::Rect& box,
+                                 display::Container& within);
+    display::DisplayObject& addSectionHeader(const std::string& text, double y);
 };
 
 } // namespace game

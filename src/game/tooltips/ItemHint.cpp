@@ -15,16 +15,18 @@ using display::Rect;
 constexpr double FADE_SECONDS = 0.2;
 constexpr double SHORT_DELAY_SECONDS = 0.3;
 constexpr double FULL_CARD_DELAY_SECONDS = 2;
+/// From the widget's centre to the card's nearest corner, in the card's units.
 constexpr double OFFSET = 25;
+/// To the edges of the screen, in stage points.
 constexpr double MARGIN = 10;
 
 } // namespace
 
-display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCode, const display::DisplayObject& beside,
-                                      const Rect& keepClear) {
+display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCode,
+                                      const display::DisplayObject& beside) {
     if (progress::GameState::getInstance().isDebugrun())
         return {};
-    auto& hint = layer.add<ItemHint>(beside.localToGlobal({}), keepClear);
+    auto& hint = layer.add<ItemHint>(beside.localToGlobal({}));
     hint.setScale(steadyScale(layer));
 
     if (data::AppConfig::getInstance().mobile) {
@@ -41,31 +43,24 @@ display::Ref<ItemHint> ItemHint::show(display::Container& layer, int locationCod
 
 display::DisplayObject& ItemHint::addCard(std::unique_ptr<display::DisplayObject> card, double delay) {
     display::DisplayObject& added = addChild(std::move(card));
-    added.setScale(scaleToFit(added.stageBounds()));
     added.setPosition(globalToLocal(snapToPixel(cornerFor(added.stageBounds()))));
     added.setAlpha(0);
     added.tween(FADE_SECONDS).alpha(1).delay(delay).ease(display::Ease::OutCubic);
     return added;
 }
 
-/// A card that was enlarged for a small screen might have no place left but over the menu.
-double ItemHint::scaleToFit(const Rect& card) const {
-    const Rect room = bandBetweenPanels(screenRect()).inflated(-MARGIN, -MARGIN);
-    const double widerSide = std::max(_keepClear.x - room.x, room.right() - _keepClear.right());
-    return std::min({1.0, room.height / card.height, widerSide / card.width});
-}
-
-/// Above and to the right of the anchor where there is room, else below it or to its left.
 Point ItemHint::cornerFor(Rect card) const {
-    const double offset = OFFSET * hudScale();
+    const double offset = OFFSET * (localToGlobal({1, 0}).x - localToGlobal({}).x);
+    const Rect screen = screenRect();
+    card.x = _anchor.x + offset;
     card.y = _anchor.y - offset - card.height;
     if (card.y < MARGIN)
         card.y = _anchor.y + offset;
-    card.x = std::max(_anchor.x + offset, _keepClear.right());
-    const bool moreRoomOnTheLeft = _keepClear.center().x > screenRect().center().x;
-    if (card.right() > screenRect().right() - MARGIN && moreRoomOnTheLeft)
-        card.x = std::min(_anchor.x - offset, _keepClear.x) - card.width;
-    return card.topLeft() + shiftInto(card, bandBetweenPanels(card).inflated(-MARGIN, -MARGIN));
+    if (card.right() + MARGIN > screen.right())
+        card.x = _anchor.x - offset - card.width;
+    // A card below its widget may still reach past the bottom of the screen.
+    card.y = std::max(MARGIN, std::min(card.y, screen.bottom() - MARGIN - card.height));
+    return card.topLeft();
 }
 
 } // namespace game

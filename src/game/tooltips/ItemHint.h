@@ -10,22 +10,20 @@ namespace game {
 /// first, and the full card when it stays.
 class ItemHint : public display::Container {
 public:
-    /// Adds the hint to a layer of the map, at one size on the screen and wholly on it. It leaves the part `keepClear`
-    /// of the stage uncovered. In a test level it adds nothing.
+    /// Adds the hint to a layer of the map, at one size on the screen: above and to the right of the widget's centre,
+    /// below it when there is no room above, to its left when there is none on the right. In a test level it adds
+    /// nothing.
     [[nodiscard]] static display::Ref<ItemHint> show(display::Container& layer, int locationCode,
-                                                     const display::DisplayObject& beside,
-                                                     const display::Rect& keepClear);
+                                                     const display::DisplayObject& beside);
 
-    ItemHint(display::Point anchor, const display::Rect& keepClear) : _anchor(anchor), _keepClear(keepClear) {}
+    explicit ItemHint(display::Point anchor) : _anchor(anchor) {}
 
 private:
     display::DisplayObject& addCard(std::unique_ptr<display::DisplayObject> card, double delay);
-    [[nodiscard]] double scaleToFit(const display::Rect& card) const;
     [[nodiscard]] display::Point cornerFor(display::Rect card) const;
 
-    /// Both on the stage.
+    /// On the stage.
     display::Point _anchor;
-    display::Rect _keepClear;
 };
 
 } // namespace game

@@ -13,10 +13,8 @@ class GameUIConrol;
 /// While its road entry is off the screen the marker waits at the edge, the smaller the further from home.
 class ButtonForceWave : public display::Container {
 public:
-    /// `home` is in map pixels, and `direction`, in radians, is where the pointer points. The marker steps to
-    /// the right of `obstacle`, which lies over the left edge of the map.
-    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint,
-                    const display::DisplayObject& obstacle);
+    /// `home` is in map pixels, and `direction`, in radians, is where the pointer points.
+    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint);
 
     base::Signal<> pressed;
     /// The hint has come up; true when a tap asked for it rather than a hover.
@@ -36,20 +34,20 @@ protected:
 private:
     void tap();
     void showHint(bool tapped);
-    /// Where in the layer a marker of this scale is wholly seen.
-    [[nodiscard]] display::Point nearestFreePlace(double scale) const;
     void keepOnScreen();
     void pulse();
     void placeHint();
 
     display::Point _home;
     std::string _hint;
-    const display::DisplayObject& _obstacle;
     GameUIConrol& _dovrel;
+    display::DisplayObject* _ring = nullptr;
     display::DisplayObject* _disc = nullptr;
     Dial* _dial = nullptr;
     /// In the marker's layer, so that it lies above the other markers.
     display::Ref<display::DisplayObject> _hintBox;
+    /// On the stage.
+    display::Point _hintSize;
     double _baseScale = 1;
     unsigned _ticks = 0;
 };

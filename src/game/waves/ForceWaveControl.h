@@ -10,8 +10,8 @@ class ButtonForceWave;
 /// the player confirms one. At most one marker is armed.
 class ForceWaveControl {
 public:
-    /// Build it before the world's first wave starts to wait. The markers stay out from under `obstacle`.
-    ForceWaveControl(const Battle& battle, const display::DisplayObject& obstacle);
+    /// Build it before the world's first wave starts to wait.
+    explicit ForceWaveControl(const Battle& battle);
 
     /// A tap armed a marker.
     base::Signal<> tapped;
@@ -25,7 +25,6 @@ private:
     void force();
 
     Battle _battle;
-    const display::DisplayObject& _obstacle;
     /// Those of the present wait. A dismissed marker fades out on its own.
     std::vector<ButtonForceWave*> _markers;
     base::Connections _markerConnections;

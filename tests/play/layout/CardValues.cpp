@@ -22,7 +22,7 @@ constexpr std::uint32_t STEEL = 0x7F606F7E;
 
 /// The frame of a dialog, which its backdrop fills.
 std::string frameOf(const std::string& dialog) {
-    return dialog + "/backdrop";
+    return dialog + "/modalframe";
 }
 
 std::vector<Row> stageBoxRows(const std::string& subject, const std::string& object, const std::string& path,
@@ -40,6 +40,24 @@ std::vector<Row> stageBoxRows(const std::string& subject, const std::string& obj
     side("width", expected.width, &Rect::width);
     side("height", expected.height, &Rect::height);
     return rows;
+}
+
+/// A dialog's frame by its logical size, as it was given, and its place on the stage; the glint at its corner
+/// reaches a unit beyond it.
+std::vector<Row> frameRows(const std::string& subject, const std::string& path, Rect expected) {
+    const std::string how = fmt::format("the logical size of \"{}\" and the stage point of its corner", path);
+    const auto read = [path](auto property) {
+        return [=](Probe& probe) {
+            display::DisplayObject& frame = probe.get(path);
+            return property(frame, frame.localToGlobal({0, 0}));
+        };
+    };
+    return {number(subject, "frame: x", expected.x, 0.5, how, read([](auto&, display::Point at) { return at.x; })),
+            number(subject, "frame: y", expected.y, 0.5, how, read([](auto&, display::Point at) { return at.y; })),
+            number(subject, "frame: width", expected.width, 0.5, how,
+                   read([](auto& frame, display::Point) { return frame.width(); })),
+            number(subject, "frame: height", expected.height, 0.5, how,
+                   read([](auto& frame, display::Point) { return frame.height(); }))};
 }
 
 /// A text field's anchor: the middle of its top edge.
@@ -272,7 +290,7 @@ const std::string PERMISSION = "sign-in permission dialog";
 
 std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     Scene unitInfo{.name = "unit information", .open = openUnitInformation, .followsSize = true};
-    add(unitInfo.rows, stageBoxRows(UNIT_DIALOG, "frame", frameOf("unitInfo"), {95, 0, 610, 500}));
+    add(unitInfo.rows, frameRows(UNIT_DIALOG, frameOf("unitInfo"), {95, 0, 610, 500}));
     add(unitInfo.rows, topCentreRows(UNIT_DIALOG, "header", "unitInfo/header", {400, 3}, "unitInfo"));
     add(unitInfo.rows, stageBoxRows(UNIT_DIALOG, "card", "unitInfo/enemyInfo/frame", {285, 40, 400, 285}));
     add(unitInfo.rows, okRows("unitInfo", {95 + 322, 500 - 17 - 32, 100, 32}));
@@ -282,7 +300,7 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     Scene single{.name = "new-unit presentation, one unit",
                  .open = [](Probe& probe) { openPresentation(probe, 2); },
                  .followsSize = true};
-    add(single.rows, stageBoxRows(PRESENTATION, "frame", frameOf(DIALOG), {110, 75, 580, 425}));
+    add(single.rows, frameRows(PRESENTATION, frameOf(DIALOG), {110, 75, 580, 425}));
     add(single.rows, stageBoxRows(PRESENTATION, "picture", DIALOG + "/Info120", {209, 110, 381, 318}));
     add(single.rows, okRows(DIALOG, {110 + 580 - 20 - 100 + 1, 110 + 318 + 20, 100, 32}));
     add(single.rows, topCentreRows(PRESENTATION, "header", DIALOG + "/header", {400, 78}, DIALOG));
@@ -297,7 +315,7 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     add(singleCard.rows, stageBoxRows(PRESENTATION, "card", DIALOG + "/towerInfo/frame", {235, 75, 415, 320}));
     add(singleCard.rows,
         stageBoxRows(PRESENTATION, "picture in the column", DIALOG + "/Info120", {20, 75, 195, 318 * 195.0 / 381}, 1));
-    add(singleCard.rows, stageBoxRows(PRESENTATION, "frame", frameOf(DIALOG), {0, 35, 670, 350.0 * (427 + 96) / 427}));
+    add(singleCard.rows, frameRows(PRESENTATION, frameOf(DIALOG), {0, 35, 670, 350.0 * (427 + 96) / 427}));
     add(singleCard.rows, okRows(DIALOG, {235 + 415 - 100, 55 + 32 + 320, 100, 32}));
     add(singleCard.rows, topCentreRows(PRESENTATION, "header", DIALOG + "/header", {335, 38}, DIALOG));
     add(singleCard.rows, towerCardRows(DIALOG + "/towerInfo", false));
@@ -308,7 +326,7 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     Scene pair{.name = "new-unit presentation, two units",
                .open = [](Probe& probe) { openPresentation(probe, 1); },
                .followsSize = true};
-    add(pair.rows, stageBoxRows(PRESENTATION, "frame", frameOf(DIALOG), {110, 75, 580, 325}));
+    add(pair.rows, frameRows(PRESENTATION, frameOf(DIALOG), {110, 75, 580, 325}));
     add(pair.rows, stageBoxRows(PRESENTATION, "first picture", DIALOG + "/Info110", {130, 110, 262, 218}));
     add(pair.rows, stageBoxRows(PRESENTATION, "second picture", DIALOG + "/Info210", {410, 110, 262, 218}));
     add(pair.rows, okRows(DIALOG, {571, 110 + 218 + 20, 100, 32}));
@@ -331,8 +349,8 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     pairCard.rows.push_back(alphaRow(PRESENTATION, "highlight", DIALOG + "/highlight", 1));
     pairCard.rows.push_back(paintRow(PRESENTATION, "highlight: outline", DIALOG + "/highlight", {0.5, 50}, 0xFFFFFFFF));
     add(pairCard.rows,
-        stageBoxRows(PRESENTATION, "frame", frameOf(DIALOG),
-                     {PAIR_COLUMN_X - 20, 35, 235 + 415 + 20 - (PAIR_COLUMN_X - 20), 350.0 * (427 + 96) / 427}));
+        frameRows(PRESENTATION, frameOf(DIALOG),
+                  {PAIR_COLUMN_X - 20, 35, 235 + 415 + 20 - (PAIR_COLUMN_X - 20), 350.0 * (427 + 96) / 427}));
     add(pairCard.rows, okRows(DIALOG, {235 + 415 - 100, 55 + 32 + 320, 100, 32}));
     add(pairCard.rows, topCentreRows(PRESENTATION, "header", DIALOG + "/header",
                                      {(PAIR_COLUMN_X - 20 + 235 + 415 + 20) / 2, 38}, DIALOG));
@@ -368,7 +386,7 @@ std::vector<Scene> cardScenes(const Variant& /*variant*/) {
     add(recon.rows, towerCardRows(DIALOG + "/towerInfo", true));
 
     Scene permission{.name = "sign-in permission", .open = openPermission, .followsSize = true};
-    add(permission.rows, stageBoxRows(PERMISSION, "frame", frameOf("wndAllowFB"), {150, 77, 500, 346}));
+    add(permission.rows, frameRows(PERMISSION, frameOf("wndAllowFB"), {150, 77, 500, 346}));
     permission.rows.push_back(paintRow(PERMISSION, "shadow", "wndAllowFB", {20, 20}, 0x79000000));
     add(permission.rows, stageBoxRows(PERMISSION, "title", "wndAllowFB/title", {200, 87, 400, -1}));
     add(permission.rows, stageBoxRows(PERMISSION, "message", "wndAllowFB/message", {200, 132, 400, -1}));

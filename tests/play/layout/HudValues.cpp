@@ -1,9 +1,1230 @@
+#include "data/Resources.h"
+#include "data/ScreenGeometry.h"
+#include "display/scene/Image.h"
+#include "display/text/TextField.h"
+#include "game/Game.h"
+#include "platform/Scheduler.h"
 #include "play/layout/LayoutTable.h"
+#include "view/View.h"
+#include "widgets/buttons/Pictogram.h"
+#include "world/World.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace layout {
+namespace {
+
+using display::Point;
+using display::Rect;
+
+/// A road from the west past two locations, a third location in the top right corner, and two waves of three
+/// riflemen. Little money, so that some items of a ring menu cannot be paid for.
+constexpr std::string_view HUD_BATTLE = R"({
+    "ground": [{"name": "ground-01", "scaleDivider": 4}],
+    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
+               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
+    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
+                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
+    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
+              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
+    "cache": 60, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10
+})";
+
+/// The same battle with money enough for anything, and with item 210 locked.
+std::string richBattle() {
+    std::string level(HUD_BATTLE);
+    level.replace(level.find("\"cache\": 60"), 11, "\"cache\": 600, \"weaponsdisabled\": [210]");
+    return level;
+}
+
+constexpr double HD = 0.390625;
+constexpr double THIRD = 1.0 / 3;
+constexpr double PI = std::numbers::pi;
+
+void launch(Probe& probe, std::string level) {
+    progress::initialGamestate request;
+    request.leveldata = std::move(level);
+    probe.game.launch(request);
+    probe.wait(0.5);
+}
+
+/// The centre of an object on the stage.
+Point centreOf(Probe& probe, std::string_view path) {
+    return probe.get(path).localToGlobal({});
+}
+
+/// How large a picture is drawn on the stage, against its own size.
+double stageScale(Probe& probe, std::string_view path) {
+    auto& image = probe.get<display::Image>(path);
+    return image.stageBounds().width / image.texture().width();
+}
+
+/// The distance of a dial's first tick from its centre, and the angle between two neighbouring ticks.
+double tickRadius(Probe& probe, std::string_view dial) {
+    const Point first = probe.get<display::Container>(dial).childAt(0).position();
+    return std::hypot(first.x, first.y);
+}
+double tickStep(Probe& probe, std::string_view dial) {
+    auto& ticks = probe.get<display::Container>(dial);
+    return ticks.childAt(1).rotation() - ticks.childAt(0).rotation();
+}
+double tickScale(Probe& probe, std::string_view dial) {
+    return probe.get<display::Container>(dial).childAt(0).scaleX();
+}
+
+const display::TextField& field(Probe& probe, std::string_view path) {
+    return probe.get<display::TextField>(path);
+}
+
+std::string symbolOf(Probe& probe, std::string_view path) {
+    switch (probe.get<widgets::Pictogram>(path).symbol()) {
+    case widgets::Symbol::Play: return "play";
+    case widgets::Symbol::Pause: return "pause";
+    case widgets::Symbol::Settings: return "settings";
+    default: return "other";
+    }
+}
+
+std::string alignOf(const display::TextField& text) {
+    switch (text.format().align) {
+    case display::Align::Left: return "left";
+    case display::Align::Center: return "centre";
+    case display::Align::Right: return "right";
+    case display::Align::Justify: return "justify";
+    }
+    return "";
+}
+
+/// Rows for a text's style: its font, size and colour.
+void addStyle(std::vector<Row>& rows, const std::string& subject, const std::string& object, std::string path,
+              const std::string& font, double size, std::uint32_t rgb) {
+    rows.push_back(text(subject, object + ": font", font, "the font of \"" + path + "\"",
+                        [=](Probe& probe) { return field(probe, path).format().font; }));
+    rows.push_back(number(subject, object + ": size", size, 0, "the letter size of \"" + path + "\"",
+                          [=](Probe& probe) { return field(probe, path).format().size; }));
+    rows.push_back(color(subject, object + ": colour", 0xFF000000U | rgb, 0, "the colour of \"" + path + "\"",
+                         [=](Probe& probe) { return Argb{0xFF000000U | field(probe, path).format().color}; }));
+}
+
+Row stageScaleRow(const std::string& subject, const std::string& object, std::string path, double expected) {
+    return number(subject, object + ": scale", expected, 0.002,
+                  "its width on the stage over the width of its picture, \"" + path + "\"",
+                  [=](Probe& probe) { return stageScale(probe, path); });
+}
+
+/// For the parts of a widget that pulses or grows.
+Row ownScaleRow(const std::string& subject, const std::string& object, std::string path, double expected) {
+    return number(subject, object + ": scale", expected, 1e-6, "the scale of \"" + path + "\" in its widget",
+                  [=](Probe& probe) { return probe.get(path).scaleX(); });
+}
+
+Row textRow(const std::string& subject, const std::string& object, std::string path, std::string expected) {
+    return text(subject, object, std::move(expected), "the text of \"" + path + "\"",
+                [=](Probe& probe) { return probe.text(path); });
+}
+
+int litTicks(Probe& probe, std::string_view dial) {
+    auto& ticks = probe.get<display::Container>(dial);
+    int lit = 0;
+    for (std::size_t i = 0; i < ticks.numChildren(); ++i)
+        lit += ticks.childAt(i).visible() ? 1 : 0;
+    return lit;
+}
+
+// Each scene below starts from the title screen and launches a battle of its own.
+
+Scene hudAtStart() {
+    Scene scene{.name = "battle HUD at the start", .open = [](Probe& probe) { launch(probe, richBattle()); }};
+    scene.followsSize = true;
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string info = "info panel";
+    const auto fill = [] {
+        return Point{static_cast<double>(data::fillWidth()), static_cast<double>(data::fillHeight())};
+    };
+
+    // The screens of the table are all of the default size class, so no part of the HUD is enlarged.
+    rows.push_back(number(info, "money block: left", 0, 0.01, "the bounds of \"moneyPanel\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("moneyPanel").x; }));
+    rows.push_back(number(info, "money block: top", 0, 0.01, "the bounds of \"moneyPanel\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("moneyPanel").y; }));
+    rows.push_back(stageScaleRow(info, "money background", "moneyPanel/background", HD));
+    rows.push_back(textRow(info, "money", "moneyPanel/money", "600"));
+    rows.push_back(textRow(info, "lives", "moneyPanel/lives", "5"));
+    rows.push_back(number(
+        info, "money above the lives", 1, 0, "1 when the money's bottom is above the lives' top", [](Probe& probe) {
+            return probe.stageBox("moneyPanel/money").bottom() <= probe.stageBox("moneyPanel/lives").y + 0.01 ? 1.0
+                                                                                                              : 0.0;
+        }));
+    rows.push_back(number(info, "wave block: right edge", 800, 0.01,
+                          "the right of \"wavePanel\" on the stage; the fill width",
+                          [fill](Probe& probe) { return probe.stageBox("wavePanel").right() - fill().x + 800; }));
+    rows.push_back(number(info, "wave block: bottom edge", 500, 0.01,
+                          "the bottom of \"wavePanel\" on the stage; the fill height",
+                          [fill](Probe& probe) { return probe.stageBox("wavePanel").bottom() - fill().y + 500; }));
+    rows.push_back(stageScaleRow(info, "wave background", "wavePanel/background", HD));
+    rows.push_back(stageScaleRow(info, "wave icon", "wavePanel/icon", HD));
+    rows.push_back(
+        number(info, "wave icon left of the wave text", 1, 0, "1 when the icon ends before the text", [](Probe& probe) {
+            return probe.stageBox("wavePanel/icon").right() <= probe.stageBox("wavePanel/waveCount").x + 0.01 ? 1.0
+                                                                                                              : 0.0;
+        }));
+    rows.push_back(textRow(info, "wave counter before the first wave", "wavePanel/waveCount", "0/2"));
+    for (const char* figure : {"money", "lives", "waveCount"}) {
+        const std::string path = fmt::format("infoPanel/{}", figure);
+        addStyle(rows, info, figure, path, "domyouji-bmp", 12, 0xFFFFFF);
+        rows.push_back(text(info, std::string(figure) + ": alignment", "left", "the alignment of \"" + path + "\"",
+                            [=](Probe& probe) { return alignOf(field(probe, path)); }));
+    }
+
+    const std::string buttons = "pause and speed panel";
+    rows.push_back(number(buttons, "panel: right edge", 800, 0.01, "the right of \"panelManageGame\" on the stage",
+                          [fill](Probe& probe) { return probe.stageBox("panelManageGame").right() - fill().x + 800; }));
+    rows.push_back(number(buttons, "panel: top", 0, 0.01, "the top of \"panelManageGame\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("panelManageGame").y; }));
+    rows.push_back(number(buttons, "panel: scale", 1, 0, "the scale of \"panelManageGame\"",
+                          [](Probe& probe) { return probe.get("panelManageGame").scaleX(); }));
+    rows.push_back(number(buttons, "settings button: scale", 1.25, 0, "the scale of \"btnconfig\" in its panel",
+                          [](Probe& probe) { return probe.get("btnconfig").scaleX(); }));
+    rows.push_back(number(buttons, "play button: scale", 1.25, 0, "the scale of \"btnplay\" in its panel",
+                          [](Probe& probe) { return probe.get("btnplay").scaleX(); }));
+    rows.push_back(number(buttons, "speed button: scale", 1, 0, "the scale of \"btnspeed\" in its panel",
+                          [](Probe& probe) { return probe.get("btnspeed").scaleX(); }));
+    for (const char* button : {"btnconfig", "btnplay"}) {
+        const std::string symbol = fmt::format("{}/symbol", button);
+        add(rows, boxRows(buttons, fmt::format("{} symbol (size 22, centred in 32 x 20)", button), symbol,
+                          {-11, -11, 22, 22}, 0.01, button));
+    }
+    rows.push_back(text(buttons, "settings symbol", "settings", "the symbol of \"btnconfig/symbol\"",
+                        [](Probe& probe) { return symbolOf(probe, "btnconfig/symbol"); }));
+    rows.push_back(text(buttons, "play symbol in the opening pause", "play", "the symbol of \"btnplay/symbol\"",
+                        [](Probe& probe) { return symbolOf(probe, "btnplay/symbol"); }));
+    rows.push_back(alphaRow(buttons, "speed picture at speed 1", "btnspeed/face", 0.4));
+    for (const char* button : {"btnconfig", "btnspeed", "btnplay"})
+        rows.push_back(number(buttons, fmt::format("{}: hand cursor", button), 1, 0, "1 when it shows a hand cursor",
+                              [button](Probe& probe) { return probe.get(button).useHandCursor() ? 1.0 : 0.0; }));
+
+    const std::string strikes = "support-strike buttons";
+    rows.push_back(number(strikes, "panel: left", 0, 0.01, "the left of \"panelHelpers\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("panelHelpers").x; }));
+    rows.push_back(number(strikes, "panel: bottom edge", 500, 0.01, "the bottom of \"panelHelpers\" on the stage",
+                          [fill](Probe& probe) { return probe.stageBox("panelHelpers").bottom() - fill().y + 500; }));
+    rows.push_back(stageScaleRow(strikes, "panel picture", "panelHelpers/background", HD));
+    for (const auto& [button, place] : {std::pair{"buttonHelicopter", Point{5, 5}}, {"buttonBomb", Point{70, 5}}}) {
+        const std::string name = button;
+        rows.push_back(number(strikes, name + ": x", place.x, 0.01, "its position in \"panelHelpers\"",
+                              [=](Probe& probe) { return probe.get(name).x(); }));
+        rows.push_back(number(strikes, name + ": y", place.y, 0.01, "its position in \"panelHelpers\"",
+                              [=](Probe& probe) { return probe.get(name).y(); }));
+        rows.push_back(stageScaleRow(strikes, name + " outer ring", name + "/outerCircle", HD));
+        rows.push_back(number(strikes, name + " outer ring: top left at the origin", 0, 0.01,
+                              "the distance of the ring's corner from the button's origin", [=](Probe& probe) {
+                                  const Rect ring = probe.box(name + "/outerCircle", name);
+                                  return std::hypot(ring.x, ring.y);
+                              }));
+        rows.push_back(alphaRow(strikes, name + " outer ring while ready", name + "/outerCircle", 0));
+        rows.push_back(stageScaleRow(strikes, name + " inner disc", name + "/innerCircle", HD));
+        rows.push_back(number(strikes, name + " inner disc: centred on the ring", 0, 0.01,
+                              "the distance between the centres of disc and ring", [=](Probe& probe) {
+                                  const Point a = probe.stageBox(name + "/innerCircle").center();
+                                  const Point b = probe.stageBox(name + "/outerCircle").center();
+                                  return std::hypot(a.x - b.x, a.y - b.y);
+                              }));
+        rows.push_back(number(strikes, name + " red disc while no aircraft is lost", 0, 0,
+                              "1 when \"innerCircleRed\" is shown",
+                              [=](Probe& probe) { return probe.has(name + "/innerCircleRed") ? 1.0 : 0.0; }));
+        rows.push_back(stageScaleRow(strikes, name + " icon", name + "/icon", HD));
+        rows.push_back(alphaRow(strikes, name + " icon while ready", name + "/icon", 1));
+        rows.push_back(number(strikes, name + " dial while ready", 0, 0, "1 when its dial is shown",
+                              [=](Probe& probe) { return probe.get(name + "/dial").visible() ? 1.0 : 0.0; }));
+        rows.push_back(
+            number(strikes, name + " dial: ticks", 90, 0, "the number of ticks in its dial", [=](Probe& probe) {
+                return static_cast<double>(probe.get<display::Container>(name + "/dial").numChildren());
+            }));
+        rows.push_back(number(strikes, name + " dial: radius", 28.5, 0.001, "the first tick's distance from the centre",
+                              [=](Probe& probe) { return tickRadius(probe, name + "/dial"); }));
+        rows.push_back(number(strikes, name + " dial: step", 0.07, 1e-6, "the turn between two ticks, radians",
+                              [=](Probe& probe) { return tickStep(probe, name + "/dial"); }));
+        rows.push_back(number(strikes, name + " dial: tick scale", 1.0 / 6, 1e-6, "the scale of a tick",
+                              [=](Probe& probe) { return tickScale(probe, name + "/dial"); }));
+    }
+
+    const std::string labels = "location labels";
+    rows.push_back(stageScaleRow(labels, "empty marker", "marker0/label-empty", THIRD));
+    rows.push_back(number(labels, "empty marker: opacity", 1, 0.01, "the opacity that \"marker0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
+    rows.push_back(number(labels, "label of an empty location", 0, 0.01, "the opacity that \"label0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("label0"); }));
+    rows.push_back(number(labels, "marker: 10 above the location's centre", -10, 0.01,
+                          "the marker's centre less the location's, in map pixels", [](Probe& probe) {
+                              const auto& location = *probe.game.game().world().getLocations().front();
+                              const Point marker =
+                                  probe.game.game().gpuMenuLayer().globalToLocal(centreOf(probe, "marker0"));
+                              return marker.y - view::View::transform3DToScreen(location.position()).y;
+                          }));
+
+    const std::string marker = "force-wave marker";
+    rows.push_back(ownScaleRow(marker, "outer ring", "forceWave0/externalCircle", HD));
+    rows.push_back(number(marker, "outer ring: turn", PI / 2, 1e-6,
+                          "its rotation; the road enters at 180 degrees, less a quarter turn",
+                          [](Probe& probe) { return probe.get("forceWave0/externalCircle").rotation(); }));
+    rows.push_back(ownScaleRow(marker, "inner disc", "forceWave0/internalCircle", HD));
+    rows.push_back(alphaRow(marker, "inner disc at home", "forceWave0/internalCircle", 1));
+    rows.push_back(number(marker, "dial: ticks", 79, 0, "the number of ticks in its dial", [](Probe& probe) {
+        return static_cast<double>(probe.get<display::Container>("forceWave0/dial").numChildren());
+    }));
+    rows.push_back(number(marker, "dial: radius", 18, 0.001, "the first tick's distance from the centre",
+                          [](Probe& probe) { return tickRadius(probe, "forceWave0/dial"); }));
+    rows.push_back(number(marker, "dial: step", 0.08, 1e-6, "the turn between two ticks, radians",
+                          [](Probe& probe) { return tickStep(probe, "forceWave0/dial"); }));
+    rows.push_back(number(marker, "dial: tick scale", 0.5, 1e-6, "the scale of a tick",
+                          [](Probe& probe) { return tickScale(probe, "forceWave0/dial"); }));
+    rows.push_back(number(marker, "faded in after 0.5 s: opacity", 1, 0.001, "the opacity of the marker",
+                          [](Probe& probe) { return probe.get("forceWave0").parent()->alpha(); }));
+    rows.push_back(number(marker, "faded in after 0.5 s: scale", 1, 0.001, "the scale of the marker",
+                          [](Probe& probe) { return probe.get("forceWave0").parent()->scaleX(); }));
+    const auto pulse = [](bool largest) {
+        return [largest](Probe& probe) {
+            double extreme = largest ? 0 : 10;
+            for (int frame = 0; frame < 60; ++frame) {
+                probe.game.step();
+                const double scale = probe.get("forceWave0").scaleX();
+                extreme = largest ? std::max(extreme, scale) : std::min(extreme, scale);
+            }
+            return extreme;
+        };
+    };
+    rows.push_back(
+        number(marker, "pulse: largest", 1.05, 0.002, "the largest scale of its widget over a second", pulse(true)));
+    rows.push_back(
+        number(marker, "pulse: smallest", 1, 0.002, "the smallest scale of its widget over a second", pulse(false)));
+    rows.push_back(number(marker, "dial half way through the wait: lit ticks", 40, 1,
+                          "the ticks shown after 10 s of a 20 s wait", [](Probe& probe) {
+                              probe.game.click("btnplay");
+                              probe.wait(10);
+                              return litTicks(probe, "forceWave0/dial");
+                          }));
+    return scene;
+}
+
+/// The key whose text this is, or the text itself.
+std::string keyOf(const std::string& shown, std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+        if (data::Resources::getText(key) == shown)
+            return key;
+    return shown;
+}
+
+void openMenu(Probe& probe, int location) {
+    probe.game.click(centreOf(probe, fmt::format("location{}", location)));
+    probe.wait(0.5);
+}
+
+/// Two taps of a finger, or a mouse's click after it has hovered.
+void confirm(Probe& probe, std::string_view item) {
+    const Point centre = centreOf(probe, item);
+    if (probe.variant.touch)
+        probe.game.click(centre);
+    probe.game.click(centre);
+}
+
+int itemAt(int location) {
+    return support::GameHarness::game().world().getLocations().at(static_cast<std::size_t>(location))->skill();
+}
+
+Scene ringMenu() {
+    Scene scene{.name = "ring menu of an empty location", .open = [](Probe& probe) {
+                    launch(probe, std::string(HUD_BATTLE));
+                    openMenu(probe, 0);
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string menu = "ring menu";
+    constexpr std::array ANGLES{-90.0, -150.0, 150.0, 90.0, 30.0, -30.0};
+    constexpr std::array HOLDS{"empty", "empty", "item100", "item200", "item300", "empty"};
+    for (std::size_t i = 0; i < ANGLES.size(); ++i) {
+        const std::string cell = fmt::format("locationMenu/position{}", i + 1);
+        const double angle = ANGLES[i] * PI / 180;
+        rows.push_back(number(menu, fmt::format("cell {}: x", i + 1), 50 * std::cos(angle), 0.01,
+                              "its position in the menu", [=](Probe& probe) { return probe.get(cell).x(); }));
+        rows.push_back(number(menu, fmt::format("cell {}: y", i + 1), -50 * std::sin(angle), 0.01,
+                              "its position in the menu", [=](Probe& probe) { return probe.get(cell).y(); }));
+        rows.push_back(text(menu, fmt::format("cell {}: holds", i + 1), HOLDS[i], "the name of what the cell holds",
+                            [=](Probe& probe) { return probe.get<display::Container>(cell).childAt(0).name(); }));
+    }
+    rows.push_back(stageScaleRow(menu, "empty cell", "locationMenu/position1/empty", THIRD));
+    rows.push_back(stageScaleRow(menu, "item background", "item100/background", THIRD));
+    rows.push_back(stageScaleRow(menu, "item icon", "item100/icon", THIRD));
+    rows.push_back(stageScaleRow(menu, "close item background", "itemClose/background", THIRD));
+    rows.push_back(
+        number(menu, "close item: in the middle", 0, 0.01, "its distance from the menu's origin", [](Probe& probe) {
+            const Point at = probe.get("itemClose").position();
+            return std::hypot(at.x, at.y);
+        }));
+    rows.push_back(number(menu, "close item: turned once", 0, 1e-6, "its rotation, less a full turn",
+                          [](Probe& probe) { return std::remainder(probe.get("itemClose").rotation(), 2 * PI); }));
+    rows.push_back(number(menu, "menu: settled on its anchor", 0, 0.5,
+                          "the distance from the menu's origin to the location's label place, on the stage",
+                          [](Probe& probe) {
+                              const Point menuAt = centreOf(probe, "locationMenu");
+                              const Point anchor = centreOf(probe, "location0");
+                              return std::hypot(menuAt.x - anchor.x, menuAt.y - anchor.y);
+                          }));
+    for (const char* item : {"item100", "item200", "item300"}) {
+        const std::string name = item;
+        add(rows,
+            boxRows(menu, name + " price plate (above the icon)", name + "/tag/plate", {-13, -39, 26, 15}, 0.01, name));
+        add(rows, boxRows(menu, name + " price text", name + "/tag/price", {-13, -39, 26, 15}, 0.01, name));
+        rows.push_back(number(menu, name + " price tag: under the icon", 1, 0,
+                              "1 when the tag is drawn before the icon", [=](Probe& probe) {
+                                  auto& button = probe.get<display::Container>(name);
+                                  return button.childIndex(probe.get(name + "/tag")) <
+                                                 button.childIndex(probe.get(name + "/icon"))
+                                             ? 1.0
+                                             : 0.0;
+                              }));
+    }
+    addStyle(rows, menu, "price", "item200/tag/price", "Domyouji", 10, 0xFFFFFF);
+    rows.push_back(text(menu, "price: alignment", "centre", "the alignment of \"item200/tag/price\"",
+                        [](Probe& probe) { return alignOf(field(probe, "item200/tag/price")); }));
+    rows.push_back(textRow(menu, "deploy price", "item100/tag/price", "50"));
+    rows.push_back(alphaRow(menu, "an item the money pays for", "item100", 1));
+    rows.push_back(alphaRow(menu, "an item the money does not pay for", "item200", 0.5));
+    rows.push_back(number(menu, "an item the money does not pay for: shown at", 0.5, 0.01,
+                          "the opacity that \"item200\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("item200"); }));
+    rows.push_back(alphaRow(menu, "the icon of such an item (the item dims as a whole)", "item200/icon", 1));
+    rows.push_back(
+        number(menu, "such an item after its confirmation", 0, 0, "the location's item code", [](Probe& probe) {
+            confirm(probe, "item200");
+            probe.wait(0.5);
+            return static_cast<double>(itemAt(0));
+        }));
+    rows.push_back(number(menu, "an item that can be paid, after its confirmation", 100, 0, "the location's item code",
+                          [](Probe& probe) {
+                              confirm(probe, "item100");
+                              probe.wait(0.5);
+                              return static_cast<double>(itemAt(0));
+                          }));
+    return scene;
+}
+
+/// Steps until the condition holds, and gives the time that took.
+double secondsUntil(Probe& probe, const std::function<bool()>& condition, double limit = 4) {
+    int frames = 0;
+    for (; frames < limit * 60 && !condition(); ++frames)
+        probe.game.step();
+    return frames / 60.0;
+}
+
+/// How far a card lies from where the placing rule puts it beside an item: 25 right of the item's centre and 25
+/// above it; below it when that would come within 10 of the top of the screen; to its left when its right side
+/// would come within 10 of the right edge.
+double offRule(Probe& probe, std::string_view card, std::string_view item) {
+    const Rect box = probe.stageBox(card);
+    const Point centre = centreOf(probe, item);
+    Point rule{centre.x + 25, centre.y - 25 - box.height};
+    if (rule.y < 10)
+        rule.y = centre.y + 25;
+    if (centre.x + box.width + 25 + 10 > data::fillWidth())
+        rule.x = centre.x - box.width - 25;
+    return std::max(std::abs(box.x - rule.x), std::abs(box.y - rule.y));
+}
+
+Row ruleRow(const std::string& subject, const std::string& object, std::string card, std::string item) {
+    return number(subject, object, 0, 0.6,
+                  "the distance of \"" + card + "\" from its place by rule beside \"" + item + "\", on the stage",
+                  [=](Probe& probe) { return offRule(probe, card, item); });
+}
+
+double now() {
+    return platform::Scheduler::getInstance().now();
+}
+
+Scene hoverPreview() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "ring menu: an item under the mouse", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                }};
+    auto& rows = scene.rows;
+    const std::string menu = "ring menu tooltips";
+    const auto shows = [](Probe& probe, const char* name) { return probe.shownAlpha(name) > 0; };
+    const auto opaque = [](Probe& probe, const char* name) { return probe.shownAlpha(name) >= 1; };
+    // The hover is one tick old when it is first measured, and so is each change.
+    const auto sinceHover = [since] { return now() - *since + 1.0 / 60; };
+    rows.push_back(
+        number(menu, "mini card: delay", 0.3, 0.02, "from the hover until \"minitooltip100\" shows", [=](Probe& probe) {
+            probe.game.moveTo(centreOf(probe, "item100"));
+            *since = now();
+            (void)secondsUntil(probe, [&] { return shows(probe, "minitooltip100"); });
+            return sinceHover();
+        }));
+    rows.push_back(number(menu, "mini card: fade", 0.5, 0.02, "from the hover until it is opaque", [=](Probe& probe) {
+        (void)secondsUntil(probe, [&] { return opaque(probe, "minitooltip100"); });
+        return sinceHover();
+    }));
+    rows.push_back(ruleRow(menu, "mini card: beside the item", "minitooltip100", "item100"));
+    rows.push_back(
+        number(menu, "full card: delay", 2, 0.02, "from the hover until \"tooltip100\" shows", [=](Probe& probe) {
+            (void)secondsUntil(probe, [&] { return shows(probe, "tooltip100"); });
+            return sinceHover();
+        }));
+    rows.push_back(number(menu, "mini card: gone when the full card comes", 0, 0, "1 when \"minitooltip100\" is shown",
+                          [](Probe& probe) { return probe.has("minitooltip100") ? 1.0 : 0.0; }));
+    rows.push_back(number(menu, "full card: fade", 2.2, 0.02, "from the hover until it is opaque", [=](Probe& probe) {
+        (void)secondsUntil(probe, [&] { return opaque(probe, "tooltip100"); });
+        return sinceHover();
+    }));
+    rows.push_back(ruleRow(menu, "full card: beside the item", "tooltip100", "item100"));
+    rows.push_back(number(menu, "sale card: delay", 0.3, 0.02, "from the hover on the sale item until its card shows",
+                          [=](Probe& probe) {
+                              confirm(probe, "item100");
+                              probe.wait(1);
+                              openMenu(probe, 0);
+                              probe.game.moveTo(centreOf(probe, "item0"));
+                              *since = now();
+                              (void)secondsUntil(probe, [&] { return shows(probe, "tooltip0"); });
+                              return sinceHover();
+                          }));
+    rows.push_back(ruleRow(menu, "sale card: beside the item", "tooltip0", "item0"));
+    return scene;
+}
+
+Scene touchPreview() {
+    Scene scene{.name = "ring menu: a tapped item", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 2);
+                    probe.game.click(centreOf(probe, "item100"));
+                    probe.wait(0.25);
+                }};
+    scene.input = Scene::Input::Touch;
+    auto& rows = scene.rows;
+    const std::string menu = "ring menu tooltips";
+    rows.push_back(number(menu, "card at once after a tap", 1, 0.01, "the opacity \"tooltip100\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("tooltip100"); }));
+    // The location lies in the top right corner: the card goes below the item, and to its left.
+    rows.push_back(ruleRow(menu, "card near the top and right edges: below and to the left", "tooltip100", "item100"));
+    rows.push_back(number(menu, "card near the top and right edges: left of the item", 1, 0,
+                          "1 when the card ends left of the item's centre", [](Probe& probe) {
+                              return probe.stageBox("tooltip100").right() < centreOf(probe, "item100").x ? 1.0 : 0.0;
+                          }));
+    rows.push_back(number(menu, "menu near the edges: 10 inside the screen", 10, 0.6,
+                          "the least distance from the menu's bounds to the top and right edges of the stage",
+                          [](Probe& probe) {
+                              probe.game.click(centreOf(probe, "itemClose"));
+                              probe.wait(0.5);
+                              openMenu(probe, 2);
+                              const Rect box = probe.stageBox("locationMenu");
+                              return std::min(box.y, data::fillWidth() - box.right());
+                          }));
+    // Kept where the rule would leave a price and half an item under the panel in the corner.
+    rows.push_back(number(menu, "menu by the top right corner: clear of the pause and speed panel", 0, 0,
+                          "the area that the menu shares with \"panelManageGame\" on the stage", [](Probe& probe) {
+                              const Rect shared =
+                                  probe.stageBox("locationMenu").intersected(probe.stageBox("panelManageGame"));
+                              return shared.empty() ? 0.0 : shared.width * shared.height;
+                          }));
+    return scene;
+}
+
+Scene reconCard() {
+    Scene scene{.name = "recon card", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                    probe.game.click(centreOf(probe, "item300"));
+                    probe.wait(0.25);
+                }};
+    scene.input = Scene::Input::Touch;
+    auto& rows = scene.rows;
+    const std::string card = "intelligence tooltip";
+    // The description, 200 wide at x 10, makes the card 210 wide before the titles are centred: at (210 - 100) / 2.
+    add(rows, boxRows(card, "unit name", "tooltip300/unitname", {55, 4, 100, 14}, 0.01, "tooltip300"));
+    addStyle(rows, card, "unit name", "tooltip300/unitname", "tahoma-bmp", 12, 0xFFFFFF);
+    rows.push_back(number(card, "description: x", 10, 0.01, "its position in the card",
+                          [](Probe& probe) { return probe.box("tooltip300/desc", "tooltip300").x; }));
+    rows.push_back(number(card, "description: width", 200, 0.01, "its width in the card",
+                          [](Probe& probe) { return probe.box("tooltip300/desc", "tooltip300").width; }));
+    rows.push_back(number(card, "description: y, the card's height so far", 14, 0.01, "its position in the card",
+                          [](Probe& probe) { return probe.box("tooltip300/desc", "tooltip300").y; }));
+    rows.push_back(
+        number(card, "description: 5 below its text", 5, 0.01, "its height less its text's", [](Probe& probe) {
+            auto& desc = field(probe, "tooltip300/desc");
+            return desc.bounds().height - desc.textHeight();
+        }));
+    rows.push_back(text(card, "class headers", "DLIVE|DTECH", "the texts of the two section titles, in order, by key",
+                        [](Probe& probe) {
+                            std::string texts;
+                            for (const auto* title :
+                                 probe.get<display::Container>("tooltip300").findAll<display::TextField>())
+                                if (title->parent()->name() == "section")
+                                    texts += (texts.empty() ? "" : "|") + keyOf(title->text(), {"DLIVE", "DTECH"});
+                            return texts;
+                        }));
+    add(rows, boxRows(card, "class header", "tooltip300/section/title", {0, 0, 100, 18}, 0.01, "tooltip300/section"));
+    rows.push_back(number(card, "class header: x", 55, 0.01, "its position in the card",
+                          [](Probe& probe) { return probe.box("tooltip300/section", "tooltip300").x; }));
+    rows.push_back(number(card, "class header: 5 below what is above", 5, 0.01,
+                          "its top less the bottom of the description", [](Probe& probe) {
+                              return probe.box("tooltip300/section", "tooltip300").y -
+                                     probe.box("tooltip300/desc", "tooltip300").bottom();
+                          }));
+    rows.push_back(number(card, "row: x", 5, 0.01, "the position of the range row in the card",
+                          [](Probe& probe) { return probe.get("tooltip300/DRADIUS").x(); }));
+    // Rows are 14 high, not 12: the letters' line is 14 high.
+    add(rows, boxRows(card, "row title", "tooltip300/DRADIUS/title", {5, 0, 160, 14}, 0.01, "tooltip300/DRADIUS"));
+    add(rows, boxRows(card, "row value", "tooltip300/DRADIUS/value", {165, 0, 30, 14}, 0.01, "tooltip300/DRADIUS"));
+    addStyle(rows, card, "row title", "tooltip300/DRADIUS/title", "tahoma-bmp", 12, 0xFFFFFF);
+    addStyle(rows, card, "row value", "tooltip300/DRADIUS/value", "tahoma-bmp", 12, 0xFFFFFF);
+    rows.push_back(
+        text(card, "row title text", "DRADIUS:", "the text of the range row's title, by key", [](Probe& probe) {
+            std::string title = probe.text("tooltip300/DRADIUS/title");
+            return title.ends_with(':') ? keyOf(title.substr(0, title.size() - 1), {"DRADIUS"}) + ":" : title;
+        }));
+    const auto background = [](Probe& probe, bool wide) {
+        auto& whole = probe.get<display::Container>("tooltip300");
+        Rect content = whole.childAt(1).boundsIn(whole);
+        for (std::size_t i = 2; i < whole.numChildren(); ++i)
+            content = content.united(whole.childAt(i).boundsIn(whole));
+        const Rect drawn = whole.childAt(0).boundsIn(whole);
+        return wide ? drawn.width - content.width : drawn.height - std::trunc(content.height);
+    };
+    rows.push_back(number(card, "background: 10 wider than the content", 10, 0.01,
+                          "the width of its background less that of the rest",
+                          [=](Probe& probe) { return background(probe, true); }));
+    rows.push_back(number(card, "background: 9 higher than the content", 9, 0.01,
+                          "the height of its background less that of the rest, cut to a whole number",
+                          [=](Probe& probe) { return background(probe, false); }));
+    rows.push_back(number(card, "background: at the origin", 0, 0.01, "the distance of its corner from the card's",
+                          [](Probe& probe) {
+                              const Rect drawn = probe.get<display::Container>("tooltip300").childAt(0).bounds();
+                              return std::hypot(drawn.x, drawn.y);
+                          }));
+    return scene;
+}
+
+/// The number that a text field shows.
+double figureOf(Probe& probe, std::string_view path) {
+    return std::stod(probe.text(path));
+}
+
+Scene deployedLabel() {
+    Scene scene{.name = "a deployed unit's label", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string info = "info panel";
+    rows.push_back(number(info, "money count after a purchase of 50: at 0.15 s", 574, 2,
+                          "the money shown 9 frames after the purchase; 550 less the whole rate -166 times the "
+                          "0.15 s left, cut",
+                          [](Probe& probe) {
+                              confirm(probe, "item100");
+                              probe.game.step(8);
+                              return figureOf(probe, "moneyPanel/money");
+                          }));
+    rows.push_back(
+        number(info, "money count: length", 0.3, 0.02, "from the purchase until the money reads 550", [](Probe& probe) {
+            return 9.0 / 60 + secondsUntil(probe, [&] { return probe.text("moneyPanel/money") == "550"; });
+        }));
+    const std::string labels = "location labels";
+    rows.push_back(number(labels, "label of a deployed unit: opacity", 1, 0.01,
+                          "the opacity that \"label0\" is shown with, 1 s after the purchase", [](Probe& probe) {
+                              probe.wait(1);
+                              return probe.shownAlpha("label0/body");
+                          }));
+    rows.push_back(number(labels, "empty marker of an occupied location", 0, 0.01,
+                          "the opacity that \"marker0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
+    for (const char* part : {"background", "backgroundInner", "icon"})
+        rows.push_back(stageScaleRow(labels, std::string("label ") + part, fmt::format("label0/body/{}", part), THIRD));
+    rows.push_back(
+        number(labels, "label icon: centred", 0, 0.01, "the distance of its centre from the label's", [](Probe& probe) {
+            const Point a = probe.stageBox("label0/body/icon").center();
+            const Point b = centreOf(probe, "label0");
+            return std::hypot(a.x - b.x, a.y - b.y);
+        }));
+    rows.push_back(number(labels, "inner background: on the outer one", 0, 0.01,
+                          "the distance between the corners of the two backgrounds", [](Probe& probe) {
+                              const Rect a = probe.stageBox("label0/body/background");
+                              const Rect b = probe.stageBox("label0/body/backgroundInner");
+                              return std::hypot(a.x - b.x, a.bottom() - b.bottom());
+                          }));
+    add(rows,
+        boxRows(labels, "health bar at full health", "label0/body/healthBar", {-14, 22, 29, 1.953125}, 0.01, "label0"));
+    rows.push_back(number(labels, "rank badge: x", 25, 0.01, "its centre in the label's space",
+                          [](Probe& probe) { return probe.box("label0/body/upgradeSign", "label0").center().x; }));
+    rows.push_back(number(labels, "rank badge: y", -15, 0.01, "its centre in the label's space",
+                          [](Probe& probe) { return probe.box("label0/body/upgradeSign", "label0").center().y; }));
+    rows.push_back(stageScaleRow(labels, "rank badge, grown", "label0/body/upgradeSign", HD));
+    rows.push_back(
+        number(labels, "bar and badge above the icon", 1, 0, "1 when both are drawn after the icon", [](Probe& probe) {
+            auto& body = probe.get<display::Container>("label0/body");
+            const auto icon = body.childIndex(probe.get("label0/body/icon"));
+            return body.childIndex(probe.get("label0/body/healthBar")) > icon &&
+                           body.childIndex(probe.get("label0/body/upgradeSign")) > icon
+                       ? 1.0
+                       : 0.0;
+        }));
+    const std::string menu = "ring menu";
+    rows.push_back(text(
+        menu, "cells of a unit's first step", "item0 empty empty item110 empty empty",
+        "the names of what cells 1 to 6 hold", [](Probe& probe) {
+            openMenu(probe, 0);
+            std::string names;
+            for (int cell = 1; cell <= 6; ++cell)
+                names += (cell == 1 ? "" : " ") +
+                         probe.get<display::Container>(fmt::format("locationMenu/position{}", cell)).childAt(0).name();
+            return names;
+        }));
+    add(rows, boxRows(menu, "sale price plate (below the icon)", "item0/tag/plate", {-13, 26, 26, 15}, 0.01, "item0"));
+    rows.push_back(
+        number(menu, "sale price: the refund", 1, 0, "1 when the price is the location's refund", [](Probe& probe) {
+            const auto& location = *support::GameHarness::game().world().getLocations().front();
+            return probe.text("item0/tag/price") == std::to_string(location.refund()) ? 1.0 : 0.0;
+        }));
+    rows.push_back(alphaRow(menu, "sale item", "item0", 1));
+    rows.push_back(number(menu, "a confirmed sale", 0, 0, "the location's item code", [](Probe& probe) {
+        confirm(probe, "item0");
+        probe.wait(0.5);
+        return static_cast<double>(itemAt(0));
+    }));
+    rows.push_back(number(labels, "marker after a sale", 1, 0.01, "the opacity that \"marker0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
+    rows.push_back(
+        number(menu, "a locked item: no price tag", 0, 0, "1 when \"item210/tag\" is there", [](Probe& probe) {
+            openMenu(probe, 1);
+            confirm(probe, "item200");
+            probe.wait(0.5);
+            openMenu(probe, 1);
+            return probe.has("item210/tag") ? 1.0 : 0.0;
+        }));
+    rows.push_back(alphaRow(menu, "a locked item", "item210", 1));
+    rows.push_back(number(menu, "a locked item: no hand cursor", 0, 0, "1 when it shows a hand cursor",
+                          [](Probe& probe) { return probe.get("item210").useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(number(menu, "a locked item ignores taps", 200, 0, "the location's item code after two taps on it",
+                          [](Probe& probe) {
+                              probe.game.click(centreOf(probe, "item210"));
+                              probe.game.click(centreOf(probe, "item210"));
+                              probe.wait(0.5);
+                              return static_cast<double>(itemAt(1));
+                          }));
+    return scene;
+}
+
+Scene strikeCourse() {
+    Scene scene{.name = "an air strike aimed, called and reloaded", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("buttonHelicopter");
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string strikes = "support-strike buttons";
+    const std::string button = "buttonHelicopter";
+    rows.push_back(alphaRow(strikes, "icon while aimed", button + "/icon", 0.6));
+    rows.push_back(alphaRow(strikes, "icon after Esc", button + "/icon", 1));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.pressKey(platform::Key::Escape);
+        return probe.alpha(button + "/icon");
+    };
+    rows.push_back(alphaRow(strikes, "icon aimed by the key 1", button + "/icon", 0.6));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.pressKey(platform::Key::Digit1);
+        return probe.alpha(button + "/icon");
+    };
+    rows.push_back(alphaRow(strikes, "outer ring while aimed (the strike is ready)", button + "/outerCircle", 0));
+    rows.push_back(color(strikes, "outer ring while aimed: nothing drawn", 0x00000000, 0,
+                         "the paint of the button alone on its ring, at (28.5, 1) of the ring's centre",
+                         [button](Probe& probe) {
+                             const Rect ring = probe.box(button + "/outerCircle", button);
+                             return probe.paint(button, {ring.center().x, ring.y + 1});
+                         }));
+    rows.push_back(alphaRow(strikes, "icon after the call", button + "/icon", 0.4));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.click(Point{400, 400});
+        return probe.alpha(button + "/icon");
+    };
+    rows.push_back(alphaRow(strikes, "outer ring while reloading", button + "/outerCircle", 1));
+    rows.push_back(number(strikes, "dial while reloading", 1, 0, "1 when its dial is shown",
+                          [button](Probe& probe) { return probe.get(button + "/dial").visible() ? 1.0 : 0.0; }));
+    rows.push_back(number(strikes, "dial right after the call: lit ticks", 0, 0, "the ticks shown",
+                          [button](Probe& probe) { return litTicks(probe, button + "/dial"); }));
+    const std::string buttons = "pause and speed panel";
+    rows.push_back(text(buttons, "play symbol in play", "pause", "the symbol of \"btnplay/symbol\" after a click on it",
+                        [](Probe& probe) {
+                            probe.game.click("btnplay");
+                            return symbolOf(probe, "btnplay/symbol");
+                        }));
+    rows.push_back(
+        text(buttons, "play symbol under the pause menu", "play", "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+            probe.game.click("btnconfig");
+            (void)probe.game.await("btnresume");
+            return symbolOf(probe, "btnplay/symbol");
+        }));
+    rows.push_back(text(buttons, "play symbol once the pause menu has closed", "pause",
+                        "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+                            probe.game.tap("btnresume");
+                            probe.wait(1);
+                            return symbolOf(probe, "btnplay/symbol");
+                        }));
+    rows.push_back(number(strikes, "dial half way through a 10 s reload: lit ticks", 45, 1,
+                          "the ticks shown after 5 s of play", [button](Probe& probe) {
+                              probe.wait(4);
+                              return litTicks(probe, button + "/dial");
+                          }));
+    rows.push_back(
+        text(buttons, "play symbol after space", "play", "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+            probe.game.pressKey(platform::Key::Space);
+            return symbolOf(probe, "btnplay/symbol");
+        }));
+    rows.push_back(alphaRow(strikes, "outer ring once reloaded", button + "/outerCircle", 0));
+    rows.back().measure = [button](Probe& probe) -> Value {
+        probe.game.pressKey(platform::Key::Space);
+        probe.wait(5.2);
+        return probe.alpha(button + "/outerCircle");
+    };
+    rows.push_back(alphaRow(strikes, "icon once reloaded", button + "/icon", 1));
+    rows.push_back(number(strikes, "dial once reloaded", 0, 0, "1 when its dial is shown",
+                          [button](Probe& probe) { return probe.get(button + "/dial").visible() ? 1.0 : 0.0; }));
+    rows.push_back(alphaRow(buttons, "speed picture at speed 3", "btnspeed/face", 1));
+    rows.back().measure = [](Probe& probe) -> Value {
+        probe.game.click("btnspeed");
+        return probe.alpha("btnspeed/face");
+    };
+    return scene;
+}
+
+/// The hint's corner by the quadrant of the screen that the marker stands in, 15 from its centre.
+double offQuadrant(Probe& probe) {
+    const Rect box = probe.stageBox("waveHint");
+    const Point marker = centreOf(probe, "forceWave0");
+    const double right = marker.x > data::fillWidth() / 2.0 ? -15 - box.width : 15;
+    const double down = marker.y < data::fillHeight() / 2.0 ? 15 : -15 - box.height;
+    return std::max(std::abs(box.x - marker.x - right), std::abs(box.y - marker.y - down));
+}
+
+Scene forceWaveHint() {
+    Scene scene{.name = "a tapped force-wave marker", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("forceWave0");
+                    probe.wait(0.1);
+                }};
+    scene.input = Scene::Input::Touch;
+    auto& rows = scene.rows;
+    const std::string marker = "force-wave marker";
+    rows.push_back(
+        text(marker, "hint text", "TerroristRebelNAME x 3", "the text of \"waveHint/desc\", by key", [](Probe& probe) {
+            std::string hint = probe.text("waveHint/desc");
+            const std::string name = data::Resources::getText("TerroristRebelNAME");
+            if (hint.starts_with(name))
+                hint.replace(0, name.size(), "TerroristRebelNAME");
+            return hint;
+        }));
+    addStyle(rows, marker, "hint text", "waveHint/desc", "tahoma-bmp", 12, 0xFFFFFF);
+    rows.push_back(number(marker, "hint text: x", 5, 0.01, "its position in the hint",
+                          [](Probe& probe) { return probe.get("waveHint/desc").x(); }));
+    rows.push_back(number(marker, "hint text: y", 5, 0.01, "its position in the hint",
+                          [](Probe& probe) { return probe.get("waveHint/desc").y(); }));
+    rows.push_back(
+        number(marker, "hint text: as wide as its text", 0, 0.01, "its width less its text's", [](Probe& probe) {
+            auto& hint = field(probe, "waveHint/desc");
+            return hint.bounds().width - hint.textWidth();
+        }));
+    rows.push_back(number(marker, "hint text: 14 a line", 14, 0.01, "its height, for one line",
+                          [](Probe& probe) { return field(probe, "waveHint/desc").bounds().height; }));
+    rows.push_back(number(marker, "hint background: 10 wider than the text", 10, 0.01,
+                          "the width of the background less the text's", [](Probe& probe) {
+                              return probe.get<display::Container>("waveHint").childAt(0).bounds().width -
+                                     probe.get("waveHint/desc").bounds().width;
+                          }));
+    rows.push_back(number(marker, "hint background: 10 higher than the text", 10, 0.01,
+                          "the height of the background less the text's, cut", [](Probe& probe) {
+                              return probe.get<display::Container>("waveHint").childAt(0).bounds().height -
+                                     std::trunc(probe.get("waveHint/desc").bounds().height);
+                          }));
+    rows.push_back(
+        number(marker, "hint: at one size on the screen", 1, 0.001, "its scale on the stage", [](Probe& probe) {
+            auto& hint = probe.get("waveHint");
+            return hint.localToGlobal({1, 0}).x - hint.localToGlobal({}).x;
+        }));
+    rows.push_back(number(marker, "hint: 15 from the marker, towards the middle", 0, 0.6,
+                          "the distance of its corner from where the quadrant rule puts it",
+                          [](Probe& probe) { return offQuadrant(probe); }));
+    rows.push_back(number(marker, "pulse while armed", 0, 1e-9, "how much its widget's scale changes in half a second",
+                          [](Probe& probe) {
+                              const double before = probe.get("forceWave0").scaleX();
+                              probe.wait(0.5);
+                              return std::abs(probe.get("forceWave0").scaleX() - before);
+                          }));
+    const std::string buttons = "pause and speed panel";
+    rows.push_back(
+        text(buttons, "play symbol after a forced wave", "pause", "the symbol of \"btnplay/symbol\"", [](Probe& probe) {
+            probe.game.click(centreOf(probe, "forceWave0"));
+            return symbolOf(probe, "btnplay/symbol");
+        }));
+    rows.push_back(
+        number(marker, "fade-out after the forced wave", 0.5, 0.02, "from the second tap until the marker has gone",
+               [](Probe& probe) { return 1.0 / 60 + secondsUntil(probe, [&] { return !probe.has("forceWave0"); }); }));
+    return scene;
+}
+
+Scene survivalClock() {
+    Scene scene{.name = "a survival level's clock", .open = [](Probe& probe) {
+                    progress::initialGamestate request;
+                    request.type = levels::Category::Challenge;
+                    probe.game.launch(request);
+                    probe.wait(0.5);
+                }};
+    scene.followsSize = true;
+    auto& rows = scene.rows;
+    const std::string info = "info panel";
+    const auto corner = [](bool horizontal, bool size) {
+        return [=](Probe& probe) {
+            const Rect box = probe.stageBox("timerPanel/background");
+            if (size)
+                return horizontal ? box.width : box.height;
+            return horizontal ? box.x - data::fillWidth() + 800 : box.y - data::fillHeight() + 500;
+        };
+    };
+    rows.push_back(number(info, "clock: x, 5 past the corner", 800 - 80 + 5, 0.01,
+                          "the left of its background on the stage, for a fill width of 800", corner(true, false)));
+    rows.push_back(number(info, "clock: y, 5 past the corner", 500 - 30 + 5, 0.01,
+                          "the top of its background on the stage, for a fill height of 500", corner(false, false)));
+    rows.push_back(number(info, "clock: width", 80, 0.01, "the width of its background", corner(true, true)));
+    rows.push_back(number(info, "clock: height", 30, 0.01, "the height of its background", corner(false, true)));
+    rows.push_back(textRow(info, "clock before play", "timerPanel/timer", "00:00:00"));
+    addStyle(rows, info, "clock", "timerPanel/timer", "domyouji-bmp", 12, 0xFFFFFF);
+    rows.push_back(number(info, "no wave counter", 0, 0, "1 when \"wavePanel\" is shown",
+                          [](Probe& probe) { return probe.has("wavePanel") ? 1.0 : 0.0; }));
+    rows.push_back(number(info, "clock in play: the world's whole seconds", 0, 0,
+                          "after 65 s of play, the seconds shown as hours, minutes and seconds, less the world's "
+                          "elapsed time cut to whole seconds",
+                          [](Probe& probe) {
+                              probe.game.click("btnplay");
+                              probe.wait(65);
+                              const std::string shown = probe.text("timerPanel/timer");
+                              const int seconds = std::stoi(shown.substr(0, 2)) * 3600 +
+                                                  std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6, 2));
+                              return seconds - std::trunc(support::GameHarness::game().world().elapsed());
+                          }));
+    return scene;
+}
+
+/// The first level, played as its tutorial says, up to the box that explains the force-wave markers.
+void playTutorialToTheMarkerHint(Probe& probe) {
+    progress::initialGamestate request;
+    probe.game.launch(request);
+    for (double seconds = 0; seconds < 120 && !probe.game.shows("tooltipForceWave"); seconds += 0.25) {
+        if (probe.game.shows("NextButton")) {
+            probe.wait(1);
+            probe.game.tap("NextButton");
+        } else if (probe.game.shows("TutorialDeploy2")) {
+            probe.game.tap("marker1");
+            probe.game.tap("item100");
+            if (probe.variant.touch)
+                probe.game.tap("item100");
+        } else if (probe.game.shows("TutorialPlay")) {
+            probe.game.tap("btnplay");
+        }
+        probe.wait(0.25);
+    }
+    probe.wait(0.5);
+}
+
+Scene forceWaveExplanation() {
+    Scene scene{.name = "the tutorial's explanation of the force-wave markers", .open = playTutorialToTheMarkerHint};
+    auto& rows = scene.rows;
+    const std::string box = "force-wave explanation";
+    const std::string desc = "tooltipForceWave/fwbuttondesc";
+    rows.push_back(
+        number(box, "text: x", 3, 0.01, "its position in the box", [=](Probe& probe) { return probe.get(desc).x(); }));
+    rows.push_back(
+        number(box, "text: y", 3, 0.01, "its position in the box", [=](Probe& probe) { return probe.get(desc).y(); }));
+    rows.push_back(number(box, "text: width", 180, 0.01, "its width",
+                          [=](Probe& probe) { return probe.get(desc).bounds().width; }));
+    rows.push_back(
+        number(box, "text: 3 higher than its lines", 3, 0.01, "its height less its text's", [=](Probe& probe) {
+            auto& text = field(probe, desc);
+            return text.bounds().height - text.textHeight();
+        }));
+    rows.push_back(number(box, "text: lines as the text breaks them", 1, 0,
+                          "1 when it shows as many lines as its text has breaks, plus one", [=](Probe& probe) {
+                              auto& text = field(probe, desc);
+                              return text.numLines() == std::ranges::count(text.text(), '\n') + 1 ? 1.0 : 0.0;
+                          }));
+    addStyle(rows, box, "text", desc, "Play", 11, 0xFFFFFF);
+    const auto background = [](Probe& probe) { return probe.box("tooltipForceWave/background", "tooltipForceWave"); };
+    rows.push_back(number(box, "background: at the origin", 0, 0.01, "the distance of its corner from the box's",
+                          [=](Probe& probe) {
+                              const Rect drawn = background(probe);
+                              return std::hypot(drawn.x, drawn.y);
+                          }));
+    rows.push_back(number(box, "background: 10 wider than the text", 10, 0.01, "its width less the text's",
+                          [=](Probe& probe) { return background(probe).width - probe.get(desc).bounds().width; }));
+    rows.push_back(
+        number(box, "background: 5 higher than the text", 5, 0.01, "its height less the text's, cut to a whole number",
+               [=](Probe& probe) { return background(probe).height - std::trunc(probe.get(desc).bounds().height); }));
+    rows.push_back(number(box, "hand cursor", 1, 0, "1 when the box shows a hand cursor",
+                          [](Probe& probe) { return probe.get("tooltipForceWave").useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(number(box, "gone after a click", 0, 0, "1 when \"tooltipForceWave\" is shown", [](Probe& probe) {
+        probe.game.click("tooltipForceWave");
+        return probe.has("tooltipForceWave") ? 1.0 : 0.0;
+    }));
+    return scene;
+}
+
+Scene bonusLabel() {
+    auto label = std::make_shared<display::Ref<display::TextField>>();
+    auto born = std::make_shared<double>(0);
+    Scene scene{.name = "a kill's bonus label", .open = [label, born](Probe& probe) {
+                    launch(probe, richBattle());
+                    for (const int location : {0, 1}) {
+                        openMenu(probe, location);
+                        confirm(probe, "item100");
+                        probe.wait(0.5);
+                    }
+                    probe.game.click("btnplay");
+                    if (!probe.game.runUntil([&] { return probe.game.find("bonusLabel") != nullptr; }, 90))
+                        throw base::Error("No kill brought a bonus");
+                    *label = probe.game.get<display::TextField>("bonusLabel");
+                    *born = now();
+                }};
+    auto& rows = scene.rows;
+    const std::string bonus = "bonus labels";
+    const auto shown = [label](Probe&) -> display::TextField& {
+        if (!*label)
+            throw base::Error("The label has gone");
+        return **label;
+    };
+    rows.push_back(text(bonus, "font", "eurostile-bmp", "the font of the first label",
+                        [=](Probe& probe) { return shown(probe).format().font; }));
+    rows.push_back(
+        number(bonus, "size", 12, 0, "its letter size", [=](Probe& probe) { return shown(probe).format().size; }));
+    rows.push_back(color(bonus, "colour", 0xFFEDF5FF, 0, "its colour",
+                         [=](Probe& probe) { return Argb{0xFF000000U | shown(probe).format().color}; }));
+    rows.push_back(
+        number(bonus, "box: width", 30, 0.01, "its width", [=](Probe& probe) { return shown(probe).bounds().width; }));
+    rows.push_back(number(bonus, "box: height", 20, 0.01, "its height",
+                          [=](Probe& probe) { return shown(probe).bounds().height; }));
+    const auto at = [=](double seconds, bool opacity) {
+        return [=](Probe& probe) {
+            static double startY = 0;
+            if (seconds == 0)
+                startY = shown(probe).y();
+            probe.wait(std::max(0.0, seconds - (now() - *born)));
+            return opacity ? shown(probe).alpha() : startY - shown(probe).y();
+        };
+    };
+    rows.push_back(number(bonus, "opacity at first", 1, 0, "its opacity as it appears", at(0, true)));
+    rows.push_back(number(bonus, "opacity at 0.3 s", 0.75, 0, "its opacity", at(0.3, true)));
+    rows.push_back(number(bonus, "opacity at 0.5 s", 0.5, 0, "its opacity", at(0.52, true)));
+    rows.push_back(number(bonus, "rise at 0.5 s", 15, 1, "how far it has risen", at(0.52, false)));
+    rows.push_back(number(bonus, "opacity at 0.8 s", 0.25, 0, "its opacity", at(0.8, true)));
+    rows.push_back(number(bonus, "gone after 1 s", 0, 0, "1 while the first label is still there", [=](Probe& probe) {
+        probe.wait(0.25);
+        return *label ? 1.0 : 0.0;
+    }));
+    return scene;
+}
+
+Scene menuMotion() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu opening and closing", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click(centreOf(probe, "location0"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string menu = "ring menu";
+    const auto until = [since](std::function<bool(Probe&)> done) {
+        return [since, done](Probe& probe) {
+            (void)secondsUntil(probe, [&] { return done(probe); });
+            return now() - *since;
+        };
+    };
+    rows.push_back(number(menu, "close item: grown and turned", 0.2, 0.02,
+                          "from the tap until \"itemClose\" has its full size",
+                          until([](Probe& probe) { return probe.get("itemClose").scaleX() == 1; })));
+    rows.push_back(number(menu, "cells: in place after their 0.1 s delay", 0.3, 0.02,
+                          "from the tap until cell 4 stands 50 above the middle", until([](Probe& probe) {
+                              return std::abs(probe.get("locationMenu/position4").y() + 50) < 1e-9 &&
+                                     probe.alpha("locationMenu/position4") == 1;
+                          })));
+    rows.push_back(number(menu, "price tags: in place after their 0.15 s delay", 0.35, 0.02,
+                          "from the tap until the tag of item 200 stands 39 above the item",
+                          until([](Probe& probe) { return std::abs(probe.get("item200/tag").y() + 39) < 1e-9; })));
+    rows.push_back(number(menu, "closing: gone after 0.1 s and 0.3 s", 0.4, 0.02,
+                          "from a tap on the close item until the menu has gone", [since](Probe& probe) {
+                              probe.game.click(centreOf(probe, "itemClose"));
+                              *since = now() - 1.0 / 60;
+                              (void)secondsUntil(probe, [&] { return probe.game.find("locationMenu") == nullptr; });
+                              return now() - *since;
+                          }));
+    return scene;
+}
+
+Point layerPlace() {
+    return support::GameHarness::game().gpuMenuLayer().localToGlobal({});
+}
+
+/// How far the map moves under a press with this many moves.
+double scrollBy(Probe& probe, Point from, int moves) {
+    const Point before = layerPlace();
+    probe.game.drag(from, from + Point{60, 0}, moves);
+    probe.wait(0.1);
+    const Point after = layerPlace();
+    return std::hypot(after.x - before.x, after.y - before.y);
+}
+
+Scene mapInput() {
+    Scene scene{.name = "presses on a zoomed map", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.zoom({400, 250}, 2);
+                    probe.wait(1);
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string input = "map input";
+    constexpr Point GROUND{560, 420};
+    rows.push_back(number(input, "a press with two moves is a tap", 0, 1e-9, "how far the map moved",
+                          [=](Probe& probe) { return scrollBy(probe, GROUND, 2); }));
+    rows.push_back(number(input, "the third move makes a drag", 1, 0, "1 when the map moved",
+                          [=](Probe& probe) { return scrollBy(probe, GROUND, 3) > 1 ? 1.0 : 0.0; }));
+    for (const char* panel : {"moneyPanel", "wavePanel", "panelHelpers", "panelManageGame"})
+        rows.push_back(number(input, fmt::format("a drag that starts on \"{}\"", panel), 0, 1e-9,
+                              "how far the map moved", [panel](Probe& probe) {
+                                  const Rect box = probe.stageBox(panel);
+                                  return scrollBy(probe, {box.x + box.width / 2, box.y + 3}, 5);
+                              }));
+    rows.push_back(number(input, "a drag that starts on a label opens no menu", 0, 0,
+                          "1 when a ring menu is shown after the drag", [](Probe& probe) {
+                              (void)scrollBy(probe, centreOf(probe, "location0"), 5);
+                              probe.wait(0.5);
+                              return probe.has("locationMenu") ? 1.0 : 0.0;
+                          }));
+    rows.push_back(
+        number(input, "no drag while a ring menu is open", 0, 1e-9, "how far the map moved", [=](Probe& probe) {
+            probe.game.click(centreOf(probe, "location0"));
+            probe.wait(0.5);
+            return scrollBy(probe, GROUND, 5);
+        }));
+    rows.push_back(number(input, "the release of that drag leaves the menu open", 1, 0, "1 when the ring menu is shown",
+                          [](Probe& probe) {
+                              probe.wait(0.5);
+                              return probe.has("locationMenu") ? 1.0 : 0.0;
+                          }));
+    rows.push_back(
+        number(input, "a tap on the map closes it", 0, 0, "1 when the ring menu is shown", [=](Probe& probe) {
+            probe.game.click(GROUND);
+            probe.wait(0.5);
+            return probe.has("locationMenu") ? 1.0 : 0.0;
+        }));
+    return scene;
+}
+
+/// The marker's distance from home, in the units of its layer.
+double awayFromHome(Probe& probe) {
+    const Point home = view::View::transform3DToScreen({-40, 0, 0});
+    const Point place = probe.get("forceWave0").parent()->position();
+    return std::hypot(place.x - home.x, place.y - home.y);
+}
+
+Scene markerAtTheEdge() {
+    Scene scene{.name = "a force-wave marker whose road is out of sight", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.zoom({700, 250}, 2);
+                    probe.wait(1);
+                }};
+    auto& rows = scene.rows;
+    const std::string marker = "force-wave marker";
+    // The ring is kept on the screen before the pulse of the same frame changes its size.
+    rows.push_back(number(marker, "at the left edge: its outer ring touches it", 0, 0.2,
+                          "the left of \"forceWave0/externalCircle\" on the stage",
+                          [](Probe& probe) { return probe.stageBox("forceWave0/externalCircle").x; }));
+    rows.push_back(number(marker, "far from home: size", 1, 0.051,
+                          "its widget's scale on the stage over 100 / distance, or over 1/2 from 200 on",
+                          [](Probe& probe) {
+                              const double distance = awayFromHome(probe);
+                              auto& widget = probe.get("forceWave0");
+                              const double shown = widget.localToGlobal({1, 0}).x - widget.localToGlobal({}).x;
+                              const double expected = distance >= 200 ? 0.5 : distance > 100 ? 100 / distance : 1;
+                              return shown / expected;
+                          }));
+    rows.push_back(number(marker, "far from home: inner disc", 0, 1e-6,
+                          "the opacity the disc is shown with, less 1 - (distance - 100) / 100 within 0 to 1",
+                          [](Probe& probe) {
+                              const double distance = awayFromHome(probe);
+                              return probe.shownAlpha("forceWave0/internalCircle") / probe.shownAlpha("forceWave0") -
+                                     std::clamp(1 - (distance - 100) / 100, 0.0, 1.0);
+                          }));
+    rows.push_back(
+        number(marker, "back home when its road is in sight", 0, 1e-6, "its distance from home", [](Probe& probe) {
+            probe.game.zoom({700, 250}, 0.5);
+            probe.wait(1);
+            return awayFromHome(probe);
+        }));
+    return scene;
+}
+
+/// One location by a road on which armoured cars come, which a rifleman cannot stop.
+constexpr std::string_view LOST_UNIT_BATTLE = R"({
+    "ground": [{"name": "ground-01", "scaleDivider": 4}],
+    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
+               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
+    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1}],
+    "waves": [{"active": true, "delay": 1, "postwave": 1, "waveGroups": [
+                  {"active": true, "unitCode": "TerroristBTR40", "path": "LANE", "count": 8, "interval": 2, "delay": 0}]}],
+    "cache": 50, "guard": 50
+})";
+
+Scene lostUnit() {
+    Scene scene{.name = "a label whose unit was lost", .open = [](Probe& probe) {
+                    launch(probe, std::string(LOST_UNIT_BATTLE));
+                    openMenu(probe, 0);
+                    confirm(probe, "item100");
+                    probe.wait(0.5);
+                    probe.game.click("btnplay");
+                    const auto& location = *support::GameHarness::game().world().getLocations().front();
+                    if (!probe.game.runUntil([&] { return location.ready() > 0.2 && location.ready() < 0.9; }, 120))
+                        throw base::Error("The unit was never lost");
+                    probe.game.click("btnplay");
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string labels = "location labels";
+    rows.push_back(alphaRow(labels, "label while its unit is replaced", "label0/body", 0.85));
+    rows.push_back(number(labels, "inner background while waiting: slice int(20 x ready) of 20", 0, 1,
+                          "its height in twentieths of the full picture, less int(20 x ready) + 1, with ready the "
+                          "location's readiness cut to thirtieths",
+                          [](Probe& probe) {
+                              const auto& location = *support::GameHarness::game().world().getLocations().front();
+                              const double ready = std::floor(location.ready() * 30) / 30;
+                              const display::Texture& inner =
+                                  probe.get<display::Image>("label0/body/backgroundInner").texture();
+                              const double shownHeight = inner.height() - inner.content().y;
+                              return 20 * shownHeight / inner.height() - (std::floor(20 * ready) + 1);
+                          }));
+    rows.push_back(number(labels, "inner background while waiting: bottom on the outer one's", 0, 0.01,
+                          "the distance between their bottom edges, on the stage", [](Probe& probe) {
+                              return probe.stageBox("label0/body/backgroundInner").bottom() -
+                                     probe.stageBox("label0/body/background").bottom();
+                          }));
+    rows.push_back(number(labels, "health bar after the loss", 0, 0.01, "its width in the label",
+                          [](Probe& probe) { return probe.box("label0/body/healthBar", "label0").width; }));
+    return scene;
+}
+} // namespace
 
 std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {};
+    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(),    reconCard(),
+            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock(),   forceWaveExplanation(),
+            bonusLabel(),    menuMotion(),   mapInput(),      markerAtTheEdge(), lostUnit()};
 }
 
 } // namespace layout

@@ -158,10 +158,11 @@ Scene mapScene(const Variant& variant) {
 
     // The four buttons under the panel.
     const std::string menu = "mainMenuContainer";
-    const auto right = [&](const std::string& button) {
+    // By value: the rows outlive this function.
+    const auto right = [menu](const std::string& button) {
         return [=](Probe& probe) { return probe.box(button, menu).right(); };
     };
-    const auto left = [&](const std::string& button) {
+    const auto left = [menu](const std::string& button) {
         return [=](Probe& probe) { return probe.box(button, menu).x; };
     };
     rows.push_back(numberOf(MAP, "Back: x at the panel's left edge", PANEL_X, 0.5,

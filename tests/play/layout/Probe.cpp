@@ -87,8 +87,10 @@ Argb Probe::paint(display::DisplayObject& object, display::Point local) {
     const display::Point pixel = stage.toPixels(object.localToGlobal(local));
     const auto readAt = [&](display::Rgb background) {
         const platform::Bitmap picture = stage.captureAlone(object, background);
-        const int x = std::clamp(static_cast<int>(std::floor(pixel.x)), 0, picture.width() - 1);
-        const int y = std::clamp(static_cast<int>(std::floor(pixel.y)), 0, picture.height() - 1);
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = static_cast<int>(std::floor(pixel.y));
+        if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
+            throw base::Error("({}, {}) of \"{}\" lies off the window", local.x, local.y, object.name());
         return picture.pixel(x, y);
     };
     const std::uint32_t overBlack = readAt(display::BLACK);

@@ -131,13 +131,15 @@ std::vector<Row> toggleRows(const std::string& subject, const std::string& objec
     return rows;
 }
 
-std::vector<Row> soundPanelRows(double effectsAlpha) {
+/// On the title screen the panel stands 100 from the right edge, so its last column is off the stage.
+std::vector<Row> soundPanelRows(double effectsAlpha, bool wholeOnStage) {
     std::vector<Row> rows = boxRows(SOUND, "bar", "sound/bar", {0, 0, 101, 42}, 0.5, "sound");
     rows.push_back(paintRow(SOUND, "bar: fill", "sound/bar", {60, 20}, 0x500E101A));
     rows.push_back(paintRow(SOUND, "bar: fill beside the slant", "sound/bar", {12, 12}, 0x500E101A));
     rows.push_back(paintRow(SOUND, "bar: corner cut away", "sound/bar", {3, 38}, 0));
     rows.push_back(paintRow(SOUND, "bar: outline, top", "sound/bar", {60, 0.5}, over(0x80606F7E, 0x500E101A)));
-    rows.push_back(paintRow(SOUND, "bar: outline, right", "sound/bar", {100.5, 20}, over(0x80606F7E, 0x500E101A)));
+    if (wholeOnStage)
+        rows.push_back(paintRow(SOUND, "bar: outline, right", "sound/bar", {100.5, 20}, over(0x80606F7E, 0x500E101A)));
     add(rows, toggleRows(SOUND, "effects toggle", "sound/btnSound", display::Point{13, 0}, effectsAlpha));
     add(rows, toggleRows(SOUND, "music toggle", "sound/btnMusic", display::Point{50, 0}, 1));
     return rows;
@@ -310,7 +312,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                 .english = "Start",
                                 .russian = "Старт"},
                                russian));
-    add(title.rows, soundPanelRows(1));
+    add(title.rows, soundPanelRows(1, false));
 
     Scene titleMuted{.name = "title screen, effects switched off", .open = [](Probe& probe) {
                          probe.game.tap("btnSound");
@@ -347,7 +349,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                               {.object = "Help button", .path = "btnHelp", .size = {41, 32}}},
                              russian));
     map.rows.push_back(fixedText(BUTTONS, "Help button caption", "btnHelp/caption", "?"));
-    add(map.rows, soundPanelRows(1));
+    add(map.rows, soundPanelRows(1, true));
     add(map.rows, backdropRows("menus", "screensBG"));
 
     Scene skills{.name = "skill tree",
@@ -401,7 +403,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                russian));
     // The music starts on, so its switch shows the on state; a tap shows the other.
     add(pause.rows, switchRows("settings/switcher0", true));
-    add(pause.rows, backdropRows("dialogs", "settings/backdrop"));
+    add(pause.rows, backdropRows("dialogs", "settings/modalframe"));
 
     Scene pauseSwitched{.name = "pause menu, music switched off", .open = [](Probe& probe) {
                             openPauseMenu(probe);
