@@ -12,8 +12,6 @@ public:
 private:
     void onArrived() override { select(0); }
     [[nodiscard]] std::unique_ptr<DisplayObject> makeCard(std::size_t index) override;
-
-    void addStrip(int line, const display::Rect& strip);
 };
 
 } // namespace screens
