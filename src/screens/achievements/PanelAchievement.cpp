@@ -26,7 +26,7 @@ constexpr double UNEARNED_ALPHA = 0.3;
 PanelAchievement::PanelAchievement(int code) {
     setName("pa" + std::to_string(code));
     setAlpha(Achievements::getInstance().isComplete(code) ? 1 : UNEARNED_ALPHA);
-    addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, media::GraphicTools::DARK_GLASS));
+    addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, media::GraphicTools::DARK_GLASS)).setName("back");
 
     auto& icon = add<display::Image>(media::achievementTexture(code));
     icon.setName("icon");

@@ -28,6 +28,7 @@ ScreenAchievements::ScreenAchievements(ScreenLevels& map)
     const double gapX = (visibleWidth() - COLUMNS_PER_PAGE * ACHIEVEWIDTH) / (COLUMNS_PER_PAGE + 1);
     const double gapY = (visibleHeight() - ROOM_FOR_PILLS - ROWS * ACHIEVEHEIGHT) / (ROWS + 1);
     auto& pages = add<TouchScrollLayer>(*this, PAGES, visibleWidth() - gapX + 1, 0, PageMemory::Visit);
+    pages.setName("achievementpages");
 
     // Column c holds group c, one tier a row. Every cell has its plate over the card, and where a group has fewer
     // tiers than the grid has rows the plate is left clear, so the cell stays empty.

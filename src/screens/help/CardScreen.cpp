@@ -16,6 +16,7 @@ display::Container& CardScreen::addIcon(const std::string& name, const std::stri
     icon.setName(name);
     icon.setPosition(corner);
     auto& image = icon.addChild(media::picture(picture));
+    image.setName("picture");
     image.setPosition(BORDER, BORDER);
     icon.addChildAt(media::GraphicTools::getFrame(image.width(), image.height(), BORDER, border), 0);
     icon.setUseHandCursor(true);

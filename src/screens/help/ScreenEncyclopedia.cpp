@@ -28,6 +28,7 @@ public:
         setName(category);
         addChild(media::GraphicTools::getFrame(TILE_INSIDE, TILE_INSIDE, TILE_BORDER, media::GraphicTools::STEEL_LINE));
         auto& logo = addChild(media::picture(picture));
+        logo.setName("logo");
         logo.setPosition((TILE_SIZE - logo.width()) / 2, (TILE_SIZE - logo.height()) / 2);
         setUseHandCursor(true);
     }

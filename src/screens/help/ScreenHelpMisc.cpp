@@ -48,13 +48,15 @@ std::string withLineBreaks(std::string text) {
 
 ScreenHelpMisc::ScreenHelpMisc(ScreenLevels& map) : HelpScreen(map, "Misc") {
     const double half = visibleWidth() / 2;
-    addChild(getRectangle(1, DIVIDER_HEIGHT, STEEL_LINE)).setPosition(half, DIVIDER_TOP);
+    auto& divider = addChild(getRectangle(1, DIVIDER_HEIGHT, STEEL_LINE));
+    divider.setName("divider");
+    divider.setPosition(half, DIVIDER_TOP);
 
     addHeading("FIRESUPPORT", 0, half, 0);
     addText("ABOUTHELPERS", ABOUT_HELPERS, ABOUT_HELPERS_WRAP);
-    addChild(media::picture("weaponlogo4")).setPosition(AIR_STRIKE_LOGO);
+    addLogo("weaponlogo4", AIR_STRIKE_LOGO);
     addText("ABOUTHELICOPTER", AIR_STRIKE_TEXT, STRIKE_WRAP);
-    addChild(media::picture("weaponlogo5")).setPosition(ARTILLERY_LOGO);
+    addLogo("weaponlogo5", ARTILLERY_LOGO);
     addText("ABOUTBOMBER", ARTILLERY_TEXT, STRIKE_WRAP);
 
     addHeading("STARSNSKILLS", half, half, 0);
@@ -78,6 +80,12 @@ void ScreenHelpMisc::addStars(double left) {
         star.setScale(random.nextBetween(MIN_STAR_SCALE, MAX_STAR_SCALE));
         star.setPosition(left + random.nextBetween(0, STAR_SHIFT), STAR_TOPS[index]);
     }
+}
+
+void ScreenHelpMisc::addLogo(const std::string& name, Point corner) {
+    auto& logo = addChild(media::picture(name));
+    logo.setName(name);
+    logo.setPosition(corner);
 }
 
 void ScreenHelpMisc::addHeading(std::string_view key, double left, double width, double y) {

@@ -11,6 +11,7 @@ public:
 
 private:
     void addStars(double left);
+    void addLogo(const std::string& name, display::Point corner);
     /// Centred in the span of `width` from `left`.
     void addHeading(std::string_view key, double left, double width, double y);
     void addText(std::string_view key, display::Point corner, double wrap, bool breaksLines = false);

@@ -56,9 +56,12 @@ ScreenHelpTowers::ScreenHelpTowers(ScreenLevels& map) : CardScreen(map, "Towers"
 
     for (int line = 1; line <= LINES; ++line) {
         const Rect strip{margin, gap + (line - 1) * (ICO_BG_HEIGHT + gap), ICO_BG_WIDTH, ICO_BG_HEIGHT};
-        addChild(media::GraphicTools::getRectangle(strip.width, strip.height, media::GraphicTools::DARK_GLASS))
-            .setPosition(strip.topLeft());
+        auto& background =
+            addChild(media::GraphicTools::getRectangle(strip.width, strip.height, media::GraphicTools::DARK_GLASS));
+        background.setName("strip" + std::to_string(line));
+        background.setPosition(strip.topLeft());
         auto& logo = addChild(media::picture(logoOf(line)));
+        logo.setName(logoOf(line));
         const double logoMargin = (ICO_BG_WIDTH - (COLUMNS - 1) * ICO_DISTANCE - COLUMNS * icon.x - logo.width()) / 3;
         logo.setPosition(strip.x + logoMargin, strip.y + (strip.height - logo.height()) / 2);
 

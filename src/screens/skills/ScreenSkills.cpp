@@ -85,7 +85,7 @@ Rect ScreenSkills::addBlock(int firstNet, int lastNet, int rows, display::Point 
     const double columnWidth = 2 * SkillColumn::CELL_SIZE + 3 * unit;
     const double width = unit + (lastNet - firstNet + 1) * (columnWidth + unit);
     const Rect block{corner.x, corner.y - blockHeight(rows), width, blockHeight(rows)};
-    addChild(media::GraphicTools::getPanel(block));
+    addChild(media::GraphicTools::getPanel(block)).setName("block" + std::to_string(firstNet));
 
     for (int net = firstNet; net <= lastNet; ++net) {
         auto& column = add<SkillColumn>(net, columnWidth);
@@ -110,9 +110,9 @@ void ScreenSkills::listenTo(const SkillColumn::Cell& cell) {
 }
 
 void ScreenSkills::addCounter() {
-    addChild(media::GraphicTools::getPanel(_counterBlock));
+    addChild(media::GraphicTools::getPanel(_counterBlock)).setName("counterblock");
     const Rect star{_counterBlock.x + COUNTER_MARGIN, _counterBlock.center().y - STAR_SIZE / 2, STAR_SIZE, STAR_SIZE};
-    addChild(media::pictureIn("star", star));
+    addChild(media::pictureIn("star", star)).setName("counterstar");
 
     _counter = &add<media::SmartTextField>(std::to_string(_shownStars), "digit")
                     .alignTo(star.right() + STAR_GAP, star.center().y, display::VerticalAlign::Center);

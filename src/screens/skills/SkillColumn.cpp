@@ -77,14 +77,15 @@ void SkillColumn::addCell(const SkillInfo& skill, double x) {
     const std::string name = skill.name + "_" + std::to_string(_net);
     auto& cell = add<Container>();
     cell.setName("frame" + name);
-    cell.setPosition(x + ROW_PADDING, rowTop(skill.row) + ROW_PADDING);
+    cell.setPosition(x, rowTop(skill.row) + ROW_PADDING);
     cell.setGroupOpacity(true);
 
     auto& icon = cell.add<display::Image>(iconOf(skill));
     icon.setName(name);
     icon.setY(BADGE_SIZE / 2);
-    cell.addChild(
-        media::pictureIn("star" + std::to_string(skill.cost), {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}));
+    cell.addChild(media::pictureIn("star" + std::to_string(skill.cost),
+                                   {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}))
+        .setName("badge");
     _cells.push_back({skill, icon});
 }
 

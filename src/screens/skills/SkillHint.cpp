@@ -40,6 +40,7 @@ SkillHint::SkillHint(const data::SkillInfo& skill, const display::Rect& icon) : 
     setTouchable(false);
 
     auto& background = add<display::Shape>();
+    background.setName("hintbox");
     const std::string value = valueOf(skill);
     auto& text = add<media::SmartTextField>(
         replaceFirst(replaceFirst(data::Resources::getText("HINT" + id), "%s", value), "%s", value), "mainmenu-hint");

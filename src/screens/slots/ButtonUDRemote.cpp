@@ -18,6 +18,7 @@ ButtonUDRemote::ButtonUDRemote(Mode mode, int slot) : _mode(mode), _slot(slot) {
     setName((uploads ? "uplbtn" : "dlbtn") + std::to_string(slot));
     addChild(media::GraphicTools::getRectangle(SQUARE.width, SQUARE.height, SlotRow::SQUARE_COLOR));
     _arrow = &addChild(media::picture(uploads ? "upload_arrow" : "download_arrow"));
+    _arrow->setName("arrow");
     _arrow->centerPivot();
     _arrow->setPosition(SQUARE.center());
     setUseHandCursor(true);
