@@ -44,7 +44,9 @@ std::string logoOf(int line) {
 
 } // namespace
 
-ScreenHelpTowers::ScreenHelpTowers(ScreenLevels& map) : CardScreen(map, "Towers", CHANGE_SECONDS) {
+ScreenHelpTowers::ScreenHelpTowers(ScreenLevels& map) : CardScreen(map, "Towers", CHANGE_SECONDS) {}
+
+void ScreenHelpTowers::onArrived() {
     const double margin = std::trunc((visibleWidth() - ICO_BG_WIDTH - TowerInfo::DEFAULT_WIDTH) / 3);
     const double gap = std::trunc((visibleHeight() - LINES * ICO_BG_HEIGHT) / (LINES + 1));
     const auto sample = media::picture("L110");
@@ -80,6 +82,7 @@ ScreenHelpTowers::ScreenHelpTowers(ScreenLevels& map) : CardScreen(map, "Towers"
 
     const Point card{visibleWidth() - margin - TowerInfo::DEFAULT_WIDTH, gap};
     setCardPosition(card);
+    select(0);
     auto& about = add<media::SmartTextField>(data::Resources::getText("CHARDEF"), "tooltip-description");
     about.setName("CHARDEF");
     about.wrapAt(CHARDEF_WRAP);

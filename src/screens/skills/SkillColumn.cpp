@@ -46,7 +46,8 @@ SkillColumn::SkillColumn(int net, double width) : _net(net) {
     _rows = std::ranges::max(skills, {}, &SkillInfo::row).row;
 
     addChild(
-        media::pictureIn("weaponlogo" + std::to_string(net), {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}));
+        media::pictureIn("weaponlogo" + std::to_string(net), {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}))
+        .setName("netlogo" + std::to_string(net));
     _marker = &addChild(media::GraphicTools::getRectangle(width, MARKER_HEIGHT, MARKER_COLOR));
     _marker->setName("marker" + std::to_string(net));
     _marker->setVisible(false);

@@ -468,7 +468,32 @@ std::vector<Scene> skillScenes() {
     // 3.5/255.
     hint.rows.push_back(
         paintRow(screen, "hint box: fill 0x500E101A under the pattern \"bg2x2\"", box, {-20, -4.5}, 0x52181A24));
-    return {tree, hint};
+    for (const int net : {1, 4, 6})
+        rows.push_back(
+            flag(screen, fmt::format("net {}: its logo below its first row", net), true,
+                 "whether the logo's top lies under the first row's cells", [net](Probe& probe) {
+                     const char* first = net == 1 ? "frameRANGE_1" : net == 4 ? "frameRELOAD_4" : "frameSTARTBONUS_6";
+                     return probe.box(fmt::format("skills/netlogo{}", net), "skills").y >=
+                            probe.box(fmt::format("skills/{}", first), "skills").bottom();
+                 }));
+
+    // A finger has no hover: the first tap shows the hint, and only a second one buys.
+    Scene touch{.name = "skill tree by touch",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap(0);
+                        progress::Save::getInstance().getslotInfo(0).stars = 5;
+                        probe.game.tap("btnUpgrades");
+                        probe.game.await("skills");
+                        probe.wait(1);
+                        probe.game.tap("RANGE_1");
+                        probe.wait(0.5);
+                    },
+                .input = Scene::Input::Touch};
+    touch.rows.push_back(shown(screen, "first tap on a skill: its hint", "skills/hintRANGE_1", true));
+    touch.rows.push_back(alphaRow(screen, "first tap on a skill: not bought", "skills/frameRANGE_1", 0.2));
+    touch.rows.push_back(textRow(screen, "first tap on a skill: the free stars kept", "skills/freestars", "5"));
+    return {tree, hint, touch};
 }
 
 // Encyclopedia hub and general help.
@@ -675,7 +700,53 @@ std::vector<Scene> cardHelpScenes() {
                                    return index("hlframe") < index("TerroristRebel") ? 1.0 : 0.0;
                                }));
     add(grid.rows, place(enemies, "card at rest", "enemyInfo", {2 * EA + 4 * 50 + 3 * S + 25, 60 + ET}));
-    return {units, grid};
+    // A change of card takes 0.4 s among the units and 0.3 s among the enemies: until then both cards are there.
+    const auto cardsDuring = [](const char* category, const char* tile, const char* card, double seconds) {
+        return [=](Probe& probe) {
+            openFromMap(probe, "btnHelp", "encyclopedia");
+            probe.game.tap(category);
+            probe.game.await(card);
+            probe.wait(1);
+            probe.game.tap(tile);
+            probe.wait(seconds);
+        };
+    };
+    const auto cardCount = [](const char* card) {
+        return [card](Probe& probe) {
+            double count = 0;
+            for (const auto& child : probe.get<display::Container>("mainMenuContainer").children())
+                count += child->name() == card ? 1 : 0;
+            return count;
+        };
+    };
+    std::vector<Scene> changes;
+    for (const auto& [category, tile, card, seconds] :
+         {std::tuple{"Towers", "L110", "towerInfo", 0.4}, {"Enemies", "TerroristMaleAK", "enemyInfo", 0.3}}) {
+        const std::string subject = category[0] == 'T' ? towers : enemies;
+        const std::string screen = fmt::format("help{}", category);
+        Scene during{.name = fmt::format("{}: a change of card under way", subject),
+                     .open = cardsDuring(category, tile, card, seconds - 0.05)};
+        during.rows.push_back(
+            number(subject, fmt::format("card change: both cards still there {} s on", seconds - 0.05), 2, 0,
+                   fmt::format("the cards named \"{}\" in the menu container", card), cardCount(card)));
+        Scene after{.name = fmt::format("{}: a change of card ended", subject),
+                    .open = cardsDuring(category, tile, card, seconds + 0.05)};
+        after.rows.push_back(number(subject, fmt::format("card change: over {} s on", seconds + 0.05), 1, 0,
+                                    fmt::format("the cards named \"{}\" in the menu container", card),
+                                    cardCount(card)));
+        after.rows.push_back(number(subject, "highlight: on the chosen icon", 0, 0.5,
+                                    "the distance from the highlight's corner to the chosen icon's",
+                                    [screen, tile](Probe& probe) {
+                                        const Point highlight = probe.get(fmt::format("{}/hlframe", screen)).position();
+                                        const Point icon = probe.get(fmt::format("{}/{}", screen, tile)).position();
+                                        return std::hypot(highlight.x - icon.x, highlight.y - icon.y);
+                                    }));
+        changes.push_back(during);
+        changes.push_back(after);
+    }
+    std::vector<Scene> scenes{units, grid};
+    std::ranges::copy(changes, std::back_inserter(scenes));
+    return scenes;
 }
 
 } // namespace
