@@ -21,7 +21,9 @@ constexpr double PADDING = 4;
 constexpr double CORNER_RADIUS = 2;
 constexpr double ICON_GAP = 8;
 constexpr double EDGE_GAP = 4;
-constexpr display::Color FILL = display::Color::fromArgb(0x500E101A);
+/// The box lies over other icons, bought ones at full strength among them. At 0x50 the text had a contrast of 2.2:1
+/// over such icons; from 0x7B on it keeps 3:1 over anything, white included.
+constexpr display::Color FILL = display::Color::fromArgb(0x7B0E101A);
 
 std::string valueOf(const data::SkillInfo& skill) {
     if (skill.dimension == data::SkillDimension::Factor)

@@ -464,10 +464,10 @@ std::vector<Scene> skillScenes() {
     hint.rows.push_back(number(screen, "hint area: 4 from the screen's left edge", 4 + 100, 0.5,
                                "the box's centre over a left-hand icon, in the screen",
                                [box](Probe& probe) { return probe.box(box, "skills").center().x; }));
-    // 0x0E101A at 80/255, then the pattern: white at 7/255 on every other line, which the drawing evens out to
-    // 3.5/255.
+    // 0x0E101A at 123/255 (80/255 stated, made more opaque for the contrast of its text over bought icons), then the
+    // pattern: white at 7/255 on every other line, which the drawing evens out to 3.5/255.
     hint.rows.push_back(
-        paintRow(screen, "hint box: fill 0x500E101A under the pattern \"bg2x2\"", box, {-20, -4.5}, 0x52181A24));
+        paintRow(screen, "hint box: fill 0x7B0E101A under the pattern \"bg2x2\"", box, {-20, -4.5}, 0x7D151720));
     for (const int net : {1, 4, 6})
         rows.push_back(
             flag(screen, fmt::format("net {}: its logo below its first row", net), true,
