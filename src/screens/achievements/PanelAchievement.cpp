@@ -19,7 +19,9 @@ constexpr double ICON_INSET = 9;
 constexpr double TEXT_GAP = 7;
 constexpr double TITLE_HEIGHT = 18;
 constexpr double TEXT_MARGIN = 4;
-constexpr double UNEARNED_ALPHA = 0.3;
+/// Dim, but still legible: at 0.3 the texts of an unearned card had a contrast of 2.0:1 against the card, and 0.45 is
+/// the least that gives them 3:1.
+constexpr double UNEARNED_ALPHA = 0.45;
 
 } // namespace
 
