@@ -242,7 +242,44 @@ std::vector<Scene> slotScenes(const Variant& variant) {
     add(working.rows, place(panel, "spinner: at the square's centre", "saveselect/dlbtn1/loading", {25, 25}));
     working.rows.push_back(shown(panel, "spinner: in the arrow's place", "saveselect/dlbtn1/arrow", false));
 
-    return {fresh, begun, confirm, cloud, working};
+    // Signed in, the download is sent and fails: there is no cloud to answer.
+    const auto failDownload = [](Probe& probe) {
+        withCloud(probe);
+        probe.game.tap("dlbtn1");
+        probe.game.tap("btnFB");
+        // The shake's first frame moves the frame by 15 sin(pi / 10).
+        if (!probe.game.runUntil([&probe] { return probe.get("saveselect/slotframe1").x() != 24; }))
+            throw base::Error("The frame never shook");
+    };
+    Scene shaking{.name = "failed download, shaking",
+                  .open =
+                      [failDownload](Probe& probe) {
+                          failDownload(probe);
+                          probe.game.step(4);
+                      },
+                  .followsSize = true};
+    shaking.rows.push_back(number(panel, "shake: 24 + 15 sin(pi t / 10) on its fifth frame", 24 + 15, 1,
+                                  "the x of \"saveselect/slotframe1\" 5 frames into its shake",
+                                  [](Probe& probe) { return probe.get("saveselect/slotframe1").x(); }));
+    Scene failed{.name = "failed download",
+                 .open =
+                     [failDownload](Probe& probe) {
+                         failDownload(probe);
+                         probe.wait(1.5);
+                     },
+                 .followsSize = true};
+    failed.rows.push_back(alphaRow(panel, "cloud button faded out over 1 s", "saveselect/dlbtn1", 0));
+    failed.rows.push_back(
+        flag(panel, "failed download: the arrow back in the spinner's place", true,
+             "whether the arrow of \"saveselect/dlbtn1\" is visible without a spinner", [](Probe& probe) {
+                 auto& button = probe.get<display::Container>("saveselect/dlbtn1");
+                 return probe.get("saveselect/dlbtn1/arrow").visible() &&
+                        !button.findAll<display::DisplayObject>().empty() &&
+                        std::ranges::none_of(button.children(),
+                                             [](const auto& child) { return child->name() == "loading"; });
+             }));
+    add(failed.rows, place(panel, "slot frame at rest after its shake", "saveselect/slotframe1", {24, 0}));
+    return {fresh, begun, confirm, cloud, working, shaking, failed};
 }
 
 // Achievements screen.
