@@ -127,6 +127,8 @@ std::vector<Scene> slotScenes(const Variant& variant) {
     rows.push_back(paintRow(panel, "shade under the picture: fill", "saveselect/savebgshade", {124, 120}, 0x56000000));
     rows.push_back(textRow(panel, "header: text", "saveselect/header", ru ? "Сохранения" : "Local Save"));
     rows.push_back(letterSize(panel, "header", "saveselect/header", 20));
+    rows.push_back(flag(panel, "header: takes no taps", false, "whether \"saveselect/header\" can be hit",
+                        [](Probe& probe) { return probe.get("saveselect/header").touchable(); }));
     rows.push_back(edge(panel, "header: centred", 124, "saveselect/header", "saveselect", "centre x", centerX));
     rows.push_back(edge(panel, "header: at the top", 0, "saveselect/header", "saveselect", "top",
                         [](const Rect& box) { return box.y; }));
