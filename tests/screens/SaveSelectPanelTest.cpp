@@ -113,14 +113,13 @@ TEST_F(SaveSelectPanelTest, FailedTransfersShakeTheirSlotAndCanBeTriedAgain) {
     signInFrom("uplbtn0");
     finishTransfers();
     EXPECT_TRUE(shakes("slotframe0"));
-    advance(1);
-    EXPECT_EQ(get("uplbtn0").alpha(), 1);
+    // The faded button stays faded, and still answers where it stands.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        click("dlbtn1");
+        click(get("dlbtn1").stageBounds().center());
         finishTransfers();
         EXPECT_TRUE(shakes("slotframe1"));
         advance(1);
-        EXPECT_EQ(get("dlbtn1").alpha(), 1);
+        EXPECT_EQ(get("dlbtn1").alpha(), 0);
     }
     EXPECT_TRUE(save.getslotInfo(1).newgame);
 }

@@ -13,31 +13,36 @@ using display::Rect;
 using media::SmartTextField;
 using progress::Achievements;
 
-constexpr Rect ICON{6, 6, 40, 40};
-constexpr Rect TITLE = Rect::fromEdges(ICON.right() + 7, 3, PanelAchievement::WIDTH - 5, 21);
-constexpr Rect DESCRIPTION = Rect::fromEdges(TITLE.x, TITLE.bottom(), TITLE.right(), PanelAchievement::HEIGHT - 4);
-constexpr double UNEARNED_ALPHA = 0.5;
-constexpr display::Color EARNED_FILL{media::GraphicTools::COLOR_AMBER, 0.12};
-constexpr display::Color EARNED_BORDER{media::GraphicTools::COLOR_AMBER, 0.7};
+/// The sheet holds the icons at three times the size that they are shown at.
+constexpr double ICON_SCALE = 1.0 / 3;
+constexpr double ICON_INSET = 9;
+constexpr double TEXT_GAP = 7;
+constexpr double TITLE_HEIGHT = 18;
+constexpr double TEXT_MARGIN = 4;
+/// Dim, but still legible: at 0.3 the texts of an unearned card had a contrast of 2.0:1 against the card, and 0.45 is
+/// the least that gives them 3:1.
+constexpr double UNEARNED_ALPHA = 0.45;
 
 } // namespace
 
 PanelAchievement::PanelAchievement(int code) {
     setName("pa" + std::to_string(code));
-    const bool earned = Achievements::getInstance().isComplete(code);
-    setAlpha(earned ? 1 : UNEARNED_ALPHA);
-    addChild(earned ? media::GraphicTools::getRectanglewBorder(WIDTH - 2, HEIGHT - 2, 1, EARNED_FILL, EARNED_BORDER)
-                    : media::GraphicTools::getPanel({0, 0, WIDTH, HEIGHT}));
+    setAlpha(Achievements::getInstance().isComplete(code) ? 1 : UNEARNED_ALPHA);
+    addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, media::GraphicTools::DARK_GLASS)).setName("back");
 
     auto& icon = add<display::Image>(media::achievementTexture(code));
-    icon.setPosition(ICON.topLeft());
-    icon.setSize(ICON.width, ICON.height);
+    icon.setName("icon");
+    icon.setScale(ICON_SCALE);
+    icon.setPosition(ICON_INSET, ICON_INSET);
 
-    add<SmartTextField>(Achievements::title(code), "title").fitLineInto(TITLE);
+    const double textX = icon.bounds().right() + TEXT_GAP;
+    const Rect title = Rect::fromEdges(textX, TEXT_MARGIN, WIDTH - TEXT_MARGIN, TEXT_MARGIN + TITLE_HEIGHT);
+    add<SmartTextField>(Achievements::title(code), "title").fitLineInto(title);
     display::TextFormat format = media::FontsAsset::getStyle("subtitles");
     format.align = display::Align::Left;
     add<SmartTextField>(Achievements::describe(code).value_or(""), format)
-        .fitInto(DESCRIPTION, display::VerticalAlign::Center);
+        .fitInto(Rect::fromEdges(textX, title.bottom(), title.right(), HEIGHT - TEXT_MARGIN),
+                 display::VerticalAlign::Center);
 }
 
 } // namespace screens

@@ -3,22 +3,25 @@
 #include "data/ScreenGeometry.h"
 #include "media/Library.h"
 #include "media/pictures/GraphicTools.h"
-#include "widgets/buttons/Highlight.h"
 
 namespace screens {
 
 CardScreen::CardScreen(ScreenLevels& map, const std::string& category, double changeSeconds)
     : HelpScreen(map, category), _changeSeconds(changeSeconds) {}
 
-display::Container& CardScreen::addIcon(const std::string& name, const std::string& picture, const display::Rect& box) {
-    constexpr display::Color PLATE{display::WHITE, 0.06};
+display::Container& CardScreen::addIcon(const std::string& name, const std::string& picture, display::Point corner,
+                                        display::Color border) {
+    constexpr double BORDER = 1;
     auto& icon = add<Container>();
     icon.setName(name);
-    icon.addChild(media::GraphicTools::getPanel(box, PLATE));
-    icon.addChild(media::pictureIn(picture, box.inflated(-1, -1)));
-    widgets::addHighlight(icon, box);
+    icon.setPosition(corner);
+    auto& image = icon.addChild(media::picture(picture));
+    image.setName("picture");
+    image.setPosition(BORDER, BORDER);
+    icon.addChildAt(media::GraphicTools::getFrame(image.width(), image.height(), BORDER, border), 0);
+    icon.setUseHandCursor(true);
     icon.onClick([this, index = _icons.size()] { select(index); });
-    _icons.push_back(box);
+    _icons.push_back(icon.bounds());
     return icon;
 }
 
@@ -53,7 +56,10 @@ void CardScreen::moveHighlight(const display::Rect& icon) {
         _highlight->tween(_changeSeconds).position(icon.x, icon.y);
         return;
     }
-    _highlight = &addChild(media::GraphicTools::getFrame(icon.width - 2, icon.height - 2, 1, {display::WHITE}));
+    // Beneath the icons and whatever lies under them, just above the panel.
+    constexpr std::size_t ABOVE_PANEL = 1;
+    _highlight =
+        &addChildAt(media::GraphicTools::getFrame(icon.width - 2, icon.height - 2, 1, {display::WHITE}), ABOVE_PANEL);
     _highlight->setName("hlframe");
     _highlight->setTouchable(false);
     _highlight->setPosition(icon.topLeft());

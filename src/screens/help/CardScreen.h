@@ -16,8 +16,9 @@ protected:
 
     /// Where cards come to rest, from the panel's corner.
     void setCardPosition(display::Point position) { _cardPosition = position; }
-    /// Adds a framed picture that chooses the next card of the strip.
-    Container& addIcon(const std::string& name, const std::string& picture, const display::Rect& box);
+    /// Adds a picture in a thin border, with its top left corner at `corner`, that chooses the next card of the strip.
+    Container& addIcon(const std::string& name, const std::string& picture, display::Point corner,
+                       display::Color border);
     /// Ignored while a change runs, and for the card on show.
     void select(std::size_t index);
 

@@ -3,27 +3,34 @@
 #include "data/Resources.h"
 #include "media/Library.h"
 #include "media/pictures/GraphicTools.h"
+#include "media/text/FontsAsset.h"
 #include "media/text/SmartTextField.h"
 #include "screens/help/ScreenHelpEnemies.h"
 #include "screens/help/ScreenHelpMisc.h"
 #include "screens/help/ScreenHelpTowers.h"
-#include "widgets/buttons/Highlight.h"
 
 namespace screens {
 namespace {
 
 constexpr int TILE_COUNT = 3;
-constexpr display::Rect TILE{0, 0, 182, 182};
-constexpr double PICTURE_MARGIN = 3;
+/// The inside of a tile; its border lies around it.
+constexpr double TILE_INSIDE = 180;
+constexpr double TILE_BORDER = 1;
+constexpr double TILE_SIZE = TILE_INSIDE + 2 * TILE_BORDER;
+/// A caption is as big as its text and this much more.
+constexpr double CAPTION_PADDING = 4;
 constexpr double CAPTION_GAP = 7;
 
+/// A category: its picture in the middle of a clear square with a thin border.
 class EncyclopediaCategoryButton : public display::Container {
 public:
     EncyclopediaCategoryButton(const std::string& category, std::string_view picture) {
         setName(category);
-        addChild(media::GraphicTools::getPanel(TILE));
-        addChild(media::pictureIn(picture, TILE.inflated(-PICTURE_MARGIN, -PICTURE_MARGIN)));
-        widgets::addHighlight(*this, TILE);
+        addChild(media::GraphicTools::getFrame(TILE_INSIDE, TILE_INSIDE, TILE_BORDER, media::GraphicTools::STEEL_LINE));
+        auto& logo = addChild(media::picture(picture));
+        logo.setName("logo");
+        logo.setPosition((TILE_SIZE - logo.width()) / 2, (TILE_SIZE - logo.height()) / 2);
+        setUseHandCursor(true);
     }
 };
 
@@ -32,14 +39,20 @@ public:
 template <class Screen>
 void ScreenEncyclopedia::addTile(int index, const std::string& category, std::string_view picture,
                                  std::string_view captionKey) {
-    const double gap = std::trunc((visibleWidth() - TILE_COUNT * TILE.width) / (TILE_COUNT + 1));
+    const double gap = std::trunc((visibleWidth() - TILE_COUNT * TILE_SIZE) / (TILE_COUNT + 1));
     auto& tile = add<EncyclopediaCategoryButton>(category, picture);
-    tile.setPosition(gap + index * (TILE.width + gap), (visibleHeight() - TILE.height) / 2);
+    tile.setPosition(gap + index * (TILE_SIZE + gap), (visibleHeight() - TILE_SIZE) / 2);
     tile.onClick([this] { slideTo(std::make_unique<Screen>(map()), SlideDirection::Forward); });
 
-    add<media::SmartTextField>(data::Resources::getText(captionKey), "form-gameover-score")
-        .alignTo(tile.x() + TILE.width / 2, tile.y() - CAPTION_GAP, display::VerticalAlign::Bottom,
-                 display::Align::Center);
+    display::TextFormat format = media::FontsAsset::getStyle("form-gameover-score");
+    format.align = display::Align::Center;
+    auto& caption = add<media::SmartTextField>(data::Resources::getText(captionKey), format);
+    caption.setName(std::string(captionKey));
+    caption.setWidth(caption.textWidth() + CAPTION_PADDING);
+    caption.setHeight(caption.textHeight() + CAPTION_PADDING);
+    caption.setVerticalAlign(display::VerticalAlign::Center);
+    caption.alignTo(tile.x() + TILE_SIZE / 2, tile.y() - CAPTION_GAP, display::VerticalAlign::Bottom,
+                    display::Align::Center);
 }
 
 ScreenEncyclopedia::ScreenEncyclopedia(ScreenLevels& map)

@@ -1,6 +1,7 @@
 #include "screens/help/ScreenHelpEnemies.h"
 
 #include "dialogs/cards/EnemyInfo.h"
+#include "media/Library.h"
 #include "services/Analytics.h"
 
 #include <array>
@@ -14,11 +15,7 @@ using services::Analytics;
 constexpr double CHANGE_SECONDS = 0.3;
 constexpr int COLUMNS = 4;
 constexpr int ROWS = 5;
-constexpr double TILE_SIZE = 52;
-/// The rows span exactly the height of a card.
-constexpr double TILE_GAP = (EnemyInfo::HEIGHT - ROWS * TILE_SIZE) / (ROWS - 1);
-constexpr double TILE_PITCH = TILE_SIZE + TILE_GAP;
-constexpr double GRID_WIDTH = COLUMNS * TILE_PITCH - TILE_GAP;
+constexpr display::Color TILE_BORDER = display::Color::fromArgb(0x7F606F7E);
 
 // clang-format off
 constexpr std::array ENEMIES{
@@ -30,16 +27,25 @@ constexpr std::array ENEMIES{
 };
 // clang-format on
 
+std::string pictureOf(std::string_view code) {
+    return "EI_" + std::string(code);
+}
+
 } // namespace
 
 ScreenHelpEnemies::ScreenHelpEnemies(ScreenLevels& map) : CardScreen(map, "Enemies", CHANGE_SECONDS) {
-    const double margin = std::trunc((visibleWidth() - GRID_WIDTH - EnemyInfo::WIDTH) / 3);
-    const double top = std::min(std::trunc((visibleHeight() - EnemyInfo::HEIGHT) / 2), margin);
-    setCardPosition({2 * margin + GRID_WIDTH, top});
+    // The pictures set the grid, whose five rows span exactly the height of a card.
+    const auto sample = media::picture(pictureOf(ENEMIES.front()));
+    const double width = std::trunc(sample->width());
+    const double height = std::trunc(sample->height());
+    const double gap = (EnemyInfo::HEIGHT - ROWS * height) / (ROWS - 1);
+    const double margin = (visibleWidth() - COLUMNS * width - (COLUMNS - 1) * gap - EnemyInfo::WIDTH) / 3;
+    const double top = std::min((visibleHeight() - EnemyInfo::HEIGHT) / 2, margin);
+    setCardPosition({2 * margin + COLUMNS * width + (COLUMNS - 1) * gap, top});
 
     for (int index = 0; const std::string code : ENEMIES) {
         const auto [row, column] = std::div(index++, COLUMNS);
-        addIcon(code, "EI_" + code, {margin + column * TILE_PITCH, top + row * TILE_PITCH, TILE_SIZE, TILE_SIZE})
+        addIcon(code, pictureOf(code), {margin + column * (width + gap), top + row * (height + gap)}, TILE_BORDER)
             .onClick([code] { Analytics::getInstance().TrackEvent("UnitInfo Help", "Show", code); });
     }
 }

@@ -4,17 +4,17 @@
 
 namespace screens {
 
-/// One page on fire support, stars and skills, and achievements, named "helpMisc".
+/// One page on fire support, stars and skills, and achievements, named "helpMisc". Its texts are named by their keys.
 class ScreenHelpMisc : public HelpScreen {
 public:
     explicit ScreenHelpMisc(ScreenLevels& map);
 
 private:
-    void addFireSupport(const display::Rect& column);
-    void addStars(const display::Rect& column);
-    void addHeading(std::string_view key, const display::Rect& column, double y);
-    /// The text spans from `top` to `bottom` of the column, right of `indent`.
-    void addText(std::string_view key, const display::Rect& column, double top, double bottom, double indent = 0);
+    void addStars(double left);
+    void addLogo(const std::string& name, display::Point corner);
+    /// Centred in the span of `width` from `left`.
+    void addHeading(std::string_view key, double left, double width, double y);
+    void addText(std::string_view key, display::Point corner, double wrap, bool breaksLines = false);
 };
 
 } // namespace screens

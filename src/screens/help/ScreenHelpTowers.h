@@ -10,10 +10,9 @@ public:
     explicit ScreenHelpTowers(ScreenLevels& map);
 
 private:
-    void onArrived() override { select(0); }
+    /// The trees are laid out, and the first card drops in, once the screen has slid in.
+    void onArrived() override;
     [[nodiscard]] std::unique_ptr<DisplayObject> makeCard(std::size_t index) override;
-
-    void addStrip(int line, const display::Rect& strip);
 };
 
 } // namespace screens

@@ -17,8 +17,6 @@ using progress::GameState;
 
 constexpr int UNIT_ROWS = 5;
 constexpr int SUPPORT_ROWS = 3;
-/// Between a block's frame and its columns, above and below.
-constexpr double BLOCK_PADDING = 5;
 constexpr double COUNTER_MARGIN = 22;
 constexpr double STAR_SIZE = 32;
 constexpr double STAR_GAP = 10;
@@ -32,7 +30,7 @@ double gapUnit() {
 }
 
 double blockHeight(int rows) {
-    return SkillColumn::heightOf(rows) + 2 * BLOCK_PADDING;
+    return SkillColumn::heightOf(rows) + 2 * SkillColumn::BLOCK_PADDING;
 }
 
 } // namespace
@@ -50,7 +48,7 @@ ScreenSkills::ScreenSkills(ScreenLevels& map)
     const Rect strikes =
         addBlock(data::NET_AIR_STRIKE, data::NET_ARTILLERY, SUPPORT_ROWS, {units.right() + gap, bottom});
     const Rect general = addBlock(data::NET_GENERAL, data::NET_GENERAL, SUPPORT_ROWS, {strikes.right() + gap, bottom});
-    _counterBlock = Rect::fromEdges(strikes.x, units.y, general.right(), strikes.y - std::min(margin, 2 * gap));
+    _counterBlock = Rect::fromEdges(strikes.x, units.y, general.right(), strikes.y - margin);
     addCounter();
 
     update();
@@ -87,11 +85,12 @@ Rect ScreenSkills::addBlock(int firstNet, int lastNet, int rows, display::Point 
     const double columnWidth = 2 * SkillColumn::CELL_SIZE + 3 * unit;
     const double width = unit + (lastNet - firstNet + 1) * (columnWidth + unit);
     const Rect block{corner.x, corner.y - blockHeight(rows), width, blockHeight(rows)};
-    addChild(media::GraphicTools::getPanel(block));
+    addChild(media::GraphicTools::getPanel(block)).setName("block" + std::to_string(firstNet));
 
     for (int net = firstNet; net <= lastNet; ++net) {
         auto& column = add<SkillColumn>(net, columnWidth);
-        column.setPosition(block.x + unit + (net - firstNet) * (columnWidth + unit), corner.y - BLOCK_PADDING);
+        column.setPosition(block.x + unit + (net - firstNet) * (columnWidth + unit),
+                           corner.y - SkillColumn::BLOCK_PADDING);
         for (const SkillColumn::Cell& cell : column.cells())
             listenTo(cell);
         _columns.push_back(&column);
@@ -111,9 +110,9 @@ void ScreenSkills::listenTo(const SkillColumn::Cell& cell) {
 }
 
 void ScreenSkills::addCounter() {
-    addChild(media::GraphicTools::getPanel(_counterBlock));
+    addChild(media::GraphicTools::getPanel(_counterBlock)).setName("counterblock");
     const Rect star{_counterBlock.x + COUNTER_MARGIN, _counterBlock.center().y - STAR_SIZE / 2, STAR_SIZE, STAR_SIZE};
-    addChild(media::pictureIn("star", star)).setColor(media::GraphicTools::COLOR_AMBER);
+    addChild(media::pictureIn("star", star)).setName("counterstar");
 
     _counter = &add<media::SmartTextField>(std::to_string(_shownStars), "digit")
                     .alignTo(star.right() + STAR_GAP, star.center().y, display::VerticalAlign::Center);

@@ -20,13 +20,17 @@ constexpr double ROW_PADDING = 2;
 constexpr double LOGO_HEIGHT = 54;
 constexpr double LOGO_SIZE = 40;
 constexpr display::Color MARKER_COLOR = display::Color::fromArgb(0x21FFFFFF);
+constexpr double MARKER_HEIGHT = SkillColumn::CELL_SIZE + SkillColumn::BLOCK_PADDING / 2;
 constexpr double MARKER_SECONDS = 0.3;
-constexpr double ON_OFFER_ALPHA = 0.7;
-constexpr double OUT_OF_REACH_ALPHA = 0.35;
-constexpr double BOUGHT_RING_RADIUS = 6;
+constexpr double NOT_BOUGHT_ALPHA = 0.2;
 
 double rowTop(int row) {
     return -SkillColumn::heightOf(row);
+}
+
+/// Level with the top of the row's cost badges.
+double markerTop(int row) {
+    return rowTop(row) + ROW_PADDING;
 }
 
 display::Texture iconOf(const SkillInfo& skill) {
@@ -41,11 +45,10 @@ SkillColumn::SkillColumn(int net, double width) : _net(net) {
     const auto skills = data::Resources::getInstance().tables().getNetInfo(net);
     _rows = std::ranges::max(skills, {}, &SkillInfo::row).row;
 
-    add<display::Shape>(Rect{0, rowTop(_rows), width, heightOf(_rows)}, media::GraphicTools::DARK_GLASS)
-        .fillRect({0, -LOGO_HEIGHT, width, 1}, media::GraphicTools::STEEL_LINE);
     addChild(
-        media::pictureIn("weaponlogo" + std::to_string(net), {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}));
-    _marker = &addChild(media::GraphicTools::getRectangle(width, ROW_PITCH, MARKER_COLOR));
+        media::pictureIn("weaponlogo" + std::to_string(net), {0, -(LOGO_HEIGHT + LOGO_SIZE) / 2, width, LOGO_SIZE}))
+        .setName("netlogo" + std::to_string(net));
+    _marker = &addChild(media::GraphicTools::getRectangle(width, MARKER_HEIGHT, MARKER_COLOR));
     _marker->setName("marker" + std::to_string(net));
     _marker->setVisible(false);
 
@@ -64,11 +67,10 @@ double SkillColumn::heightOf(int rows) {
 void SkillColumn::update(const progress::SkillShop& shop) {
     const int nextRow = shop.nextRow(_net);
     moveMarker(nextRow);
-    for (const auto& [skill, icon, ring] : _cells) {
+    for (const auto& [skill, icon] : _cells) {
         const bool bought = shop.isBought(skill);
-        icon.parent()->setAlpha(bought ? 1 : shop.isOnOffer(skill) ? ON_OFFER_ALPHA : OUT_OF_REACH_ALPHA);
+        icon.parent()->setAlpha(bought ? 1 : NOT_BOUGHT_ALPHA);
         icon.setUseHandCursor(bought || skill.row == nextRow);
-        ring.setVisible(bought);
     }
 }
 
@@ -76,26 +78,24 @@ void SkillColumn::addCell(const SkillInfo& skill, double x) {
     const std::string name = skill.name + "_" + std::to_string(_net);
     auto& cell = add<Container>();
     cell.setName("frame" + name);
-    cell.setPosition(x + ROW_PADDING, rowTop(skill.row) + ROW_PADDING);
+    cell.setPosition(x, rowTop(skill.row) + ROW_PADDING);
     cell.setGroupOpacity(true);
 
     auto& icon = cell.add<display::Image>(iconOf(skill));
     icon.setName(name);
     icon.setY(BADGE_SIZE / 2);
-    auto& ring = cell.add<display::Shape>().stroke(display::Path::roundRect(icon.bounds(), BOUGHT_RING_RADIUS), 2,
-                                                   media::GraphicTools::COLOR_AMBER);
-    ring.setTouchable(false);
-    cell.addChild(
-        media::pictureIn("star" + std::to_string(skill.cost), {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}));
-    _cells.push_back({skill, icon, ring});
+    cell.addChild(media::pictureIn("star" + std::to_string(skill.cost),
+                                   {ICON_SIZE - BADGE_SIZE / 2, 0, BADGE_SIZE, BADGE_SIZE}))
+        .setName("badge");
+    _cells.push_back({skill, icon});
 }
 
 void SkillColumn::moveMarker(int row) {
     _marker->removeTweens();
     if (_marker->visible())
-        _marker->tween(MARKER_SECONDS).y(rowTop(row));
+        _marker->tween(MARKER_SECONDS).y(markerTop(row));
     else
-        _marker->setY(rowTop(row));
+        _marker->setY(markerTop(row));
     _marker->setVisible(row <= _rows);
 }
 

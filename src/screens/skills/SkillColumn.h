@@ -13,13 +13,13 @@ class SkillColumn : public display::Container {
 public:
     /// An icon with its cost badge.
     static constexpr double CELL_SIZE = 48;
+    /// Between the frame of a block of columns and the columns, above and below.
+    static constexpr double BLOCK_PADDING = 5;
 
     struct Cell {
         const data::SkillInfo& skill;
         /// Named like "RANGE_1", in a container named like "frameRANGE_1".
         DisplayObject& icon;
-        /// Marks the skill as bought.
-        DisplayObject& ring;
     };
 
     SkillColumn(int net, double width);

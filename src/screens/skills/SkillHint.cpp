@@ -2,26 +2,28 @@
 
 #include "data/Resources.h"
 #include "data/Text.h"
+#include "display/scene/Shape.h"
 #include "media/Library.h"
-#include "media/pictures/GraphicTools.h"
-#include "media/text/FontsAsset.h"
 #include "media/text/SmartTextField.h"
 #include "screens/framework/BasicScreen.h"
 #include "widgets/descriptions/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace screens {
 namespace {
 
 constexpr double WRAP_WIDTH = 200;
-constexpr double TEXT_SIZE = 12;
-constexpr double PADDING = 6;
+/// The box hugs the text with this much room on each side.
+constexpr double PADDING = 4;
+/// Its corners are quarters of an ellipse 4 units wide.
 constexpr double CORNER_RADIUS = 2;
 constexpr double ICON_GAP = 8;
 constexpr double EDGE_GAP = 4;
-/// Nearly opaque, as it lies over other icons.
-constexpr display::Color FILL{0x0E101A, 0.94};
+/// The box lies over other icons, bought ones at full strength among them. At 0x50 the text had a contrast of 2.2:1
+/// over such icons; from 0x7B on it keeps 3:1 over anything, white included.
+constexpr display::Color FILL = display::Color::fromArgb(0x7B0E101A);
 
 std::string valueOf(const data::SkillInfo& skill) {
     if (skill.dimension == data::SkillDimension::Factor)
@@ -40,23 +42,26 @@ SkillHint::SkillHint(const data::SkillInfo& skill, const display::Rect& icon) : 
     setTouchable(false);
 
     auto& background = add<display::Shape>();
-    display::TextFormat format = media::FontsAsset::getStyle("mainmenu-hint");
-    format.size = TEXT_SIZE;
+    background.setName("hintbox");
     const std::string value = valueOf(skill);
     auto& text = add<media::SmartTextField>(
-        replaceFirst(replaceFirst(data::Resources::getText("HINT" + id), "%s", value), "%s", value), format);
+        replaceFirst(replaceFirst(data::Resources::getText("HINT" + id), "%s", value), "%s", value), "mainmenu-hint");
     text.wrapAt(WRAP_WIDTH);
+    // The field hugs the lines that it broke, like the box.
+    text.setWidth(std::ceil(text.textWidth()));
     text.alignTo(0, -PADDING, display::VerticalAlign::Bottom, display::Align::Center);
 
     const double halfWidth = text.textWidth() / 2 + PADDING;
     const double height = text.textHeight() + 2 * PADDING;
     const auto box = display::Path::roundRect({-halfWidth, -height, 2 * halfWidth, height}, CORNER_RADIUS);
-    background.fill(box, FILL)
-        .fill(box, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")))
-        .stroke(box, 1, {media::GraphicTools::COLOR_AMBER, 0.6});
+    background.fill(box, FILL).fill(box, display::Paint::pattern(media::Library::getInstance().getTexture("bg2x2")));
 
-    const double margin = halfWidth + EDGE_GAP;
-    setPosition(std::clamp(icon.center().x, margin, BasicScreen::visibleWidth() - margin), icon.y - ICON_GAP);
+    // The box stands in the middle of an area as wide as the text may be, which is centred over the icon and kept
+    // off the screen's left edge. Over the right-hand net the box would reach past the stage, so it also keeps off
+    // the panel's right edge.
+    const double areaX = std::max(icon.center().x - WRAP_WIDTH / 2, EDGE_GAP);
+    const double rightmost = BasicScreen::visibleWidth() - EDGE_GAP - halfWidth;
+    setPosition(std::min(areaX + WRAP_WIDTH / 2, rightmost), icon.y - ICON_GAP);
 }
 
 } // namespace screens

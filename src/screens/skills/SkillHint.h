@@ -8,7 +8,7 @@ namespace screens {
 /// The box that says what a skill does, named like "hintRANGE_1".
 class SkillHint : public display::Container {
 public:
-    /// Stands above `icon`, and within the screen's panel from side to side.
+    /// Stands above `icon`, and off the left edge of the screen that holds it.
     SkillHint(const data::SkillInfo& skill, const display::Rect& icon);
 
     [[nodiscard]] const data::SkillInfo& skill() const { return _skill; }

@@ -3,7 +3,6 @@
 #include "media/Library.h"
 #include "media/pictures/GraphicTools.h"
 #include "screens/slots/SlotRow.h"
-#include "widgets/buttons/Highlight.h"
 #include "widgets/decorations/Loading.h"
 
 namespace screens {
@@ -17,11 +16,12 @@ constexpr double SPINNER_SCALE = 1.28;
 ButtonUDRemote::ButtonUDRemote(Mode mode, int slot) : _mode(mode), _slot(slot) {
     const bool uploads = mode == Mode::Upload;
     setName((uploads ? "uplbtn" : "dlbtn") + std::to_string(slot));
-    addChild(media::GraphicTools::getPanel(SQUARE, SlotRow::SQUARE_COLOR));
+    addChild(media::GraphicTools::getRectangle(SQUARE.width, SQUARE.height, SlotRow::SQUARE_COLOR));
     _arrow = &addChild(media::picture(uploads ? "upload_arrow" : "download_arrow"));
+    _arrow->setName("arrow");
     _arrow->centerPivot();
     _arrow->setPosition(SQUARE.center());
-    widgets::addHighlight(*this, SQUARE);
+    setUseHandCursor(true);
 }
 
 void ButtonUDRemote::start() {

@@ -23,10 +23,11 @@ constexpr double ROW_PITCH = 60;
 
 SaveSelectPanel::SaveSelectPanel() : _cloud(std::in_place) {
     setName("saveselect");
-    addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, BACKGROUND_COLOR));
-    addChild(media::pictureIn("savebg", {0, 0, WIDTH, HEIGHT}));
+    addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, BACKGROUND_COLOR)).setName("savebgshade");
+    addChild(media::pictureIn("savebg", {0, 0, WIDTH, HEIGHT})).setName("savebg");
     add<media::SmartTextField>(data::Resources::getText("LOCALSAVE"), "form-save")
-        .fitLineInto({HEADER_HEIGHT, 0, WIDTH - 2 * HEADER_HEIGHT, HEADER_HEIGHT});
+        .fitLineInto({HEADER_HEIGHT, 0, WIDTH - 2 * HEADER_HEIGHT, HEADER_HEIGHT})
+        .setName("header");
 
     auto& closeButton = add<widgets::ButtonClose>("Close");
     closeButton.setScale(CLOSE_SCALE);

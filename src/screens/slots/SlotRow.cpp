@@ -8,7 +8,6 @@
 #include "screens/map/PanelStar.h"
 #include "services/User.h"
 #include "widgets/buttons/ButtonSimple.h"
-#include "widgets/buttons/Highlight.h"
 
 namespace screens {
 namespace {
@@ -21,11 +20,8 @@ using widgets::ButtonSimple;
 
 constexpr Rect FRAME{0, 0, 200, 50};
 constexpr display::Color FRAME_COLOR = display::Color::fromArgb(0x900E101A);
+/// The frame's colours, more opaque, so that the question stands out from the slots around it.
 constexpr display::Color CONFIRM_COLOR = display::Color::fromArgb(0xC00E101A);
-constexpr display::Rgb WARNING_COLOR = 0xFF5A48;
-constexpr double COUNTER_WIDTH = 88;
-constexpr double TEXT_MARGIN = 6;
-constexpr double SQUARE_GAP = 2;
 constexpr double BUTTON_INSET = (FRAME.height - ButtonSimple::SIZE) / 2;
 constexpr double CONFIRM_BUTTON_MARGIN = 30;
 
@@ -43,7 +39,7 @@ void addSummary(display::Container& frame, const progress::SlotData& slot) {
     const std::string progress = next > std::ssize(slot.maps) ? Resources::getText("GAMECOMPLETE")
                                                               : Resources::getText("LVL") + " " + std::to_string(next);
     frame.add<SmartTextField>(progress, "form-save")
-        .fitLineInto(Rect::fromEdges(COUNTER_WIDTH, 0, FRAME.width - TEXT_MARGIN, FRAME.height));
+        .fitLineInto(Rect::fromEdges(PanelStar::WIDTH, 0, FRAME.width, FRAME.height));
 }
 
 } // namespace
@@ -58,7 +54,7 @@ void SlotRow::rebuild() {
 
     _frame = addFrame("slotframe", FRAME_COLOR);
     addSummary(*_frame, slot);
-    widgets::addHighlight(*_frame, FRAME);
+    _frame->setUseHandCursor(true);
     _frame->onClick([this] { chosen.emit(); });
 
     if (!slot.newgame)
@@ -76,7 +72,7 @@ void SlotRow::shake() {
     _frame->tween(SHAKE_SECONDS)
         .value(0, SHAKE_SWINGS * base::TWO_PI, swing)
         .ease(display::Ease::Linear)
-        .onComplete([this] { rebuild(); });
+        .onComplete([this] { _frame->setX(frameX()); });
 }
 
 display::Container& SlotRow::addFrame(const std::string& name, display::Color fill) {
@@ -89,15 +85,15 @@ display::Container& SlotRow::addFrame(const std::string& name, display::Color fi
 
 void SlotRow::addCloudButton(ButtonUDRemote::Mode mode) {
     auto& button = add<ButtonUDRemote>(mode, _slot);
-    button.setX(-ButtonUDRemote::SIZE - SQUARE_GAP);
+    button.setX(-ButtonUDRemote::SIZE);
     button.onClick([this, &button] { cloudPressed.emit(button); });
 }
 
 void SlotRow::addClearButton() {
     auto& square = add<Container>();
     square.setName(numbered("slotclearbtnBg"));
-    square.setX(_panelWidth + SQUARE_GAP);
-    square.addChild(media::GraphicTools::getPanel({0, 0, FRAME.height, FRAME.height}, SQUARE_COLOR));
+    square.setX(_panelWidth);
+    square.addChild(media::GraphicTools::getRectangle(FRAME.height, FRAME.height, SQUARE_COLOR));
 
     auto& button = square.add<widgets::ButtonClose>(numbered("slotclearbtn"));
     button.setPosition(BUTTON_INSET, BUTTON_INSET);
@@ -107,7 +103,6 @@ void SlotRow::addClearButton() {
 void SlotRow::confirmClearing() {
     removeChildren();
     auto& layer = addFrame("confirmlayer", CONFIRM_COLOR);
-    layer.add<display::Shape>(FRAME, display::Color{WARNING_COLOR, 0.2}).strokeRect(FRAME, 1, WARNING_COLOR);
 
     auto& confirm = layer.add<widgets::ButtonCheckV>("confirmbtn");
     confirm.setPosition(CONFIRM_BUTTON_MARGIN, BUTTON_INSET);

@@ -15,7 +15,7 @@ public:
 
     /// Shows the slot as it is now.
     void rebuild();
-    /// Says that a cloud transfer has failed, and then brings its button back for another try.
+    /// Says that a cloud transfer has failed. The faded button stays where it is and can be tried again.
     void shake();
 
     base::Signal<> chosen;
