@@ -133,7 +133,7 @@ void Game::addControls() {
     _gameLayer->setName("DisplayListGameLayer");
 
     parts.notices.emplace(parts.battle, *this, input);
-    parts.actions.emplace(parts.battle, parts.gameView);
+    parts.actions.emplace(parts.battle, parts.gameView, parts.notices->tips());
     parts.camera.emplace(parts.view.camera(), input, *parts.actions);
     parts.connections +=
         parts.notices->unitInfoRequested.connect([this](const std::string& code) { unitInfoRequested.emit(code); });

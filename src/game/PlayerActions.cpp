@@ -2,8 +2,9 @@
 
 namespace game {
 
-PlayerActions::PlayerActions(const Battle& battle, display::DisplayObject& battlefield)
-    : locations(battle), strikes(battle), waves(battle) {
+PlayerActions::PlayerActions(const Battle& battle, display::DisplayObject& battlefield,
+                             const display::DisplayObject& tips)
+    : locations(battle), strikes(battle), waves(battle, tips) {
     _connections += locations.opening.connect([this] { strikes.cancel(); });
     _connections += locations.used.connect([this] { waves.hideHints(); });
     _connections += waves.tapped.connect([this] { locations.closeMenu(); });

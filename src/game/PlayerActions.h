@@ -10,7 +10,8 @@ namespace game {
 class PlayerActions {
 public:
     /// `battlefield` takes the taps that hit no widget.
-    PlayerActions(const Battle& battle, display::DisplayObject& battlefield);
+    /// The force-wave markers keep out from under `tips`.
+    PlayerActions(const Battle& battle, display::DisplayObject& battlefield, const display::DisplayObject& tips);
 
     LocationControl locations;
     StrikeAiming strikes;

@@ -62,8 +62,9 @@ std::unique_ptr<display::Container> makeHintBox(const std::string& hint) {
 
 } // namespace
 
-ButtonForceWave::ButtonForceWave(std::string name, Point home, double direction, std::string hint)
-    : _home(home), _hint(std::move(hint)), _dovrel(add<GameUIConrol>(std::move(name))) {
+ButtonForceWave::ButtonForceWave(std::string name, Point home, double direction, std::string hint,
+                                 const display::DisplayObject& obstacle)
+    : _home(home), _hint(std::move(hint)), _obstacle(obstacle), _dovrel(add<GameUIConrol>(std::move(name))) {
     _ring = &addCentered(_dovrel, "dovrel-background", data::SCALE_HD);
     _ring->setName("externalCircle");
     _ring->setRotation(direction - base::PI / 2);
@@ -143,6 +144,10 @@ void ButtonForceWave::keepOnScreen() {
     Point place = position();
     follow(place.x, _home.x, ring.x - screen.x, screen.right() - ring.right());
     follow(place.y, _home.y, ring.y - screen.y, screen.bottom() - ring.bottom());
+    // Under the tips a tap would open a tip instead, so the marker stands just right of them.
+    if (const Rect covered = _obstacle.stageBounds();
+        !covered.intersected(ring.translated((place - position()) * zoom)).empty())
+        place.x += (covered.right() - ring.translated((place - position()) * zoom).x) / zoom;
     setPosition(place);
 
     const double distance = (place - _home).length();

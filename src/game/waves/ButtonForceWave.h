@@ -14,7 +14,9 @@ class GameUIConrol;
 class ButtonForceWave : public display::Container {
 public:
     /// `home` is in map pixels, and `direction`, in radians, is where the pointer points.
-    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint);
+    /// The marker keeps out from under `obstacle`, the column of new-enemy tips, which would take its taps.
+    ButtonForceWave(std::string name, display::Point home, double direction, std::string hint,
+                    const display::DisplayObject& obstacle);
 
     base::Signal<> pressed;
     /// The hint has come up; true when a tap asked for it rather than a hover.
@@ -40,6 +42,7 @@ private:
 
     display::Point _home;
     std::string _hint;
+    const display::DisplayObject& _obstacle;
     GameUIConrol& _dovrel;
     display::DisplayObject* _ring = nullptr;
     display::DisplayObject* _disc = nullptr;

@@ -20,7 +20,8 @@ std::string hintOf(const world::SpawnInfo& entry) {
 
 } // namespace
 
-ForceWaveControl::ForceWaveControl(const Battle& battle) : _battle(battle) {
+ForceWaveControl::ForceWaveControl(const Battle& battle, const display::DisplayObject& obstacle)
+    : _battle(battle), _obstacle(obstacle) {
     _waitChanged = battle.world.waitWaveChanged.connect([this] {
         dismissMarkers();
         if (world::Wave* wave = _battle.world.currentWave(); wave && _battle.world.waitWave())
@@ -41,7 +42,7 @@ void ForceWaveControl::showMarkers(world::Wave& wave) {
 void ForceWaveControl::addMarker(const world::SpawnInfo& entry) {
     auto& marker = _battle.menuLayer.add<ButtonForceWave>(fmt::format("forceWave{}", _markers.size()),
                                                           view::View::transform3DToScreen({entry.x, entry.y, 0}),
-                                                          base::toRadians(entry.w), hintOf(entry));
+                                                          base::toRadians(entry.w), hintOf(entry), _obstacle);
     // Beneath an open ring menu, which must keep all of its cells.
     _battle.menuLayer.setChildIndex(marker, _battle.world.getLocations().size());
     _markers.push_back(&marker);

@@ -11,7 +11,8 @@ class ButtonForceWave;
 class ForceWaveControl {
 public:
     /// Build it before the world's first wave starts to wait.
-    explicit ForceWaveControl(const Battle& battle);
+    /// The markers stay out from under `obstacle`, where they could not be hit.
+    ForceWaveControl(const Battle& battle, const display::DisplayObject& obstacle);
 
     /// A tap armed a marker.
     base::Signal<> tapped;
@@ -25,6 +26,7 @@ private:
     void force();
 
     Battle _battle;
+    const display::DisplayObject& _obstacle;
     /// Those of the present wait. A dismissed marker fades out on its own.
     std::vector<ButtonForceWave*> _markers;
     base::Connections _markerConnections;

@@ -31,7 +31,8 @@ SaveSelectPanel::SaveSelectPanel() : _cloud(std::in_place) {
 
     auto& closeButton = add<widgets::ButtonClose>("Close");
     closeButton.setScale(CLOSE_SCALE);
-    closeButton.setX(WIDTH - closeButton.width());
+    // The glyph's field, not its margin, ends at the panel's right edge.
+    closeButton.setX(WIDTH - widgets::ButtonSimple::SIZE * CLOSE_SCALE);
     closeButton.onClick([this] { close(); });
 
     for (int slot = 0; slot < progress::Save::SLOT_COUNT; ++slot)

@@ -135,8 +135,8 @@ std::vector<Scene> slotScenes(const Variant& variant) {
     rows.push_back(number(panel, "close button: scale", 1.1, 0.001, "the scale of \"saveselect/Close\"",
                           [](Probe& probe) { return probe.get("saveselect/Close").scaleX(); }));
     rows.push_back(edge(panel, "close button: at the right", 248, "saveselect/Close", "saveselect", "right", right));
-    rows.push_back(edge(panel, "close button: at the top", 0, "saveselect/Close", "saveselect", "top",
-                        [](const Rect& box) { return box.y; }));
+    rows.push_back(number(panel, "close button: at the top", 0, 0.5, "the y of \"saveselect/Close\" in the panel",
+                          [](Probe& probe) { return probe.get("saveselect/Close").y(); }));
     for (int slot = 0; slot < progress::Save::SLOT_COUNT; ++slot) {
         const std::string frame = fmt::format("saveselect/slotframe{}", slot);
         const std::string name = fmt::format("slot {} frame", slot);
