@@ -1,26 +1,12 @@
 #include "play/battle/BattleFixture.h"
 
 #include "display/text/TextField.h"
+#include "support/game/SmallBattle.h"
 
 namespace play {
 namespace {
 
 constexpr double ANIMATION_SECONDS = 0.5;
-
-constexpr std::string_view SMALL_BATTLE = R"({
-    "ground": [{"name": "ground-01", "scaleDivider": 4}],
-    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
-               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
-    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
-    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
-              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
-    "cache": 300, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10,
-    "weaponsdisabled": [210]
-})";
 
 support::HarnessOptions with(Controls controls, support::HarnessOptions options) {
     options.touch = controls == Controls::Touch;
@@ -34,7 +20,7 @@ BattleFixture::BattleFixture(Controls controls, support::HarnessOptions harnessO
 
 void BattleFixture::begin() {
     progress::initialGamestate request;
-    request.leveldata = SMALL_BATTLE;
+    request.leveldata = support::smallBattle();
     launch(request);
     advance(ANIMATION_SECONDS);
 }

@@ -4,6 +4,7 @@
 #include "levels/Category.h"
 #include "play/layout/LayoutTable.h"
 #include "progress/GameState.h"
+#include "support/game/SmallBattle.h"
 #include "view/View.h"
 #include "world/World.h"
 
@@ -26,22 +27,6 @@ constexpr double BUTTON_WIDTH = 160;
 /// Long enough for every entrance, count and flight of the dialogs to end.
 constexpr double SETTLED_SECONDS = 4;
 constexpr int RIFLEMAN_PRICE = 100;
-
-/// A road past two posts, which two riflemen hold, and a third post too far away to help.
-constexpr std::string_view SMALL_BATTLE = R"({
-    "ground": [{"name": "ground-01", "scaleDivider": 4}],
-    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
-               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
-    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
-    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
-              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
-    "cache": 300, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10,
-    "weaponsdisabled": [210]
-})";
 
 /// The stage's fill area for the window: 500 high on a wider screen, else 800 wide.
 Point fillOf(const Variant& variant) {
@@ -66,7 +51,7 @@ void order(Probe& probe, int location, int item) {
 
 void launchSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
     progress::initialGamestate request;
-    request.leveldata = SMALL_BATTLE;
+    request.leveldata = support::smallBattle();
     request.difficulty = difficulty;
     probe.game.launch(request);
     probe.wait(0.5);

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "platform/Scheduler.h"
 #include "play/layout/LayoutTable.h"
+#include "support/game/SmallBattle.h"
 #include "view/View.h"
 #include "widgets/buttons/Pictogram.h"
 #include "world/World.h"
@@ -18,27 +19,14 @@ namespace {
 using display::Point;
 using display::Rect;
 
-/// A road from the west past two locations, a third location in the top right corner, and two waves of three
-/// riflemen. Little money, so that some items of a ring menu cannot be paid for.
-constexpr std::string_view HUD_BATTLE = R"({
-    "ground": [{"name": "ground-01", "scaleDivider": 4}],
-    "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
-               "items": {"LANE": 0}, "spot": {"x": -40, "y": 0, "w": 180}}],
-    "locations": [{"active": true, "position": {"x": -12, "y": 6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 6, "y": -6}, "height": 0, "multiplicator": 1},
-                  {"active": true, "position": {"x": 47, "y": 26}, "height": 0, "multiplicator": 1}],
-    "waves": [{"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]},
-              {"active": true, "delay": 20, "postwave": 1, "waveGroups": [
-                  {"active": true, "unitCode": "TerroristRebel", "path": "LANE", "count": 3, "interval": 3, "delay": 0}]}],
-    "cache": 60, "guard": 5, "forcewaveBonus": 100, "reloadhelper1": 10, "reloadhelper2": 10
-})";
+/// The small battle with little money, so that some items of a ring menu cannot be paid for.
+std::string poorBattle() {
+    return support::smallBattle(60, "[]");
+}
 
 /// The same battle with money enough for anything, and with item 210 locked.
 std::string richBattle() {
-    std::string level(HUD_BATTLE);
-    level.replace(level.find("\"cache\": 60"), 11, "\"cache\": 600, \"weaponsdisabled\": [210]");
-    return level;
+    return support::smallBattle(600, "[210]");
 }
 
 constexpr double HD = 0.390625;
@@ -338,7 +326,7 @@ int itemAt(int location) {
 
 Scene ringMenu() {
     Scene scene{.name = "ring menu of an empty location", .open = [](Probe& probe) {
-                    launch(probe, std::string(HUD_BATTLE));
+                    launch(probe, poorBattle());
                     openMenu(probe, 0);
                 }};
     scene.input = Scene::Input::Both;
