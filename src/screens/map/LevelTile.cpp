@@ -58,7 +58,7 @@ void LevelTile::setLocked(bool locked) {
 void LevelTile::drawLockPreviewAndFrame(bool glowing) {
     const double seconds = animationSeconds();
     if (_lock) {
-        if (!onStage() && _locked == false) {
+        if (!onStage() && !_locked) {
             _lock->removeFromParent();
             _lock = nullptr;
         } else if (onStage()) {
