@@ -469,6 +469,38 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
         scenes.push_back(tinted);
     }
 
+    // The first icon, read on the frame it is put in and followed on its flight.
+    auto setOff = std::make_shared<std::pair<Point, double>>();
+    auto putIn = std::make_shared<double>();
+    const std::string firstIcon = "gamewin/content/statistics/aIco0";
+    Scene flight{.name = "win dialog: an achievement icon flying in", .open = [=](Probe& probe) {
+                     winSmallBattle(probe);
+                     if (!probe.game.runUntil([&] { return probe.has(firstIcon); }, 3))
+                         throw base::Error("No achievement icon came");
+                     *putIn = probe.game.clock().now();
+                     *setOff = {probe.box(firstIcon, frame).topLeft(), probe.alpha(firstIcon)};
+                 }};
+    // The frame is 580 wide; the icon 32.
+    flight.rows.push_back(number(subject, "achievement icon: sets off 20 in from the frame's right", 580 - 20 - 32, 0.5,
+                                 "its left edge in the frame's space, on the frame it is put in",
+                                 [setOff](Probe&) { return setOff->first.x; }));
+    flight.rows.push_back(number(subject, "achievement icon: sets off with its top at 248", 248, 0.5,
+                                 "its top in the frame's space, on the frame it is put in",
+                                 [setOff](Probe&) { return setOff->first.y; }));
+    flight.rows.push_back(number(subject, "achievement icon: sets off at opacity 0.1", 0.1, 0.01,
+                                 "its opacity on the frame it is put in", [setOff](Probe&) { return setOff->second; }));
+    flight.rows.push_back(number(subject, "achievement icon: flies in 0.5 s", 0.5, 1.5 / 60,
+                                 "from the frame it is put in until it stands opaque at its place", [=](Probe& probe) {
+                                     for (int frames = 0; frames < 90; ++frames) {
+                                         if (probe.alpha(firstIcon) == 1 &&
+                                             std::abs(probe.box(firstIcon, frame).x - (290 - 16)) < 0.5)
+                                             break;
+                                         probe.game.step();
+                                     }
+                                     return probe.game.clock().now() - *putIn;
+                                 }));
+    scenes.push_back(flight);
+
     // The entrance, read as it happens.
     const Timeline time;
     Scene course{.name = "win dialog coming in", .open = [time](Probe& probe) {

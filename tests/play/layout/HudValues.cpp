@@ -3,13 +3,16 @@
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
 #include "game/Game.h"
+#include "media/pictures/TexturesAsset.h"
 #include "platform/Scheduler.h"
 #include "play/layout/LayoutTable.h"
 #include "support/game/SmallBattle.h"
+#include "view/Projection.h"
 #include "view/View.h"
 #include "widgets/buttons/Pictogram.h"
 #include "world/World.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +34,8 @@ std::string richBattle() {
 
 constexpr double HD = 0.390625;
 constexpr double THIRD = 1.0 / 3;
+/// The rank badges' pictures, rank 1 first.
+constexpr std::array RANK_PICTURES{"rank-corporal", "rank-lieutenant", "rank-captain", "rank-major", "rank-colonel"};
 constexpr double PI = std::numbers::pi;
 
 void launch(Probe& probe, std::string level) {
@@ -650,6 +655,18 @@ Scene deployedLabel() {
     rows.push_back(number(labels, "rank badge: y", -15, 0.01, "its centre in the label's space",
                           [](Probe& probe) { return probe.box("label0/body/upgradeSign", "label0").center().y; }));
     rows.push_back(stageScaleRow(labels, "rank badge, grown", "label0/body/upgradeSign", HD));
+    rows.push_back(text(labels, "rank badge: picture of the rank the location can buy now", "1",
+                        "1 when its picture is that of the location's highest rank within the money in hand",
+                        [](Probe& probe) {
+                            const auto& location = *support::GameHarness::game().world().getLocations().front();
+                            const auto rank = static_cast<std::size_t>(location.getMaxUpgradeRank());
+                            if (rank == 0)
+                                return std::string("no rank");
+                            return probe.get<display::Image>("label0/body/upgradeSign").texture() ==
+                                           media::uiTexture(RANK_PICTURES.at(rank - 1))
+                                       ? std::string("1")
+                                       : std::string("another picture");
+                        }));
     rows.push_back(
         number(labels, "bar and badge above the icon", 1, 0, "1 when both are drawn after the icon", [](Probe& probe) {
             auto& body = probe.get<display::Container>("label0/body");
@@ -903,8 +920,9 @@ Scene survivalClock() {
     return scene;
 }
 
-/// The first level, played as its tutorial says, up to the box that explains the force-wave markers.
-void playTutorialToTheMarkerHint(Probe& probe) {
+/// The first level, played as its tutorial says, up to the box that explains the force-wave markers. Gives the
+/// time at which the box was first seen, a quarter of a second after it was made at most.
+double playTutorialToTheMarkerHint(Probe& probe) {
     progress::initialGamestate request;
     probe.game.launch(request);
     for (double seconds = 0; seconds < 120 && !probe.game.shows("tooltipForceWave"); seconds += 0.25) {
@@ -921,11 +939,14 @@ void playTutorialToTheMarkerHint(Probe& probe) {
         }
         probe.wait(0.25);
     }
+    const double seen = now();
     probe.wait(0.5);
+    return seen;
 }
 
 Scene forceWaveExplanation() {
-    Scene scene{.name = "the tutorial's explanation of the force-wave markers", .open = playTutorialToTheMarkerHint};
+    Scene scene{.name = "the tutorial's explanation of the force-wave markers",
+                .open = [](Probe& probe) { (void)playTutorialToTheMarkerHint(probe); }};
     auto& rows = scene.rows;
     const std::string box = "force-wave explanation";
     const std::string desc = "tooltipForceWave/fwbuttondesc";
@@ -966,10 +987,25 @@ Scene forceWaveExplanation() {
     return scene;
 }
 
+Scene forceWaveTimeout() {
+    auto seen = std::make_shared<double>(0);
+    Scene scene{.name = "the force-wave explanation left alone",
+                .open = [seen](Probe& probe) { *seen = playTutorialToTheMarkerHint(probe); }};
+    scene.rows.push_back(number("force-wave explanation", "gone 10 s after it was made", 10, 0.3,
+                                "from the frame it was first seen until \"tooltipForceWave\" has gone",
+                                [seen](Probe& probe) {
+                                    if (!probe.game.runUntil([&] { return !probe.has("tooltipForceWave"); }, 12))
+                                        throw base::Error("The explanation stays");
+                                    return now() - *seen;
+                                }));
+    return scene;
+}
+
 Scene bonusLabel() {
     auto label = std::make_shared<display::Ref<display::TextField>>();
     auto born = std::make_shared<double>(0);
-    Scene scene{.name = "a kill's bonus label", .open = [label, born](Probe& probe) {
+    auto offset = std::make_shared<Point>();
+    Scene scene{.name = "a kill's bonus label", .open = [label, born, offset](Probe& probe) {
                     launch(probe, richBattle());
                     for (const int location : {0, 1}) {
                         openMenu(probe, location);
@@ -977,10 +1013,28 @@ Scene bonusLabel() {
                         probe.wait(0.5);
                     }
                     probe.game.click("btnplay");
-                    if (!probe.game.runUntil([&] { return probe.game.find("bonusLabel") != nullptr; }, 90))
+                    // The attackers alive a frame before the label: the one among them that died brought it.
+                    std::vector<std::shared_ptr<world::Unit>> alive;
+                    const auto& world = support::GameHarness::game().world();
+                    if (!probe.game.runUntil(
+                            [&] {
+                                if (probe.game.find("bonusLabel") != nullptr)
+                                    return true;
+                                alive.clear();
+                                for (const auto& unit : world.getUnits())
+                                    if (unit->side() == world::Side::Attacker && unit->isLive())
+                                        alive.push_back(unit);
+                                return false;
+                            },
+                            90))
                         throw base::Error("No kill brought a bonus");
                     *label = probe.game.get<display::TextField>("bonusLabel");
                     *born = now();
+                    const auto victim = std::ranges::find_if(alive, [](const auto& unit) { return !unit->isLive(); });
+                    if (victim == alive.end())
+                        throw base::Error("No attacker died for the bonus");
+                    const Point base = view::Projection::toMap((*victim)->position());
+                    *offset = {(*label)->x() - std::trunc(base.x), (*label)->y() - std::trunc(base.y)};
                 }};
     auto& rows = scene.rows;
     const std::string bonus = "bonus labels";
@@ -997,6 +1051,12 @@ Scene bonusLabel() {
                          [=](Probe& probe) { return Argb{0xFF000000U | shown(probe).format().color}; }));
     rows.push_back(
         number(bonus, "box: width", 30, 0.01, "its width", [=](Probe& probe) { return shown(probe).bounds().width; }));
+    rows.push_back(number(bonus, "box: x, half its width left of the kill", -15, 0.01,
+                          "its x as it appears less the killed unit's x on the map, cut to a whole number",
+                          [offset](Probe&) { return offset->x; }));
+    rows.push_back(number(bonus, "box: y, its height above the kill", -20, 0.01,
+                          "its y as it appears less the killed unit's y on the map, cut to a whole number",
+                          [offset](Probe&) { return offset->y; }));
     rows.push_back(number(bonus, "box: height", 20, 0.01, "its height",
                           [=](Probe& probe) { return shown(probe).bounds().height; }));
     const auto at = [=](double seconds, bool opacity) {
@@ -1161,6 +1221,47 @@ Scene markerAtTheEdge() {
 }
 
 /// One location by a road on which armoured cars come, which a rifleman cannot stop.
+/// The name of the rank picture that a badge shows.
+std::string rankPicture(Probe& probe, std::string_view path) {
+    const display::Texture shown = probe.get<display::Image>(path).texture();
+    for (const char* name : RANK_PICTURES)
+        if (media::uiTexture(name) == shown)
+            return name;
+    return "another picture";
+}
+
+Scene rankBadge() {
+    auto made = std::make_shared<double>(0);
+    auto firstScale = std::make_shared<double>(0);
+    Scene scene{.name = "a rank badge appearing", .open = [made, firstScale](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                    confirm(probe, "item100");
+                    if (!probe.game.runUntil([&] { return probe.has("label0/body/upgradeSign"); }, 2))
+                        throw base::Error("No rank badge appeared");
+                    *made = now();
+                    *firstScale = probe.get("label0/body/upgradeSign").scaleX();
+                }};
+    scene.input = Scene::Input::Both;
+    const std::string labels = "location labels";
+    // One frame of 0.3 s into an ease-out-cubic growth from 0.1.
+    const double oneFrame = 1 - std::pow(1 - 1.0 / 60 / 0.3, 3);
+    scene.rows.push_back(number(labels, "rank badge: grows from a scale of 0.1", (0.1 + 0.9 * oneFrame) * HD, 0.0005,
+                                "its scale on the first frame it is shown, a frame into its growth",
+                                [firstScale](Probe&) { return *firstScale; }));
+    scene.rows.push_back(number(labels, "rank badge: grown in 0.3 s", 0.3, 1.5 / 60,
+                                "from the frame it was first shown until it has its full scale", [made](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] {
+                                        return std::abs(probe.get("label0/body/upgradeSign").scaleX() - HD) < 1e-9;
+                                    });
+                                    return now() - *made;
+                                }));
+    scene.rows.push_back(text(labels, "rank badge: picture with 550 in hand", "rank-colonel",
+                              "the name of the picture that it shows",
+                              [](Probe& probe) { return rankPicture(probe, "label0/body/upgradeSign"); }));
+    return scene;
+}
+
 constexpr std::string_view LOST_UNIT_BATTLE = R"({
     "ground": [{"name": "ground-01", "scaleDivider": 4}],
     "paths": [{"start": {"x": -50, "y": 0}, "sectors": [{"type": "line", "end": {"x": 20, "y": 0}}],
@@ -1210,9 +1311,10 @@ Scene lostUnit() {
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),    ringMenu(),     hoverPreview(),  touchPreview(),    reconCard(),
-            deployedLabel(), strikeCourse(), forceWaveHint(), survivalClock(),   forceWaveExplanation(),
-            bonusLabel(),    menuMotion(),   mapInput(),      markerAtTheEdge(), lostUnit()};
+    return {hudAtStart(),       ringMenu(),     hoverPreview(),  touchPreview(),  reconCard(),
+            deployedLabel(),    strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(),
+            forceWaveTimeout(), bonusLabel(),   menuMotion(),    mapInput(),      markerAtTheEdge(),
+            lostUnit(),         rankBadge()};
 }
 
 } // namespace layout

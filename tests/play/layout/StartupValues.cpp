@@ -7,6 +7,7 @@
 #include "support/game/PackageCopy.h"
 #include "widgets/decorations/ProgressBar.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace layout {
@@ -236,6 +237,40 @@ Scene failedStartUp() {
     return scene;
 }
 
+/// A new start-up, its progress bar read on every frame: the animation atlases load one a frame, each with its status.
+Scene atlasSteps() {
+    using Shown = std::vector<std::pair<double, std::string>>;
+    auto shown = std::make_shared<Shown>();
+    Scene scene{.name = "start-up screen, loading the animation atlases", .open = [shown](Probe& probe) {
+                    shown->clear();
+                    const base::Connection frames = probe.game.runtime().betweenFrames.connect([&probe, shown] {
+                        if (const auto* bar = probe.game.find<widgets::ProgressBar>("progressBar"))
+                            if (shown->empty() || shown->back() != std::pair(bar->progress(), bar->status()))
+                                shown->emplace_back(bar->progress(), bar->status());
+                    });
+                    probe.game.start();
+                }};
+    const auto after = [shown](std::string_view status) -> const std::pair<double, std::string>& {
+        const auto found = std::ranges::find(*shown, status, &Shown::value_type::second);
+        if (found == shown->end() || found + 1 == shown->end())
+            throw base::Error("Start-up never showed \"{}\" and went on", status);
+        return *(found + 1);
+    };
+    scene.rows.push_back(text(START_UP, "status after \"Loading resources\"", "Loading assets/atlas1",
+                              "the status line on the frame after it showed \"Loading resources\"",
+                              [after](Probe&) { return after("Loading resources").second; }));
+    scene.rows.push_back(number(START_UP, "progress bar: progress with \"Loading assets/atlas1\"", 0.712, 1e-9,
+                                "its progress on the frame it showed that status",
+                                [after](Probe&) { return after("Loading resources").first; }));
+    scene.rows.push_back(text(START_UP, "status after \"Loading assets/atlas1\"", "Loading assets/atlas2",
+                              "the status line on the next frame that changed the bar",
+                              [after](Probe&) { return after("Loading assets/atlas1").second; }));
+    scene.rows.push_back(number(START_UP, "progress bar: progress with \"Loading assets/atlas2\"", 0.784, 1e-9,
+                                "its progress on the frame it showed that status",
+                                [after](Probe&) { return after("Loading assets/atlas1").first; }));
+    return scene;
+}
+
 Scene saveSlots() {
     Scene scene{.name = "save slots", .open = [](Probe& probe) { probe.game.tap("startbtn"); }, .followsSize = true};
     scene.rows.push_back(number(FLOW, "save-slot panel: x", (FILL_WIDTH - screens::SaveSelectPanel::WIDTH) / 2, 0.5,
@@ -282,7 +317,7 @@ std::vector<Scene> startupScenes(const Variant& variant) {
     // Built before the save's language is taken up, whatever that is.
     addFooter(title, BACKDROP, copyright(data::Locale::English));
     addMenu(title);
-    return {title, changedLanguage(variant), failedStartUp(), saveSlots(), levelMap()};
+    return {title, changedLanguage(variant), failedStartUp(), atlasSteps(), saveSlots(), levelMap()};
 }
 
 } // namespace layout
