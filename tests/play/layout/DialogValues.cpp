@@ -817,6 +817,27 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
     reload.rows.push_back(number("reload screen", "spinner: y, the screen's middle", fill.y / 2, 0.01,
                                  "the position of \"loading\"",
                                  [](Probe& probe) { return probe.get("gamereload/loading").y(); }));
+    // The spinner of the reload screen stays long enough to be seen turning.
+    const auto stepped = [](Probe& probe) {
+        const std::string spinner = "gamereload/loading";
+        const double from = probe.get(spinner).rotation();
+        const double since = probe.game.clock().now();
+        for (int frames = 0; frames < 30 && probe.get(spinner).rotation() == from; ++frames)
+            probe.game.step();
+        return std::pair(degrees(std::remainder(probe.get(spinner).rotation() - from, 2 * std::numbers::pi)),
+                         probe.game.clock().now() - since);
+    };
+    // The screen goes after a few steps, so one reading gives both values.
+    auto turned = std::make_shared<double>();
+    reload.rows.push_back(number("loading spinner", "steps 70 ms apart", 0.07, 1.0 / 60,
+                                 "the time from one step of \"gamereload/loading\" to the next", [=](Probe& probe) {
+                                     (void)stepped(probe);
+                                     const auto [turn, seconds] = stepped(probe);
+                                     *turned = turn;
+                                     return seconds;
+                                 }));
+    reload.rows.push_back(number("loading spinner", "a step: 30 degrees clockwise", 30, 0.01,
+                                 "the turn of \"gamereload/loading\" at that step", [=](Probe&) { return *turned; }));
     return {pause, reload};
 }
 

@@ -1221,6 +1221,51 @@ Scene markerAtTheEdge() {
 }
 
 /// One location by a road on which armoured cars come, which a rifleman cannot stop.
+/// An air strike called in a running battle, its aircraft then brought down: the button waits for a new one.
+Scene lostAircraft() {
+    Scene scene{.name = "an air strike's aircraft shot down", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("btnplay");
+                    probe.game.click("buttonHelicopter");
+                    probe.game.click(Point{400, 400});
+                    auto& world = support::GameHarness::game().world();
+                    const std::shared_ptr<world::Unit> aircraft = world.getUnits().back();
+                    if (aircraft->side() == world::Side::Attacker)
+                        throw base::Error("The strike brought no aircraft");
+                    aircraft->setHealth(0);
+                    if (world.helper1.spawnReady() != 0)
+                        throw base::Error("The lost aircraft is not being replaced");
+                }};
+    const std::string strikes = "support-strike buttons";
+    const std::string red = "buttonHelicopter/innerCircleRed";
+    const auto isRed = [red](Probe& probe) { return support::DisplayHarness::isShown(probe.get(red)); };
+    scene.rows.push_back(number(strikes, "red disc: blinks 30 times in the first 6 s", 30, 1,
+                                "the changes between the normal and the red disc over the first 6 s of the wait",
+                                [=](Probe& probe) {
+                                    int changes = 0;
+                                    bool was = isRed(probe);
+                                    for (int frame = 0; frame < 6 * 60; ++frame) {
+                                        probe.game.step();
+                                        changes += isRed(probe) != was ? 1 : 0;
+                                        was = isRed(probe);
+                                    }
+                                    return static_cast<double>(changes);
+                                }));
+    scene.rows.push_back(number(
+        strikes, "red disc: stays red from a readiness of 0.1", 1, 0,
+        "1 while the red disc shows and the normal one does not, 7 s into the wait", [=](Probe& probe) {
+            probe.wait(1);
+            return isRed(probe) && !support::DisplayHarness::isShown(probe.get("buttonHelicopter/innerCircle")) ? 1.0
+                                                                                                                : 0.0;
+        }));
+    scene.rows.push_back(number(strikes, "red disc: gone once the new aircraft is ready, after 60 s", 0, 0,
+                                "1 while the red disc shows, 61 s into the wait", [=](Probe& probe) {
+                                    probe.wait(54);
+                                    return isRed(probe) ? 1.0 : 0.0;
+                                }));
+    return scene;
+}
+
 /// The name of the rank picture that a badge shows.
 std::string rankPicture(Probe& probe, std::string_view path) {
     const display::Texture shown = probe.get<display::Image>(path).texture();
@@ -1314,7 +1359,7 @@ std::vector<Scene> hudScenes(const Variant& /*variant*/) {
     return {hudAtStart(),       ringMenu(),     hoverPreview(),  touchPreview(),  reconCard(),
             deployedLabel(),    strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),    mapInput(),      markerAtTheEdge(),
-            lostUnit(),         rankBadge()};
+            lostUnit(),         rankBadge(),    lostAircraft()};
 }
 
 } // namespace layout

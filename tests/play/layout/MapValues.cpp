@@ -7,6 +7,8 @@
 #include "progress/Save.h"
 #include "widgets/buttons/ButtonDefault.h"
 
+#include <cmath>
+
 namespace layout {
 namespace {
 
@@ -713,13 +715,61 @@ Scene swipeScene(const Variant& variant) {
                             }));
     return scene;
 }
+
+/// A tile chosen: the briefing slides in from the right while the map slides out to the left, and the map's buttons
+/// sink. Positions are read on the frame of the click and then after the slide.
+Scene slideScene(const Variant& /*variant*/) {
+    auto clicked = std::make_shared<double>();
+    auto start = std::make_shared<std::pair<double, double>>();
+    Scene scene{.name = "level map, a tile chosen: the slide",
+                .open =
+                    [=](Probe& probe) {
+                        probe.game.openMap();
+                        probe.wait(1);
+                        probe.game.click("lvlpreview1");
+                        *clicked = probe.game.clock().now();
+                        *start = {probe.get("briefing").x(), probe.get("gameselector").x()};
+                    },
+                .followsSize = true};
+    auto& rows = scene.rows;
+    // The click lets one frame pass: 1/18 of the slide's time into the tweening engine's default ease-out.
+    const double oneFrame = 1.001 * (1 - std::pow(2, -10 * (1.0 / 60) / SLIDE_SECONDS));
+    const double way = 800 - PANEL_X;
+    rows.push_back(numberOf(FRAMEWORK, "incoming screen: sets off just beyond the right edge, at 800",
+                            800 - way * oneFrame, 0.5, "the x of \"briefing\" a frame after the click",
+                            [=](Probe&) { return start->first; }));
+    rows.push_back(numberOf(FRAMEWORK, "outgoing screen: sets off from its place", PANEL_X - way * oneFrame, 0.5,
+                            "the x of \"gameselector\" a frame after the click",
+                            [=](Probe&) { return start->second; }));
+    rows.push_back(numberOf(FRAMEWORK, "incoming screen: in place after 0.3 s", SLIDE_SECONDS, 1.5 / 60,
+                            "from the click until \"briefing\" stands at x 25", [=](Probe& probe) {
+                                for (int frames = 0; frames < 60 && probe.get("briefing").x() != PANEL_X; ++frames)
+                                    probe.game.step();
+                                return probe.game.clock().now() - *clicked;
+                            }));
+    rows.push_back(xRow(FRAMEWORK, "incoming screen, after the slide", "briefing", PANEL_X));
+    rows.push_back(
+        xRow(FRAMEWORK, "outgoing screen, after the slide: its width left of the edge", "gameselector", -PANEL_WIDTH));
+    for (const char* button : {"btnUpgrades", "btnHelp"})
+        rows.push_back(numberOf(FRAMEWORK, fmt::format("{} of the map: sunk below the fill area", button), 500, 0.5,
+                                fmt::format("the top of \"{}\" in the menu container after the slide", button),
+                                [button](Probe& probe) { return probe.box(button, "mainMenuContainer").y; }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
-    return {mapScene(variant),           survivalScene(variant),         lockedSurvivalScene(variant),
-            storyBriefingScene(variant), survivalBriefingScene(variant), launchScene(variant),
-            backScene(variant),          newBriefingScene(variant),      afterBattleScene(variant),
-            swipeScene(variant)};
+    return {mapScene(variant),
+            survivalScene(variant),
+            lockedSurvivalScene(variant),
+            storyBriefingScene(variant),
+            survivalBriefingScene(variant),
+            launchScene(variant),
+            backScene(variant),
+            newBriefingScene(variant),
+            afterBattleScene(variant),
+            swipeScene(variant),
+            slideScene(variant)};
 }
 
 } // namespace layout

@@ -15,6 +15,9 @@ using display::Rect;
 // either side, 60 above and 65 below.
 constexpr double W = 750;
 constexpr double H = 375;
+/// The fill area's height, and the top of a 32-high button centred in the strip under the panel, in whole units.
+constexpr double H_FILL = 500;
+constexpr double BUTTON_LINE = H_FILL - 65 + 16;
 
 constexpr std::uint32_t STEEL = 0x7F606F7E;
 constexpr std::uint32_t DARK_GLASS = 0x39000000;
@@ -39,6 +42,15 @@ Row letterSize(const std::string& subject, const std::string& object, const std:
     return number(subject, object + ": letter size of its style", size, 0,
                   fmt::format("the format of the text field \"{}\"", path),
                   [path](Probe& probe) { return probe.get<display::TextField>(path).format().size; });
+}
+
+/// Every style that these screens use is white.
+Row letterColour(const std::string& subject, const std::string& object, const std::string& path,
+                 std::uint32_t rgb = 0xFFFFFF) {
+    return color(subject, object + ": letter colour of its style", 0xFF000000U | rgb, 0,
+                 fmt::format("the format of the text field \"{}\", opaque", path), [path](Probe& probe) {
+                     return Argb{0xFF000000U | probe.get<display::TextField>(path).format().color};
+                 });
 }
 
 Row textRow(const std::string& subject, const std::string& object, const std::string& path, std::string expected) {
@@ -127,6 +139,7 @@ std::vector<Scene> slotScenes(const Variant& variant) {
     rows.push_back(paintRow(panel, "shade under the picture: fill", "saveselect/savebgshade", {124, 120}, 0x56000000));
     rows.push_back(textRow(panel, "header: text", "saveselect/header", ru ? "Сохранения" : "Local Save"));
     rows.push_back(letterSize(panel, "header", "saveselect/header", 20));
+    rows.push_back(letterColour(panel, "header", "saveselect/header"));
     rows.push_back(flag(panel, "header: takes no taps", false, "whether \"saveselect/header\" can be hit",
                         [](Probe& probe) { return probe.get("saveselect/header").touchable(); }));
     rows.push_back(edge(panel, "header: centred", 124, "saveselect/header", "saveselect", "centre x", centerX));
@@ -476,6 +489,7 @@ std::vector<Scene> skillScenes() {
                                      probe.box("skills/counterblock").center().y;
                           }));
     rows.push_back(letterSize(screen, "free-star number", "skills/freestars", 26));
+    rows.push_back(letterColour(screen, "free-star number", "skills/freestars"));
     rows.push_back(textRow(screen, "free-star number after buying a 1-star skill", "skills/freestars", "4"));
 
     Scene hint{.name = "skill hint", .open = [](Probe& probe) {
@@ -492,6 +506,14 @@ std::vector<Scene> skillScenes() {
                                        ->format()
                                        .size;
                                }));
+    hint.rows.push_back(color(screen, "hint text: letter colour of \"mainmenu-hint\"", 0xFFF1F9FB, 0,
+                              "the format of the text field in the hint, opaque", [](Probe& probe) {
+                                  return Argb{0xFF000000U | probe.get<display::Container>("skills/hintDMG_1")
+                                                                .findAll<display::TextField>()
+                                                                .front()
+                                                                ->format()
+                                                                .color};
+                              }));
     hint.rows.push_back(number(
         screen, "hint box: the text's width and 4 on each side", 8, 0.5, "the box's width less the text's",
         [box](Probe& probe) {
@@ -533,7 +555,46 @@ std::vector<Scene> skillScenes() {
     touch.rows.push_back(shown(screen, "first tap on a skill: its hint", "skills/hintRANGE_1", true));
     touch.rows.push_back(alphaRow(screen, "first tap on a skill: not bought", "skills/frameRANGE_1", 0.2));
     touch.rows.push_back(textRow(screen, "first tap on a skill: the free stars kept", "skills/freestars", "5"));
-    return {tree, hint, touch};
+
+    // The screen's arrival, read frame by frame from the click on Upgrades: the slide ends, then Back rises from the
+    // bottom of the fill area to the button line and Reset grows from a tenth of its size, each in 0.3 s.
+    auto arrived = std::make_shared<double>();
+    auto first = std::make_shared<std::pair<double, double>>();
+    Scene arrival{.name = "skill tree arriving",
+                  .open =
+                      [=](Probe& probe) {
+                          probe.game.openMap(0);
+                          probe.wait(1);
+                          probe.game.click("btnUpgrades");
+                          if (!probe.game.runUntil([&] { return probe.has("skills/btnReset"); }, 2))
+                              throw base::Error("The skill tree never arrived");
+                          *arrived = probe.game.clock().now();
+                          *first = {probe.get("skills/btnReset").scaleX(), probe.box("btnDone", "mainMenuContainer").y};
+                      },
+                  .followsSize = true};
+    const auto settled = [arrived](std::function<bool(Probe&)> done) {
+        return [=](Probe& probe) {
+            for (int frames = 0; frames < 60 && !done(probe); ++frames)
+                probe.game.step();
+            return probe.game.clock().now() - *arrived;
+        };
+    };
+    arrival.rows.push_back(number(screen, "Reset: comes at a tenth of its size", 0.1, 0.001,
+                                  "the scale of \"btnReset\" on the frame it is shown",
+                                  [=](Probe&) { return first->first; }));
+    arrival.rows.push_back(number(screen, "Done: rises from the bottom of the fill area", H_FILL, 0.5,
+                                  "the top of \"btnDone\" in the menu container on the frame Reset is shown",
+                                  [=](Probe&) { return first->second; }));
+    arrival.rows.push_back(number(screen, "Reset: grown in 0.3 s", 0.3, 1.5 / 60,
+                                  "from the frame it is shown until its scale is 1",
+                                  settled([](Probe& probe) { return probe.get("skills/btnReset").scaleX() == 1; })));
+    arrival.rows.push_back(number(screen, "Back and Done: risen in 0.3 s", 0.3, 1.5 / 60,
+                                  "from the frame Reset is shown until Back and Done stand on the button line",
+                                  settled([](Probe& probe) {
+                                      return probe.box("btnBack", "mainMenuContainer").y == BUTTON_LINE &&
+                                             probe.box("btnDone", "mainMenuContainer").y == BUTTON_LINE;
+                                  })));
+    return {tree, hint, touch, arrival};
 }
 
 // Encyclopedia hub and general help.
@@ -559,6 +620,7 @@ std::vector<Scene> encyclopediaScenes() {
         tiles.rows.push_back(edge(hub, fmt::format("caption over {}: bottom 7 above the tile", category), TOP - 7,
                                   label, "", "bottom", bottom));
         tiles.rows.push_back(letterSize(hub, fmt::format("caption over {}", category), label, 22));
+        tiles.rows.push_back(letterColour(hub, fmt::format("caption over {}", category), label));
     }
     tiles.rows.push_back(number(hub, "caption: as big as its text and 4 more", 8, 0.5,
                                 "the caption's width and height less the text's", [](Probe& probe) {
@@ -595,6 +657,7 @@ std::vector<Scene> encyclopediaScenes() {
                                   return field.width() - field.textWidth();
                               }));
         rows.push_back(letterSize(misc, name, path, 22));
+        rows.push_back(letterColour(misc, name, path));
     }
     const std::tuple<const char*, Point, double> texts[] = {
         {"ABOUTHELPERS", {10, 30}, 360},
@@ -607,6 +670,7 @@ std::vector<Scene> encyclopediaScenes() {
         const std::string path = fmt::format("helpMisc/{}", key);
         add(rows, boxRows(misc, fmt::format("text {}", key), path, {corner.x, corner.y, wrap, -1}, 0.5));
         rows.push_back(letterSize(misc, fmt::format("text {}", key), path, 11));
+        rows.push_back(letterColour(misc, fmt::format("text {}", key), path));
     }
     rows.push_back(number(misc, "stars and skills text: its line breaks made", 0, 0,
                           "the backslash-n pairs left in \"helpMisc/ABOUTSTARSNSKILLS\"", [](Probe& probe) {
@@ -700,6 +764,7 @@ std::vector<Scene> cardHelpScenes() {
     rows.push_back(number(towers, "unit text: wrapped at 400", 400, 0, "the width of \"helpTowers/CHARDEF\"",
                           [](Probe& probe) { return probe.get("helpTowers/CHARDEF").width(); }));
     rows.push_back(letterSize(towers, "unit text", "helpTowers/CHARDEF", 12));
+    rows.push_back(letterColour(towers, "unit text", "helpTowers/CHARDEF"));
 
     const std::string enemies = "help on enemies";
     Scene grid{.name = "help on enemies",

@@ -2,6 +2,7 @@
 #include "display/text/TextField.h"
 #include "game/Game.h"
 #include "play/layout/LayoutTable.h"
+#include "support/game/SmallBattle.h"
 #include "world/World.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@ const std::string DROP_DOWN = "drop-down";
 const std::string BACKDROP = "backdrop";
 const std::string BURST = "win burst";
 const std::string FLARE = "dialog light streak";
+const std::string SPINNER = "loading spinner";
 
 constexpr std::uint32_t RING = 0x7F606F7E;
 constexpr std::uint32_t BUTTON_FILL = 0x39000000;
@@ -293,6 +295,28 @@ void openPauseMenu(Probe& probe) {
     probe.wait(1);
 }
 
+/// The small story level, defended by two upgraded posts and played fast to its win.
+void winStory(Probe& probe) {
+    auto& game = probe.game;
+    progress::initialGamestate request;
+    request.leveldata = support::smallBattle();
+    game.launch(request);
+    probe.wait(0.5);
+    for (const int location : {0, 1})
+        for (const int item : {100, 110}) {
+            game.click(game.get(fmt::format("location{}", location)).localToGlobal({}));
+            probe.wait(0.5);
+            game.click(game.get(fmt::format("item{}", item)).localToGlobal({}));
+            probe.wait(0.5);
+        }
+    game.click("btnspeed");
+    game.click(game.get("forceWave0").localToGlobal({}));
+    if (!game.runUntil([&] { return game.shows("gamewin"); }, 300))
+        throw base::Error("The small battle was not won");
+    game.await("btncontinue");
+    probe.wait(1);
+}
+
 void openBriefing(Probe& probe) {
     probe.game.openMap();
     probe.game.tap("lvlpreview1");
@@ -487,6 +511,16 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                  russian));
     add(summary.rows, burstRows());
 
+    // A story level won, its dialog settled: its Continue button and burst of rays as the summary's.
+    Scene win{.name = "win dialog after a story win", .open = winStory, .followsSize = true};
+    add(win.rows, buttonRows({.object = "Continue button, win",
+                              .path = "gamewin/btncontinue",
+                              .size = {160, 32},
+                              .english = "CONTINUE",
+                              .russian = "ПРОДОЛЖИТЬ"},
+                             russian));
+    add(win.rows, burstRows());
+
     // Rows are read in turn, so each lets the time pass up to its own moment since the dialog came.
     Scene glint{.name = "pause menu, its light streak",
                 .open =
@@ -520,8 +554,30 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     glint.rows.push_back(streakAt(8.3, false));
     glint.rows.push_back(streakAt(8.6, true));
 
-    return {title,         titleMuted, map,   skills,   briefing, briefingList, pause,
-            pauseSwitched, lose,       slots, clearing, summary,  glint};
+    // The spinner that takes Launch's place while the level loads. A spoke runs from radius 5 to 12; its middle, at
+    // radius 8.5, is read in the spinner's own space, which turns with it.
+    Scene launching{.name = "briefing, launching: the spinner", .open = [](Probe& probe) {
+                        openBriefing(probe);
+                        probe.game.click("btnlaunch");
+                    }};
+    const auto spoke = [](double degrees) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const display::Point middle{0.5, -8.5};
+        return display::Point{middle.x * std::cos(turn) - middle.y * std::sin(turn),
+                              middle.x * std::sin(turn) + middle.y * std::cos(turn)};
+    };
+    launching.rows.push_back(paintRow(SPINNER, "bright spoke: white, opaque", "loading", spoke(0), 0xFFFFFFFF, 4));
+    launching.rows.push_back(
+        paintRow(SPINNER, "spoke 30 degrees counter-clockwise: opacity 11/12", "loading", spoke(-30), 0xEAFFFFFF, 4));
+    launching.rows.push_back(
+        paintRow(SPINNER, "spoke 90 degrees counter-clockwise: opacity 9/12", "loading", spoke(-90), 0xBFFFFFFF, 4));
+    launching.rows.push_back(
+        paintRow(SPINNER, "spoke 30 degrees clockwise: opacity 1/12", "loading", spoke(30), 0x15FFFFFF, 4));
+    launching.rows.push_back(paintRow(SPINNER, "nothing at the centre", "loading", {0.5, 0}, 0, 4));
+    launching.rows.push_back(paintRow(SPINNER, "nothing beyond radius 12", "loading", {0.5, -13}, 0, 4));
+
+    return {title, titleMuted, map,      skills,  briefing, briefingList, pause,    pauseSwitched,
+            lose,  slots,      clearing, summary, win,      glint,        launching};
 }
 
 } // namespace layout
