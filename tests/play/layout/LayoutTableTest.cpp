@@ -95,8 +95,7 @@ TEST_P(LayoutTableTest, EveryStatedValueHolds) {
         if (smallest && variant.locale == data::Locale::English)
             tally().rows += static_cast<int>(scene.rows.size());
     }
-    if (smallest)
-        std::cout << fmt::format("[ layout ] {} rows so far, {} readings\n", tally().rows, tally().readings);
+    std::cout << fmt::format("[ layout ] {} rows so far, {} readings\n", tally().rows, tally().readings);
 }
 
 std::string nameOf(const Variant& variant) {
