@@ -11,7 +11,7 @@ from levels.site import OPAQUE
 from terrain.road_pieces import choose_pieces
 
 LABEL_MARGIN = 34  # stage points: a location's label, which is drawn 10 above it
-LOCATION_MARGIN = 10  # stage points: the ring of an empty location, as the HUD is drawn over it
+LOCATION_MARGIN = 15  # stage points: half the ring of an empty location
 BASE_MARGIN = 38
 ROAD_CLEARANCE = 4.6  # world units from a location to the outermost lane
 FARTHEST_FROM_ROAD = 14
