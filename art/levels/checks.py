@@ -10,8 +10,9 @@ from levels.layout import MARKER_MARGIN, MARKER_PITCH, MARKER_SPACING, left_of
 from levels.site import OPAQUE
 from terrain.road_pieces import choose_pieces
 
-LABEL_MARGIN = 34  # stage points: a location's label, which is drawn 10 above it
-LOCATION_MARGIN = 15  # stage points: half the ring of an empty location
+LABEL_RAISE = 10  # stage points: a location's label is drawn this far above it
+LABEL_MARGIN = 34  # stage points around the location that its label reaches
+LOCATION_RADIUS = 15  # stage points: the ring of an empty location, short of the HUD parts' square corners
 BASE_MARGIN = 38
 ROAD_CLEARANCE = 4.6  # world units from a location to the outermost lane
 FARTHEST_FROM_ROAD = 14
@@ -28,8 +29,8 @@ def layout_faults(layout):
         if reason := screen.obstruction(location.position, LABEL_MARGIN, location.height):
             yield f"location {number} is {reason}"
         for shape, size in screen.SCREENS.items():
-            stage = screen.to_stage(location.position, size, location.height)
-            if parts := sorted(screen.hud_under(stage, size, LOCATION_MARGIN)):
+            ring = screen.to_stage(location.position, size, location.height) - (0, LABEL_RAISE)
+            if parts := sorted(screen.hud_near(ring, size, LOCATION_RADIUS)):
                 yield f"location {number} is under {' and '.join(parts)} at {shape}"
         if not max(layout.lanes.values()) + ROAD_CLEARANCE <= distance <= FARTHEST_FROM_ROAD:
             yield f"location {number} is {distance:.1f} from the road"

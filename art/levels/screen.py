@@ -56,6 +56,15 @@ def hud_under(stage_points, size, margin=0.0):
             yield name
 
 
+def hud_near(stage_point, size, radius):
+    """The parts of the HUD that a circle of that radius around a stage point overlaps on a screen of that size."""
+    for name, (corner, offset, extent) in HUD.items():
+        corner, offset, extent = (np.array(each, float) for each in (corner, offset, extent))
+        low = corner * (np.subtract(size, extent)) + (1 - 2 * corner) * offset
+        if np.linalg.norm(np.clip(stage_point, low, low + extent) - stage_point) < radius:
+            yield name
+
+
 def obstruction(point, margin, height=0.0):
     """What keeps a square that reaches `margin` points around a world point from being seen; None if nothing does."""
     offset = (to_pixels(point, height) - ORIGIN) / PIXELS_PER_POINT
