@@ -10,7 +10,9 @@ from levels.layout import MARKER_MARGIN, MARKER_PITCH, MARKER_SPACING, left_of
 from levels.site import OPAQUE
 from terrain.road_pieces import choose_pieces
 
-LABEL_MARGIN = 34  # stage points: a location's label, which is drawn 10 above it
+LABEL_RAISE = 10  # stage points: a location's label is drawn this far above it
+LABEL_MARGIN = 34  # stage points around the location that its label reaches
+LOCATION_RADIUS = 15  # stage points: the ring of an empty location, short of the HUD parts' square corners
 BASE_MARGIN = 38
 ROAD_CLEARANCE = 4.6  # world units from a location to the outermost lane
 FARTHEST_FROM_ROAD = 14
@@ -20,11 +22,16 @@ LOCATION_SPACING = 9
 def layout_faults(layout):
     yield from _piece_faults(layout)
     yield from marker_faults({road.name: marker for road, (marker, _) in zip(layout.roads, layout.markers)})
+    yield from entry_faults(layout)
     road = spatial.cKDTree(np.concatenate([each.samples() for each in layout.roads]))
     for number, location in enumerate(layout.locations):
         distance = road.query(location.position)[0]
         if reason := screen.obstruction(location.position, LABEL_MARGIN, location.height):
             yield f"location {number} is {reason}"
+        for shape, size in screen.SCREENS.items():
+            ring = screen.to_stage(location.position, size, location.height) - (0, LABEL_RAISE)
+            if parts := sorted(screen.hud_near(ring, size, LOCATION_RADIUS)):
+                yield f"location {number} is under {' and '.join(parts)} at {shape}"
         if not max(layout.lanes.values()) + ROAD_CLEARANCE <= distance <= FARTHEST_FROM_ROAD:
             yield f"location {number} is {distance:.1f} from the road"
         if any(np.linalg.norm(marker - location.position) < MARKER_SPACING for marker, _ in layout.markers):
@@ -57,9 +64,8 @@ def entry_faults(layout):
             size = screen.SCREENS[shape]
             lanes = np.concatenate([stretch + left_of(stretch) * offset for offset in layout.lanes.values()])
             points = screen.to_stage(lanes, size)
-            parts = {part for point in points[screen.on_screen(points, size)] for part in screen.hud_under(point, size)}
-            if parts:
-                yield f"road {road.name} enters under {' and '.join(sorted(parts))} at {shape}"
+            if parts := sorted(screen.hud_under(points[screen.on_screen(points, size)], size)):
+                yield f"road {road.name} enters under {' and '.join(parts)} at {shape}"
 
 
 def _piece_faults(layout):

@@ -54,7 +54,8 @@ class Road:
     def marker(self, others=()):
         """The first point from there at which a wave's marker is clear of the HUD and of the other markers."""
         samples = self.samples()
-        start = next(i for i in range(len(samples)) if np.array_equal(samples[i], self.in_view()[0]))
+        seen = self.in_view()[0]
+        start = next(i for i in range(len(samples)) if np.array_equal(samples[i], seen))
         index = next(i for i in range(start, len(samples)) if marker_fits(samples[i], [each for each, _ in others]))
         return samples[index], unit(samples[index - 1] - samples[index])
 

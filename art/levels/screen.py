@@ -36,21 +36,32 @@ def to_world(pixels):
     return (np.asarray(pixels) - ORIGIN) / SCALE
 
 
-def to_stage(point, size):
+def to_stage(point, size, height=0.0):
     """Where world points appear at zoom 1 on a screen of that size, in stage points from its top left corner."""
-    return (to_pixels(point) - ORIGIN) / PIXELS_PER_POINT + np.divide(size, 2)
+    return (to_pixels(point, height) - ORIGIN) / PIXELS_PER_POINT + np.divide(size, 2)
 
 
 def on_screen(stage_points, size):
     return ((stage_points >= 0) & (stage_points <= size)).all(axis=-1)
 
 
-def hud_under(stage_point, size, margin=0.0):
-    """The parts of the HUD that come within `margin` of a stage point on a screen of that size."""
+def hud_under(stage_points, size, margin=0.0):
+    """The parts of the HUD that come within `margin` of a stage point, or of any of an array of them, on a screen of
+    that size."""
+    points = np.reshape(stage_points, (-1, 2))
     for name, (corner, offset, extent) in HUD.items():
         corner, offset, extent = (np.array(each, float) for each in (corner, offset, extent))
         low = corner * (np.subtract(size, extent)) + (1 - 2 * corner) * offset
-        if ((low - margin < stage_point) & (stage_point < low + extent + margin)).all():
+        if ((low - margin < points) & (points < low + extent + margin)).all(axis=1).any():
+            yield name
+
+
+def hud_near(stage_point, size, radius):
+    """The parts of the HUD that a circle of that radius around a stage point overlaps on a screen of that size."""
+    for name, (corner, offset, extent) in HUD.items():
+        corner, offset, extent = (np.array(each, float) for each in (corner, offset, extent))
+        low = corner * (np.subtract(size, extent)) + (1 - 2 * corner) * offset
+        if np.linalg.norm(np.clip(stage_point, low, low + extent) - stage_point) < radius:
             yield name
 
 

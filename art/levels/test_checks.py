@@ -15,24 +15,6 @@ from terrain.roads import road_sprites
 
 MAPS = {source.id: source for source in read_maps()}
 FIRST = MAPS["level001"]
-# Roads that still come onto a wide screen under the HUD. Mending one lays its map anew, scenery and all.
-ENTERING_UNDER_THE_HUD = {
-    "level001": {"MAIN"},
-    "level003": {"NORTH", "SOUTH"},
-    "level005": {"MAIN"},
-    "level006": {"MAIN"},
-    "level007": {"MAIN"},
-    "level008": {"MAIN"},
-    "level009": {"MAIN", "FLANK"},
-    "level010": {"MAIN"},
-    "level011": {"SOUTH"},
-    "level012": {"LONG", "SHORT"},
-    "level013": {"NORTH"},
-    "level014": {"NORTH"},
-    "level015": {"EAST"},
-    "level-endless-001": {"ROAD"},
-    "level-endless-002": {"NE", "SW"},
-}
 
 
 class ChecksTest(unittest.TestCase):
@@ -41,6 +23,8 @@ class ChecksTest(unittest.TestCase):
             "no piece fits": {"roads": {"MAIN": [(-7, 1), (-4, 1), (-4, 3), (4, 3)]}},
             "location 0 is off a 4:3 screen": {"locations": [(-7, 4)]},
             "location 0 is under the HUD": {"locations": [(-7.9, -0.8)]},
+            "location 0 is under the new-enemy tips at 8:5": {"locations": [(-7, 2.25)]},
+            "road MAIN enters under the new-enemy tips at 8:5": {"roads": {"MAIN": FIRST.roads["MAIN"][1:]}},
             "from the road": {"locations": [(0.5, 1)]},
             "overlap": {"locations": [(-1.25, 1), (-1.25, 1.5)]},
             "the base is off": {"roads": {"MAIN": [(-7, 3), (7, 3)]}},
@@ -59,11 +43,9 @@ class ChecksTest(unittest.TestCase):
                 self.assertEqual(paths, level_file.layout_keys(layout)["paths"])
 
     def test_roads_come_into_sight_clear_of_the_hud(self):
-        faulty = {}
         for source in MAPS.values():
-            for fault in checks.entry_faults(Layout(source)):
-                faulty.setdefault(source.id, set()).add(fault.split()[1])
-        self.assertEqual(faulty, ENTERING_UNDER_THE_HUD)
+            with self.subTest(source.id):
+                self.assertEqual(list(checks.entry_faults(Layout(source))), [])
 
     def test_only_raised_scenery_hides_a_lane(self):
         layout = Layout(FIRST)

@@ -67,7 +67,7 @@ def earn(props: Props) -> Scene:
     """Rewards add up to the price of a second rifleman."""
     scene = Scene(props, "earn", (-37, 13.3), SIZE, 8.5)
     rifleman = _deployed(scene, RIFLEMAN, 3)
-    patrol = column(scene, TROOPER, 4, (-47, 19.5), 3.2)
+    patrol = column(scene, TROOPER, 4, (-39.5, 19.9), 3.2)
     price, reward = props.items[f"L{RIFLEMAN}"]["COST"], patrol[0].row["BONUS"]
     purse = Counter(scene, "coin", max(price - reward * len(patrol), 0))
     for index, enemy in enumerate(patrol):
@@ -170,8 +170,8 @@ def _blast(scene: Scene, name: str, at, time: float, crater: float) -> None:
 
 def helper1(props: Props) -> Scene:
     """The jet rakes a column on the straight."""
-    scene = Scene(props, "helper1", (-37, 19), SIZE, 7)
-    patrol = column(scene, TROOPER, 6, (-50, 21.5), 2.9)
+    scene = Scene(props, "helper1", (-34.5, 31.5), SIZE, 7)
+    patrol = column(scene, TROOPER, 6, (-30, 39.4), 2.9)
     hits = [(enemy, 3.7 + index * 0.14) for index, enemy in enumerate(reversed(patrol))]
     first, last = (enemy.at(time) for enemy, time in (hits[0], hits[-1]))
     aimed = _call_strike(scene, "button-helper-rockets", (first + last) / 2)
