@@ -115,6 +115,14 @@ void openFromMap(Probe& probe, std::string_view button, std::string_view screen)
     probe.wait(1);
 }
 
+/// From the map to one of the encyclopedia's pages, settled.
+void openHelpPage(Probe& probe, std::string_view category, std::string_view page) {
+    openFromMap(probe, "btnHelp", "encyclopedia");
+    probe.game.tap(category);
+    probe.game.await(page);
+    probe.wait(1);
+}
+
 // Save-slot panel.
 
 std::vector<Scene> slotScenes(const Variant& variant) {
@@ -633,13 +641,7 @@ std::vector<Scene> encyclopediaScenes() {
 
     const std::string misc = "general help page";
     Scene page{.name = "general help page",
-               .open =
-                   [](Probe& probe) {
-                       openFromMap(probe, "btnHelp", "encyclopedia");
-                       probe.game.tap("Misc");
-                       probe.game.await("helpMisc");
-                       probe.wait(1);
-                   },
+               .open = [](Probe& probe) { openHelpPage(probe, "Misc", "helpMisc"); },
                .followsSize = true};
     auto& rows = page.rows;
     add(rows, boxRows(misc, "divider", "helpMisc/divider", {W / 2, 10, 1, 350}, 0.5));
@@ -702,13 +704,7 @@ std::vector<Scene> encyclopediaScenes() {
 std::vector<Scene> cardHelpScenes() {
     const std::string towers = "help on units";
     Scene units{.name = "help on units",
-                .open =
-                    [](Probe& probe) {
-                        openFromMap(probe, "btnHelp", "encyclopedia");
-                        probe.game.tap("Towers");
-                        probe.game.await("towerInfo");
-                        probe.wait(1);
-                    },
+                .open = [](Probe& probe) { openHelpPage(probe, "Towers", "towerInfo"); },
                 .followsSize = true};
     // a = (W - 300 - 415) / 3 and b = (H - 3 x 112) / 4, in whole units. Icons 46x40, logos 40 wide, and the margin
     // beside a logo m = (300 - 3 x 10 - 4 x 46 - 40) / 3.
@@ -768,13 +764,7 @@ std::vector<Scene> cardHelpScenes() {
 
     const std::string enemies = "help on enemies";
     Scene grid{.name = "help on enemies",
-               .open =
-                   [](Probe& probe) {
-                       openFromMap(probe, "btnHelp", "encyclopedia");
-                       probe.game.tap("Enemies");
-                       probe.game.await("enemyInfo");
-                       probe.wait(1);
-                   },
+               .open = [](Probe& probe) { openHelpPage(probe, "Enemies", "enemyInfo"); },
                .followsSize = true};
     // Tiles of 50: s = (285 - 5 x 50) / 4, a = (W - 4 x 50 - 3s - 400) / 3, t = the smaller of (H - 285) / 2 and a.
     constexpr double S = (285.0 - 5 * 50) / 4;
@@ -808,10 +798,7 @@ std::vector<Scene> cardHelpScenes() {
     // A change of card takes 0.4 s among the units and 0.3 s among the enemies: until then both cards are there.
     const auto cardsDuring = [](const char* category, const char* tile, const char* card, double seconds) {
         return [=](Probe& probe) {
-            openFromMap(probe, "btnHelp", "encyclopedia");
-            probe.game.tap(category);
-            probe.game.await(card);
-            probe.wait(1);
+            openHelpPage(probe, category, card);
             probe.game.tap(tile);
             probe.wait(seconds);
         };
