@@ -21,6 +21,11 @@ LOCATION_SPACING = 9
 
 def layout_faults(layout):
     yield from _piece_faults(layout)
+    yield from placement_faults(layout)
+
+
+def placement_faults(layout):
+    """Where markers, locations and bases stand, which a level file holds as well as the map that it was built from."""
     yield from marker_faults({road.name: marker for road, (marker, _) in zip(layout.roads, layout.markers)})
     yield from entry_faults(layout)
     road = spatial.cKDTree(np.concatenate([each.samples() for each in layout.roads]))

@@ -1,7 +1,10 @@
 """The keys of data.json that come from a map, and the file's written form."""
 import json
 
+import numpy as np
+
 from levels import screen
+from levels.layout import Location, Road
 from levels.site import heading_of
 from pipeline.paths import ASSETS
 from terrain.catalogue import Layer
@@ -65,6 +68,38 @@ def drawing_keys(site):
             if each.picture.layer is not Layer.BUILDING
         ],
     }
+
+
+class ShippedLayout:
+    """The roads, markers, locations and bases of a level file, as the game reads them, for the checks of a layout."""
+
+    def __init__(self, level):
+        def point(record):
+            return np.array((record["x"], record["y"]), float)
+
+        def sector(record):
+            return [point(record[key]) for key in ("c1", "c2", "end") if key in record]
+
+        self.roads, self.markers, self.lanes = [], [], {}
+        for path in level["paths"]:
+            name = next(iter(path["items"])).rsplit("_", 1)[0]
+            self.roads.append(Road(name, point(path["start"]), [sector(each) for each in path["sectors"]]))
+            self.markers.append((point(path["spot"]), None))
+            self.lanes |= {lane.rsplit("_", 1)[1]: offset for lane, offset in path["items"].items()}
+        self.locations = [
+            Location(point(each["position"]), each["height"], each["multiplicator"])
+            for each in level["locations"]
+            if each["active"]
+        ]
+        self._bases = [(point(each["position"]), None) for each in level["warningZones"] if each["active"]]
+
+    def bases(self):
+        return self._bases
+
+
+def shipped_levels():
+    """Every level file that the game ships, by its folder."""
+    return {path.parent.name: json.loads(path.read_text(encoding="utf-8")) for path in ASSETS.glob("*/*/data.json")}
 
 
 def read_level(source):

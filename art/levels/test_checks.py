@@ -1,5 +1,6 @@
 """Run with: cd art && /usr/bin/python3 -m unittest levels.test_checks"""
 
+import json
 import unittest
 from dataclasses import replace
 
@@ -41,6 +42,31 @@ class ChecksTest(unittest.TestCase):
                 spots = {road.name: (path["spot"]["x"], path["spot"]["y"]) for road, path in zip(layout.roads, paths)}
                 self.assertEqual(list(checks.marker_faults(spots)), [])
                 self.assertEqual(paths, level_file.layout_keys(layout)["paths"])
+
+    def test_shipped_level_files_keep_their_places_clear_of_the_hud(self):
+        shipped = level_file.shipped_levels()
+        self.assertEqual(len(shipped), 18)
+        for name, level in shipped.items():
+            with self.subTest(name):
+                self.assertEqual(list(checks.placement_faults(level_file.ShippedLayout(level))), [])
+
+    def test_a_shipped_level_file_with_a_place_under_the_hud_is_refused(self):
+        first = level_file.shipped_levels()["level001"]
+        cases = {
+            "location 0 is under the HUD": ("locations", 0, (-38.57, 36.1)),
+            "location 0 is under the new-enemy tips at 8:5": ("locations", 0, (-43.07, 12.56)),
+            "the base is off": ("warningZones", 0, (56, 0)),
+        }
+        for complaint, (key, index, (x, y)) in cases.items():
+            with self.subTest(complaint):
+                level = json.loads(json.dumps(first))
+                level[key][index]["position"] = {"x": x, "y": y}
+                faults = "\n".join(checks.placement_faults(level_file.ShippedLayout(level)))
+                self.assertIn(complaint, faults)
+        level = json.loads(json.dumps(first))
+        level["paths"][0]["spot"] = {"x": -38.57, "y": 36.1, "w": 0}
+        faults = "\n".join(checks.placement_faults(level_file.ShippedLayout(level)))
+        self.assertIn("the wave marker of road MAIN is under", faults)
 
     def test_roads_come_into_sight_clear_of_the_hud(self):
         for source in MAPS.values():

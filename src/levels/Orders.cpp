@@ -11,7 +11,9 @@ namespace levels {
 
 using world::StrikeKind;
 
-Orders::Orders(world::World& world) : _world(world), _onMoney(world.cacheChanged.connect([this] { autoUpgrade(); })) {}
+Orders::Orders(world::World& world)
+    : _world(world), _onMoney(world.cacheChanged.connect([this] { autoUpgrade(); })),
+      _onBuild(world.build.connect([this] { _deployRequest.reset(); })) {}
 
 std::vector<Offer> Orders::offers(const world::Location& location) const {
     std::vector<Offer> offers;

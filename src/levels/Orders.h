@@ -3,6 +3,7 @@
 #include "world/World.h"
 
 #include <deque>
+#include <optional>
 
 namespace levels {
 
@@ -29,6 +30,14 @@ struct StrikeLaunch {
     world::Position3D target;
 };
 
+/// What one of the tutorial's arrows asks for: a unit at a location, of the kind that its text names, if it names one.
+struct DeployRequest {
+    std::size_t location; ///< its index in the level
+    int item;             ///< or data::NO_ITEM when the text leaves the kind to the player
+
+    bool operator==(const DeployRequest&) const = default;
+};
+
 /// Everything that a player can do to a battle, and the one place that says whether it is allowed. The interface and
 /// the scripted players both ask here. A refused order changes nothing.
 class Orders {
@@ -51,6 +60,12 @@ public:
     [[nodiscard]] bool canForceWave() const { return _world.canForceWave(); }
     bool forceWave() { return _world.forceWave(); }
 
+    /// What the tutorial's arrow asks the player to deploy now; nothing on other levels. The next deployment on an
+    /// empty location, wherever it is, answers it.
+    [[nodiscard]] const std::optional<DeployRequest>& deployRequest() const { return _deployRequest; }
+    /// For the level that teaches, and for its arrows, which withdraw a request that they cannot show.
+    void requestDeploy(std::optional<DeployRequest> request) { _deployRequest = request; }
+
     /// For levels: queues an item, whatever the tree and the locks say, to be bought as soon as there is money for it.
     /// The queue runs by itself whenever the money changes.
     void delayedUpgrade(world::Location& location, int item) { _queue.push_back({&location, item}); }
@@ -66,7 +81,9 @@ private:
 
     world::World& _world;
     std::deque<QueuedUpgrade> _queue;
+    std::optional<DeployRequest> _deployRequest;
     base::Connection _onMoney;
+    base::Connection _onBuild;
 };
 
 } // namespace levels

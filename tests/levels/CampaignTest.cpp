@@ -9,6 +9,7 @@
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -78,13 +79,6 @@ TEST_F(CampaignTest, ThePlansWinEveryLevelInTimeAndUseEveryItemWhileIdlenessLose
     EXPECT_THAT(bought, testing::ElementsAreArray(data::ITEM_CODES));
 }
 
-TEST_F(CampaignTest, WhoDoesWhatTheTutorialAsksWinsTheFirstLevelOnRecruitWithHalfItsLives) {
-    const Mission mission = campaign.mission("level001");
-    const Outcome outcome = play(mission, "tutorial", data::DIFFICULTY_EASY);
-    EXPECT_EQ(outcome.result, Result::Win);
-    EXPECT_GE(outcome.lives, 10);
-}
-
 TEST_F(CampaignTest, ThePlansHoldTheSurvivalLevelsForTenToThirtyMinutes) {
     for (const Mission& mission : missions(levels::Category::Challenge))
         EXPECT_THAT(play(mission, "plan", data::DIFFICULTY_NORMAL).seconds,
@@ -151,6 +145,35 @@ TEST(Runner, ASeedGivesTheSameLineAloneOrAmongOthers) {
     EXPECT_THAT(lines(7, 1), testing::MatchesRegex(R"(\{"level":"level006","difficulty":2,"seed":7,"result":"[a-z]+",)"
                                                    R"("stars":.,"lives":.+,"money":.+,"kills":.+,"seconds":.+\})"
                                                    "\n"));
+}
+
+/// Each battle of the runs, in the order of their seeds.
+std::vector<nlohmann::json> outcomesOf(const RunOptions& options) {
+    std::vector<nlohmann::json> outcomes;
+    std::istringstream lines(outputOf(options));
+    for (std::string line; std::getline(lines, line);)
+        outcomes.push_back(nlohmann::json::parse(line));
+    return outcomes;
+}
+
+TEST(Runner, WhoDoesWhatTheTutorialAsksWinsTheFirstLevelOnRecruitWithHalfItsLivesOnEverySeed) {
+    constexpr int FIRST_SEED = 1001;
+    constexpr int SEEDS = 50;
+    const RunOptions tutorial{.level = "level001",
+                              .difficulty = data::DIFFICULTY_EASY,
+                              .seed = FIRST_SEED,
+                              .runs = SEEDS,
+                              .player = "tutorial"};
+    const auto guided = outcomesOf(tutorial);
+    ASSERT_EQ(guided.size(), SEEDS);
+    for (const nlohmann::json& outcome : guided) {
+        EXPECT_EQ(outcome["result"], "win") << outcome;
+        EXPECT_GE(outcome["lives"], 10) << outcome;
+    }
+    RunOptions idle = tutorial;
+    idle.player = "idle";
+    for (const nlohmann::json& outcome : outcomesOf(idle))
+        EXPECT_EQ(outcome["result"], "lose") << outcome;
 }
 
 TEST(Runner, RunsALevelFileAsTheTestLevelAndRefusesABadOne) {

@@ -182,10 +182,17 @@ TEST_F(TutorialTest, APlayerWhoCannotPayIsNotAskedForAUnit) {
     dismissOverlays();
     deploy(1);
     tap("btnplay");
-    game().world().setCache(0);
-    game().level().tutorialCue.emit(levels::TutorialCue::Build2Tower);
+    world::World& world = game().world();
+    // Spends whatever it earns at once.
+    const base::Connection spending = world.cacheChanged.connect([&world] { world.setCache(0); });
+    world.setCache(0);
+    bool asked = false;
+    const base::Connection lessons = game().level().tutorialCue.connect(
+        [&asked](levels::TutorialCue cue) { asked = asked || cue == levels::TutorialCue::Build2Tower; });
+    ASSERT_TRUE(runUntil([&asked] { return asked; }, 120));
     EXPECT_FALSE(shows("TutorialDeploy3"));
     EXPECT_EQ(game().state().get(), State::Play);
+    EXPECT_EQ(game().orders().deployRequest(), std::nullopt);
 }
 
 TEST_F(TutorialTest, ARestartClearsTheHintsAndBeginsAgain) {

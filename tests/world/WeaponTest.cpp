@@ -257,6 +257,42 @@ TEST_F(HitTest, TheMoneyForAKillMayReplaceShooterAndVictimsInTheMiddleOfTheHit) 
     EXPECT_EQ(records.front().acckey, 1);
 }
 
+TEST_F(HitTest, AShotInFlightBooksItsKillAfterItsShooterHasLeft) {
+    enum class Leaving { Sold, UpgradedAway, Killed };
+    for (const Leaving leaving : {Leaving::Sold, Leaving::UpgradedAway, Leaving::Killed}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
+        records.clear();
+        Location& post = world.addLocation({0, -40, 0}, 1);
+        post.upgradeSkill(200);
+        const std::shared_ptr<Unit> shooter = post.unit()->shared_from_this();
+        const auto victim = put("Dummy", {15, -40, 0});
+        shooter->addWeapon(world.tables().getWeaponInfo("Cannon")).setTarget(victim);
+        runUntil([&] { return !world.getProjectiles().empty(); });
+        ASSERT_TRUE(victim->isLive());
+        if (leaving == Leaving::Sold) {
+            post.upgradeSkill(data::NO_ITEM);
+        } else if (leaving == Leaving::UpgradedAway) {
+            post.upgradeSkill(210);
+        } else {
+            shooter->setHealth(0);
+            world.removeUnit(*shooter);
+        }
+        ASSERT_FALSE(shooter->isInWorld());
+        runUntil([&] { return !victim->isLive(); });
+        run(1);
+        EXPECT_THAT(records, SizeIs(1));
+        for (const KillRecord& record : records) {
+            EXPECT_EQ(record.target, shooter.get());
+            EXPECT_EQ(record.victim, victim.get());
+            EXPECT_THAT((std::array{record.killed, record.bosses, record.civilian, record.infantrykills,
+                                    record.vehiclekills, record.tankkills, record.acckey}),
+                        ElementsAre(1, 0, 0, 1, 0, 0, 2));
+            EXPECT_FALSE(record.manual);
+        }
+        post.upgradeSkill(data::NO_ITEM);
+    }
+}
+
 TEST(KillMoney, IsRoundedHalfUp) {
     Field field({.skills = {{"BONUS", 6}}});
     EXPECT_EQ(field.world.killMoney(*field.put("Dummy")), 6);

@@ -5,7 +5,6 @@
 #include "dialogs/tutorial/TutorialPage.h"
 #include "game/Game.h"
 #include "game/waves/TooltipForceWave.h"
-#include "levels/Level0.h"
 #include "media/Library.h"
 #include "world/World.h"
 
@@ -16,11 +15,10 @@ using game::State;
 
 constexpr std::array OPENING{Lesson::Welcome, Lesson::Earn, Lesson::Guards};
 
-using levels::Level0;
-
-constexpr DeployHint FIRST_UNIT{"TutorialDeploy2", Level0::FIRST_DEPLOYMENT.location, "BUILD2HERE", false};
-constexpr DeployHint SECOND_UNIT{"TutorialDeploy3", Level0::SECOND_DEPLOYMENT.location, "BUILD3HERE", false};
-constexpr DeployHint THIRD_UNIT{"TutorialDeploy1", Level0::THIRD_DEPLOYMENT.location, "BUILD1HERE", true};
+/// Where they point, and for which item, the level's requests say.
+constexpr DeployHint FIRST_UNIT{"TutorialDeploy2", "BUILD2HERE", false};
+constexpr DeployHint SECOND_UNIT{"TutorialDeploy3", "BUILD3HERE", false};
+constexpr DeployHint THIRD_UNIT{"TutorialDeploy1", "BUILD1HERE", true};
 
 constexpr int FORCE_WAVE_HINT_X = 150;
 constexpr int FORCE_WAVE_HINT_Y = 50;
@@ -74,22 +72,25 @@ void Tutorial::showOpening(std::size_t page) {
 }
 
 void Tutorial::askForFirstUnit() {
-    auto& screen = show<TutorialDeploy>(_game.displayListGameLayer(), _game, FIRST_UNIT);
-    screen.listen(screen.finished, [this] {
+    const auto pointAtPlay = [this] {
         if (_game.state().get() == State::Pause)
             show<TutorialPlay>(_overlay, _game.state());
-    });
+    };
+    const auto& request = _game.orders().deployRequest();
+    if (!request)
+        return pointAtPlay();
+    auto& screen = show<TutorialDeploy>(_game.displayListGameLayer(), _game, FIRST_UNIT, request->location);
+    screen.listen(screen.finished, pointAtPlay);
 }
 
 void Tutorial::askForUnit(const DeployHint& hint) {
-    const world::Location& location = *_game.world().getLocations().at(hint.location);
-    if (_game.state().get() != State::Play || location.unit())
+    levels::Orders& orders = _game.orders();
+    if (!orders.deployRequest())
         return;
-    // Nothing is earned during a pause, so a player who cannot pay would wait for ever.
-    const std::vector<levels::Offer> offers = _game.orders().offers(location);
-    if (std::ranges::count(offers, levels::Verdict::Allowed, &levels::Offer::verdict) == 0)
-        return;
-    auto& screen = show<TutorialDeploy>(_game.displayListGameLayer(), _game, hint);
+    // While something else holds the battle, the arrow would stand over it: then nothing is asked.
+    if (_game.state().get() != State::Play)
+        return orders.requestDeploy(std::nullopt);
+    auto& screen = show<TutorialDeploy>(_game.displayListGameLayer(), _game, hint, orders.deployRequest()->location);
     screen.listen(screen.finished, [this] { _game.state().set(State::Play); });
 }
 

@@ -33,10 +33,10 @@ Point arrowPlace(const display::DisplayObject& layer, Point onMap, bool fromBelo
 
 } // namespace
 
-TutorialDeploy::TutorialDeploy(game::Game& game, const DeployHint& hint)
+TutorialDeploy::TutorialDeploy(game::Game& game, const DeployHint& hint, std::size_t location)
     : TutorialScreen(std::string(hint.name), game.state().hold(game::HoldKind::Hint)) {
     auto& arrow = add<ClickArrow>(hint.fromBelow ? POINTING_UP_DEGREES : 0, Resources::getText(hint.textKey));
-    const Point onMap = view::View::transform3DToScreen(game.world().getLocations().at(hint.location)->position());
+    const Point onMap = view::View::transform3DToScreen(game.world().getLocations().at(location)->position());
     const auto follow = [&game, &arrow, onMap, fromBelow = hint.fromBelow] {
         arrow.setVisible(!game.semaphore().towerOpened);
         arrow.pointAt(arrowPlace(game.gpuMenuLayer(), onMap, fromBelow));

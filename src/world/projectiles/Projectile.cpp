@@ -35,8 +35,9 @@ void Projectile::hitTarget() {
     World& world = shooter.world();
     const double radius = _shot.radius * (code() == WIDE_BLAST_CODE ? WIDE_BLAST_FACTOR : 1);
     const auto& victims = world.search().searchVictims(_position, radius, _shot.armorPiercing, info().multiTarget);
-    // Settled first: the money for a kill can pay for a queued upgrade that replaces the shooter.
-    const bool counts = shooter.side() == Side::Defender && shooter.isInWorld();
+    // A shot books its kills even when its shooter has been sold, upgraded away or killed while it flew. Settled
+    // first: the money for a kill can pay for a queued upgrade that replaces the shooter.
+    const bool counts = shooter.side() == Side::Defender;
     KillRecord record{.target = &shooter, .acckey = killCategory(), .manual = _shot.manual};
 
     for (std::size_t i = 0; i < victims.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "game/notices/NewEnemyTip.h"
 #include "play/battle/BattleFixture.h"
 
 namespace play {
@@ -34,10 +35,11 @@ TEST_P(EitherControls, ADragIsNoTapButTheNextPressIs) {
     EXPECT_EQ(battle.statistics().airStrikes, 1);
 }
 
-TEST_P(EitherControls, PanelsAndAnOpenMenuHoldTheMapStill) {
+TEST_P(EitherControls, PanelsTipsAndAnOpenMenuHoldTheMapStill) {
+    battle.get<game::TipBox>("tipbox").show("TerroristRebel");
     battle.zoomTo(2);
     const Point before = battle.centreOf("location1");
-    for (const char* panel : {"moneyPanel", "wavePanel", "panelHelpers", "btnspeed"})
+    for (const char* panel : {"moneyPanel", "wavePanel", "panelHelpers", "btnspeed", "tipTerroristRebel"})
         battle.drag(battle.get(panel).stageBounds().center(), GROUND);
     battle.openMenu(1);
     battle.zoom(GROUND, 0.8);
