@@ -37,11 +37,10 @@ SaveNotice::SaveNotice(std::string_view name, std::string_view textKey, std::opt
         auto& text = add<media::SmartTextField>(std::move(words), "progress-status");
         text.wrapAt(geometry.deviceWidth - 2 * SIDE_MARGIN);
         text.setAnchor(display::Align::Center, display::VerticalAlign::Bottom);
-        text.setPosition(geometry.deviceWidth / 2, *above * geometry.scale - GAP - PADDING);
-        const display::Rect box = text.bounds();
-        const double width = text.textWidth() + 2 * PADDING;
-        ground.fillRect({(geometry.deviceWidth - width) / 2, box.y + box.height - text.textHeight() - PADDING, width,
-                         text.textHeight() + 2 * PADDING},
+        const double bottom = *above * geometry.scale - GAP;
+        text.setPosition(geometry.deviceWidth / 2, bottom - PADDING);
+        const display::Point size{text.textWidth() + 2 * PADDING, text.textHeight() + 2 * PADDING};
+        ground.fillRect({(geometry.deviceWidth - size.x) / 2, bottom - size.y, size.x, size.y},
                         {display::BLACK, GROUND_ALPHA});
     }
     tween(FADE_SECONDS).delay(SHOWN_SECONDS).alpha(0).onComplete([this] { removeFromParent(); });
