@@ -9,9 +9,9 @@
 namespace platform::errorbox {
 namespace {
 
-Handler& handler() {
-    static Handler replaced;
-    return replaced;
+Handler& replaced() {
+    static Handler handler;
+    return handler;
 }
 
 /// SDL looks for a display itself, but without one it may still start a helper program to show the box.
@@ -25,8 +25,8 @@ bool hasDisplay() {
 } // namespace
 
 void show(std::string_view title, std::string_view message) {
-    if (handler()) {
-        handler()(title, message);
+    if (replaced()) {
+        replaced()(title, message);
         return;
     }
     if (!hasDisplay())
@@ -36,8 +36,8 @@ void show(std::string_view title, std::string_view message) {
                                    nullptr);
 }
 
-Handler replace(Handler replacement) {
-    return std::exchange(handler(), std::move(replacement));
+Handler replace(Handler handler) {
+    return std::exchange(replaced(), std::move(handler));
 }
 
 } // namespace platform::errorbox

@@ -38,7 +38,7 @@ SaveNotice::SaveNotice(std::string_view name, std::string_view textKey, std::opt
         text.wrapAt(geometry.deviceWidth - 2 * SIDE_MARGIN);
         text.setAnchor(display::Align::Center, display::VerticalAlign::Bottom);
         const double bottom = *above * geometry.scale - GAP;
-        text.setPosition(geometry.deviceWidth / 2, bottom - PADDING);
+        text.setPosition(geometry.deviceWidth / 2.0, bottom - PADDING);
         const display::Point size{text.textWidth() + 2 * PADDING, text.textHeight() + 2 * PADDING};
         ground.fillRect({(geometry.deviceWidth - size.x) / 2, bottom - size.y, size.x, size.y},
                         {display::BLACK, GROUND_ALPHA});
