@@ -112,7 +112,7 @@ TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
     EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
 }
 
-/// The words of a notice, its lines joined by a blank.
+/// The words of the notice of that name; empty while there is none.
 std::string noticeText(support::GameHarness& game, std::string_view name) {
     for (const auto* field : game.findAll<display::TextField>())
         for (const display::DisplayObject* above = field; above; above = above->parent())
