@@ -123,13 +123,19 @@ void Application::wireOnlineServices() {
     });
 }
 
-/// Progress that cannot be written is kept and tried again; the player is told once a run.
+/// Progress that cannot be written is kept and tried again; the player is told once a run. A store that cannot be
+/// read is set aside, and the player, who finds the slots empty, is told why.
 void Application::watchSave() {
     Services& services = *_services;
-    services.connections += _runtime.betweenFrames.connect([&services, told = false]() mutable {
-        if (!told && services.save.failing() && services.shell)
-            told = services.shell->showSaveFailure();
-    });
+    services.connections += _runtime.betweenFrames.connect(
+        [&services, toldFailure = false, toldUnreadable = !services.save.openedUnreadable()]() mutable {
+            if (!services.shell)
+                return;
+            if (!toldUnreadable)
+                toldUnreadable = services.shell->showUnreadableSave();
+            if (!toldFailure && services.save.failing())
+                toldFailure = services.shell->showSaveFailure();
+        });
 }
 
 void Application::wireSettings() {

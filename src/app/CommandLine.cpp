@@ -43,7 +43,7 @@ fs::path defaultStorageDirectory() {
         return fs::path(dataHome) / "roadhold";
     if (const char* home = std::getenv("HOME"); home && *home != '\0')
         return fs::path(home) / ".local/share/roadhold";
-    throw base::Error("HOME is not set: name a folder for the saves with --data-dir");
+    throw DataFolderError("HOME is not set: name a folder for the saves with --data-dir");
 }
 
 fs::path prepareStorage(const std::optional<std::string>& asked) {
@@ -51,9 +51,9 @@ fs::path prepareStorage(const std::optional<std::string>& asked) {
     fs::path folder = asked ? fs::absolute(*asked, failure) : defaultStorageDirectory();
     fs::create_directories(folder, failure);
     if (failure && asked)
-        throw base::Error("--data-dir: cannot use \"{}\": {}", folder.string(), failure.message());
+        throw DataFolderError("--data-dir: cannot use \"{}\": {}", folder.string(), failure.message());
     if (failure)
-        throw base::Error("cannot use the data folder \"{}\": {}", folder.string(), failure.message());
+        throw DataFolderError("cannot use the data folder \"{}\": {}", folder.string(), failure.message());
     return folder;
 }
 

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Timing.h"
-#include "app/startup/SaveFailureNotice.h"
+#include "app/startup/SaveNotice.h"
 #include "app/startup/StartUpScreen.h"
 #include "app/title/TitleBackdrop.h"
 #include "app/title/TitleMenu.h"
@@ -60,10 +60,24 @@ Main::~Main() {
 }
 
 bool Main::showSaveFailure() {
-    if (_menuContainer.findByName(StartUpScreen::NAME))
+    if (_menuContainer.findByName(StartUpScreen::NAME) || showsSaveNotice())
         return false;
-    vectorTree().add<SaveFailureNotice>();
+    vectorTree().add<SaveNotice>(SaveNotice::FAILURE, "SAVEFAILED");
     return true;
+}
+
+/// The panel covers the status line, so the words stand above it.
+bool Main::showUnreadableSave() {
+    const auto* panel = _menuContainer.findByName(SaveSelectPanel::NAME);
+    if (!panel || showsSaveNotice())
+        return false;
+    vectorTree().add<SaveNotice>(SaveNotice::UNREADABLE, "SAVEUNREADABLE", panel->stageBounds().y);
+    return true;
+}
+
+/// Two would stand on one line.
+bool Main::showsSaveNotice() const {
+    return vectorTree().findByName(SaveNotice::FAILURE) || vectorTree().findByName(SaveNotice::UNREADABLE);
 }
 
 void Main::startAds() {

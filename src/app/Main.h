@@ -26,8 +26,12 @@ public:
     /// Says that progress cannot be saved, over everything, once the start-up's own status line has gone. False while
     /// that is shown.
     bool showSaveFailure();
+    /// Says that the saved progress could not be read and that the damaged file is kept, once the slot panel is
+    /// shown. False until then.
+    bool showUnreadableSave();
 
 private:
+    [[nodiscard]] bool showsSaveNotice() const;
     void startAds();
     void addMainScreen(data::Locale locale);
     void finishStartUp();

@@ -22,9 +22,12 @@ constexpr std::size_t MAX_STORE_SIZE = 4U << 20U;
 
 LocalStore::LocalStore(fs::path file) : _file(std::move(file)), _backup(_file.string() + ".bak") {
     removeLeftovers();
-    _fileIsCurrent = load(_file);
-    if (!_fileIsCurrent)
-        load(_backup);
+    const Found stored = load(_file);
+    _fileIsCurrent = stored == Found::Readable;
+    if (!_fileIsCurrent) {
+        const Found backup = load(_backup);
+        _openedUnreadable = backup != Found::Readable && (stored == Found::Damaged || backup == Found::Damaged);
+    }
     _writer = std::thread([this] { writeLoop(); });
 }
 
@@ -44,6 +47,11 @@ void LocalStore::flush(const base::Value& value) {
         _pending = std::move(bytes);
     }
     _changed.notify_all();
+}
+
+void LocalStore::keepOpenedBeforeWriting(std::string_view reason) {
+    const std::lock_guard lock(_mutex);
+    _keepOpenedAs = reason;
 }
 
 void LocalStore::waitForFlush() {
@@ -70,28 +78,52 @@ base::Value LocalStore::unpack(base::ByteView bytes) {
     return base::amf3::decode(content, {.bytes = MAX_STORE_SIZE});
 }
 
-bool LocalStore::load(const fs::path& path) {
+LocalStore::Found LocalStore::load(const fs::path& path) {
     try {
         auto bytes = base::readFile(path, MAX_STORE_SIZE);
         if (!bytes)
-            return false;
+            return Found::Nothing;
         _opened = unpack(*bytes);
         _lastGood = std::move(*bytes);
-        return true;
+        return Found::Readable;
     } catch (const base::Error& error) {
         base::log::warning("{} is unreadable and is set aside: {}", path.string(), error.what());
         setAside(path, "damaged");
-        return false;
+        return Found::Damaged;
     }
+}
+
+fs::path LocalStore::firstFreeName(std::string_view reason) const {
+    std::error_code failure;
+    fs::path name;
+    for (int number = 1; name.empty() || fs::exists(name, failure); ++number)
+        name = fmt::format("{}.{}-{}", _file.string(), reason, number);
+    return name;
 }
 
 bool LocalStore::setAside(const fs::path& path, std::string_view reason) const {
     std::error_code failure;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number)
-        aside = fmt::format("{}.{}-{}", _file.string(), reason, number);
-    fs::rename(path, aside, failure);
+    fs::rename(path, firstFreeName(reason), failure);
     return !failure;
+}
+
+void LocalStore::keepOpened() {
+    std::string reason;
+    {
+        const std::lock_guard lock(_mutex);
+        reason = std::exchange(_keepOpenedAs, {});
+    }
+    if (reason.empty() || _lastGood.empty())
+        return;
+    try {
+        const fs::path copy = firstFreeName(reason);
+        base::writeFileAtomically(copy, _lastGood);
+        base::log::warning("{} is kept as {} before it is changed", _file.string(), copy.string());
+    } catch (const base::Error&) {
+        const std::lock_guard lock(_mutex);
+        _keepOpenedAs = reason;
+        throw;
+    }
 }
 
 void LocalStore::keepForeignFile(const base::Bytes& replacement) const {
@@ -145,6 +177,7 @@ void LocalStore::write(base::Bytes bytes) {
     }
     try {
         keepForeignFile(bytes);
+        keepOpened();
         if (_fileIsCurrent)
             base::writeFileAtomically(_backup, _lastGood);
         base::writeFileAtomically(_file, bytes);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace progress {
@@ -18,6 +20,9 @@ namespace progress {
 /// never overwritten. Nor is a file that somebody else has written since, such as a second running game: it becomes
 /// "NAME.displaced-N". A thread does the writing, so that syncing the disk never stalls a frame. What could not be
 /// written is kept, and written with the next flush or, at the latest, when the store closes.
+///
+/// An owner that cannot keep everything that it opened, such as a store written by a later version of the program,
+/// asks for a copy: the first write then keeps what was opened as "NAME.REASON-N" before it replaces anything.
 class LocalStore {
 public:
     explicit LocalStore(std::filesystem::path file);
@@ -28,6 +33,12 @@ public:
 
     /// What the store held when it was opened: null for a new one.
     [[nodiscard]] const base::Value& opened() const { return _opened; }
+    /// Something was stored, but neither the file nor its copy could be read: `opened` is null, and what was found
+    /// has been set aside.
+    [[nodiscard]] bool openedUnreadable() const { return _openedUnreadable; }
+    /// Before the first write that changes it, what was opened is kept as "NAME.REASON-N", never overwritten. A
+    /// write that cannot keep it fails, and leaves the file as it was.
+    void keepOpenedBeforeWriting(std::string_view reason);
 
     /// Starts writing the value. A failure is logged, and the next flush writes everything again.
     void flush(const base::Value& value);
@@ -41,9 +52,15 @@ public:
     [[nodiscard]] static base::Value unpack(base::ByteView bytes);
 
 private:
-    bool load(const std::filesystem::path& path);
+    enum class Found { Nothing, Readable, Damaged };
+
+    Found load(const std::filesystem::path& path);
+    /// "NAME.REASON-N", with the first N that names no file.
+    [[nodiscard]] std::filesystem::path firstFreeName(std::string_view reason) const;
     /// False when the file could not be renamed.
     bool setAside(const std::filesystem::path& path, std::string_view reason) const;
+    /// Throws `base::Error` when the copy asked for cannot be written.
+    void keepOpened();
     /// Throws `base::Error` when a file that is not ours cannot be kept.
     void keepForeignFile(const base::Bytes& replacement) const;
     void removeLeftovers() const;
@@ -53,11 +70,13 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _backup;
     base::Value _opened;
+    bool _openedUnreadable = false;
 
     // The writer's own, once it runs.
     base::Bytes _lastGood;
     bool _fileIsCurrent = false;
     std::optional<base::Bytes> _unwritten;
+    std::string _keepOpenedAs;
 
     std::mutex _mutex;
     std::condition_variable _changed;

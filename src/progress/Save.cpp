@@ -15,6 +15,8 @@ Save::Save(const std::filesystem::path& folder, const SlotFormat& format, data::
     : _format(format), _systemLocale(systemLocale), _store(folder / "gamesave"),
       _slots(SLOT_COUNT, format.newSlot()), _preferences{systemLocale} {
     read(_store.opened());
+    if (isLaterVersion(_store.opened()))
+        _store.keepOpenedBeforeWriting("newer");
     if (_store.opened().isNull())
         apply();
 }
@@ -30,6 +32,13 @@ void Save::read(const base::Value& stored) {
     _preferences = {.locale = data::findLocale(locale ? *locale : "").value_or(_systemLocale),
                     .sfx = stored["sfx"].toNumber(1) != 0,
                     .music = stored["music"].toNumber(1) != 0};
+}
+
+bool Save::isLaterVersion(const base::Value& stored) const {
+    bool later = stored["ver"].toNumber(0) > VERSION;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        later = later || _format.isLaterRecord(stored[slotKey(slot)]);
+    return later;
 }
 
 SlotData& Save::getslotInfo(int slot) {

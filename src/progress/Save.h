@@ -11,6 +11,9 @@ namespace progress {
 ///
 /// Others edit the live records in memory; `apply` writes everything out, and so does the end of the run. A slot's
 /// record stays at one address, also when it is reset or replaced.
+///
+/// What this version does not know is dropped. A store that a later version wrote is therefore kept as it was, as
+/// "gamesave.newer-N", before the first write changes it.
 class Save : public base::Service<Save> {
 public:
     static constexpr int SLOT_COUNT = 3;
@@ -43,11 +46,14 @@ public:
     void applyAndWait();
     /// The last flush could not be written. The store tries again with the next one, and when it closes.
     [[nodiscard]] bool failing() const { return _store.failing(); }
+    /// A store was found but could not be read, nor its copy: the slots are new, and the damaged file is set aside.
+    [[nodiscard]] bool openedUnreadable() const { return _store.openedUnreadable(); }
 
     [[nodiscard]] const SlotFormat& format() const { return _format; }
 
 private:
     void read(const base::Value& stored);
+    [[nodiscard]] bool isLaterVersion(const base::Value& stored) const;
 
     SlotFormat _format;
     data::Locale _systemLocale;

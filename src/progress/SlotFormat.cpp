@@ -149,6 +149,14 @@ SkillTree SlotFormat::readSkills(const Value& tree) const {
     return skills;
 }
 
+bool SlotFormat::isLaterRecord(const Value& record) const {
+    const auto longer = [this](const Value& vector) {
+        const auto* entries = vector.getIf<base::UintVector>();
+        return entries && entries->size() > _storyLevels;
+    };
+    return record["ver"].toNumber(0) > SLOT_VERSION || longer(record["maps"]) || longer(record["difficulty"]);
+}
+
 bool SlotFormat::isSlotRecord(const Value& value) {
     return value["maps"].getIf<base::UintVector>() && value["stars"].isNumber() && value["totalstars"].isNumber();
 }

@@ -23,6 +23,10 @@ public:
     /// `read` would make an empty slot of anything.
     [[nodiscard]] static bool isSlotRecord(const base::Value& value);
 
+    /// True for a record that a later version of the game wrote, one that names a later format or holds more story
+    /// levels than this version has: `read` loses part of it.
+    [[nodiscard]] bool isLaterRecord(const base::Value& record) const;
+
 private:
     [[nodiscard]] SkillTree readSkills(const base::Value& tree) const;
 

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/Program.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "platform/ErrorBox.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +56,48 @@ TEST(CommandLine, ADefaultDataFolderThatCannotBeUsedIsNamed) {
                     AllOf(HasSubstr((home.path() / ".local/share/roadhold").string()), Not(HasSubstr("--data-dir")))));
     setenv("HOME", saved.c_str(), 1);
     if (!savedData.empty())
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+}
+
+TEST(Program, ADataFolderThatCannotBeMadeIsToldInABoxAsWell) {
+    const support::TemporaryDirectory folder;
+    base::writeFileAtomically(folder.path() / "blocker", base::asBytes("a file"));
+    base::writeFileAtomically(folder.path() / "roadhold", base::asBytes("a file where the data folder belongs"));
+    const std::string below = (folder.path() / "blocker/saves").string();
+    const std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    const struct {
+        std::vector<const char*> arguments;
+        std::string folder;
+    } cases[] = {
+        {{"--data-dir", below.c_str()}, below},
+        {{}, (folder.path() / "roadhold").string()},
+        {{"--window", "12"}, ""},
+    };
+    for (const auto& [arguments, expectedFolder] : cases) {
+        std::vector<std::pair<std::string, std::string>> boxes;
+        const platform::errorbox::Handler real = platform::errorbox::replace(
+            [&](std::string_view title, std::string_view message) { boxes.emplace_back(title, message); });
+        std::vector<const char*> line{"roadhold"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        testing::internal::CaptureStderr();
+        const int status = runProgram(static_cast<int>(line.size()), line.data());
+        const std::string printed = testing::internal::GetCapturedStderr();
+        platform::errorbox::replace(real);
+
+        EXPECT_EQ(status, 2) << printed;
+        if (expectedFolder.empty()) {
+            EXPECT_TRUE(boxes.empty()) << "a bad argument is told to the terminal that gave it";
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1U) << expectedFolder;
+        EXPECT_EQ(boxes[0].first, "Roadhold");
+        EXPECT_THAT(boxes[0].second, HasSubstr("\"" + expectedFolder + "\""));
+        EXPECT_THAT(printed, HasSubstr(boxes[0].second)) << "the terminal hears the same reason";
+    }
+    if (savedData.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
         setenv("XDG_DATA_HOME", savedData.c_str(), 1);
 }
 

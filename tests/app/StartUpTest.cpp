@@ -112,6 +112,69 @@ TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
     EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
 }
 
+/// The words of the notice of that name; empty while there is none.
+std::string noticeText(support::GameHarness& game, std::string_view name) {
+    for (const auto* field : game.findAll<display::TextField>())
+        for (const display::DisplayObject* above = field; above; above = above->parent())
+            if (above->name() == name)
+                return field->text();
+    return "";
+}
+
+TEST(StartUp, SaysOnceOnTheSlotPanelThatTheSavedProgressCouldNotBeRead) {
+    const base::Bytes readable =
+        progress::LocalStore::pack(base::Object{{{"slot1", base::Object{{{"newgame", 0}, {"totalstars", 5}}}}}});
+    base::Bytes truncated = readable;
+    truncated.resize(truncated.size() / 2);
+    base::Bytes flipped = readable;
+    flipped[flipped.size() - 3] ^= 1U;
+    const base::ByteView garbage = base::asBytes("ROADHOLD and nothing else");
+    const struct {
+        std::string_view name;
+        base::Bytes store;
+        std::optional<base::Bytes> copy;
+        std::string_view language;
+        std::string_view notice;
+    } cases[] = {
+        {"truncated, no copy", truncated, std::nullopt, "en",
+         "Saved progress could not be read.\nThe damaged file is kept."},
+        {"damaged, damaged copy", flipped, base::Bytes(garbage.begin(), garbage.end()), "ru",
+         "Сохранённый прогресс не удалось прочитать.\nПовреждённый файл сохранён."},
+        {"damaged, readable copy", flipped, readable, "en", ""},
+    };
+    for (const auto& [name, store, copy, language, notice] : cases) {
+        support::GameHarness game;
+        const std::filesystem::path file = game.options.storageDirectory / "gamesave";
+        base::writeFileAtomically(file, store);
+        if (copy)
+            base::writeFileAtomically(file.string() + ".bak", *copy);
+        game.options.systemLanguage = language;
+        game.start();
+        game.advance(1);
+        EXPECT_FALSE(game.find("saveUnreadable")) << name << ": on the slot panel, not before";
+
+        game.tap("startbtn");
+        game.advance(1);
+        EXPECT_EQ(noticeText(game, "saveUnreadable"), notice) << name;
+        if (const auto* shown = game.find("saveUnreadable")) {
+            const display::Rect words = shown->stageBounds();
+            EXPECT_GE(words.y, 0) << name;
+            EXPECT_LE(words.y + words.height, game.get("saveselect").stageBounds().y) << name << ": clear of the slots";
+        }
+        game.tap("Close");
+        game.advance(10);
+        game.tap("startbtn");
+        game.advance(1);
+        EXPECT_FALSE(game.find("saveUnreadable")) << name << ": once";
+
+        game.quit();
+        EXPECT_EQ(base::readFile(file.string() + ".damaged-1"), store) << name;
+        if (copy && *copy != readable) {
+            EXPECT_EQ(base::readFile(file.string() + ".damaged-2"), copy) << name;
+        }
+    }
+}
+
 TEST(StartUp, ADamagedAnimationAtlasIsAFailure) {
     const struct {
         std::string_view key;

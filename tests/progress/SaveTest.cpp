@@ -105,6 +105,50 @@ TEST_F(SaveTest, SetsADamagedFileAsideAndUsesThePreviousCopy) {
     }
 }
 
+TEST_F(SaveTest, KeepsAStoreOfALaterVersionBeforeItIsPruned) {
+    const auto laterStore = [this](std::string_view form) {
+        Object slot = format.write(format.newSlot()).as<Object>();
+        slot.set("stars", 5);
+        if (form != "this version")
+            slot.set("garage", Object{{{"tanks", 3}}});
+        if (form == "slot format")
+            slot.set("ver", 2);
+        if (form == "more levels")
+            slot.set("maps", base::UintVector(20, 1111));
+        Object store{{{"slot0", slot}, {"slot1", slot}, {"slot2", slot}, {"locale", "EN"}, {"ver", 1}}};
+        if (form == "store format")
+            store.set("ver", 2);
+        if (form != "this version")
+            store.set("weather", "rain");
+        return LocalStore::pack(store);
+    };
+    const auto saveTwice = [this] {
+        Save save = open();
+        save.getslotInfo(0).stars = 6;
+        save.applyAndWait();
+        save.getslotInfo(0).stars = 7;
+        save.applyAndWait();
+    };
+    int number = 0;
+    for (const std::string_view form : {"store format", "slot format", "more levels", "this version"}) {
+        const base::Bytes original = laterStore(form);
+        base::writeFileAtomically(file, original);
+        saveTwice();
+        EXPECT_EQ(open().getslotInfo(0).stars, 7) << form;
+        EXPECT_NE(base::readFile(file.string() + ".bak"), original) << form;
+        const std::string copy = fmt::format("{}.newer-{}", file.string(), number + 1);
+        if (form == "this version") {
+            EXPECT_FALSE(fs::exists(copy)) << "a store of this version loses nothing";
+            continue;
+        }
+        EXPECT_EQ(base::readFile(copy), original) << form;
+        ++number;
+        saveTwice();
+        EXPECT_FALSE(fs::exists(fmt::format("{}.newer-{}", file.string(), number + 1))) << form;
+    }
+    EXPECT_EQ(base::readFile(file.string() + ".newer-1"), laterStore("store format"));
+}
+
 TEST_F(SaveTest, NeverOverwritesWhatASecondGameHasSaved) {
     storeStars(1);
     const auto saveStars = [this](LocalStore& store, int stars) {

@@ -22,7 +22,7 @@ constexpr double ROW_PITCH = 60;
 } // namespace
 
 SaveSelectPanel::SaveSelectPanel() : _cloud(std::in_place) {
-    setName("saveselect");
+    setName(NAME);
     addChild(media::GraphicTools::getRectangle(WIDTH, HEIGHT, BACKGROUND_COLOR)).setName("savebgshade");
     addChild(media::pictureIn("savebg", {0, 0, WIDTH, HEIGHT})).setName("savebg");
     add<media::SmartTextField>(data::Resources::getText("LOCALSAVE"), "form-save")

@@ -13,6 +13,7 @@ class SlotRow;
 /// The choice of a save slot, named "saveselect". The cloud and clear buttons stick out on either side of its `WIDTH`.
 class SaveSelectPanel : public display::Container {
 public:
+    static constexpr const char* NAME = "saveselect";
     static constexpr double WIDTH = 248;
     static constexpr double HEIGHT = 240;
 
