@@ -158,11 +158,46 @@ std::vector<Row> deploymentRows(const Chosen& chosen) {
 
 // Tooltips
 
-std::vector<Row> unitCardRows() {
+/// The card of item 100, the rifleman, as the texts file and the data tables give it with no skill bought: weapon M16,
+/// reload 0.8 s, aim 0.2 to 0.4 s, replaced after 9 s, damage 7, health 80.
+struct RiflemanCard {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string description;
+};
+
+RiflemanCard riflemanCard(bool russian) {
+    if (russian)
+        return {"Стрелок",
+                {{"Класс:", "Пехота"},
+                 {"Оружие:", "Автомат"},
+                 {"Перезарядка:", "0,8 с"},
+                 {"Прицеливание:", "0,2 - 0,4"},
+                 {"Пополнение:", "9 с"},
+                 {"Урон:", "7"},
+                 {"Здоровье:", "80"}},
+                "Дёшево и быстро. Останавливает пехоту и квадроциклы, но против брони слаб."};
+    return {"Rifleman",
+            {{"Class:", "Infantry"},
+             {"Weapon:", "Assault rifle"},
+             {"Reload:", "0.8 s"},
+             {"Aim time:", "0.2 - 0.4"},
+             {"Replacement:", "9 s"},
+             {"Damage:", "7"},
+             {"Health:", "80"}},
+            "Cheap and quick. Stops infantry and quads, but does little to armour."};
+}
+
+std::vector<Row> unitCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "tooltip100";
     constexpr int ROWS = 7;
+    const RiflemanCard expected = riflemanCard(russian);
     std::vector<Row> rows;
+    rows.push_back(text(subject, "unit card: header text", expected.name, "its text",
+                        [=](Probe& probe) { return probe.text(card + "/header"); }));
+    rows.push_back(text(subject, "unit card: description text", expected.description, "its text",
+                        [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "unit card: header", card + "/header", {50, 5, 120, 15}, 0.01, card));
     addStyleRows(rows, subject, "unit card: header", card + "/header", 0xFFFFFF, 12, true, display::Align::Center);
     rows.push_back(number(subject, "unit card: rows", ROWS, 0, "the number of rows", [=](Probe& probe) {
@@ -181,6 +216,11 @@ std::vector<Row> unitCardRows() {
         addStyleRows(rows, subject, name + " value", path + "/value", 0xFFFFFF, 12, false, display::Align::Left);
         rows.push_back(number(subject, name + " title: ends in \":\"", 1, 0, "1 when its text ends in \":\"",
                               [=](Probe& probe) { return probe.text(path + "/title").ends_with(':') ? 1.0 : 0.0; }));
+        const auto& [title, value] = expected.rows.at(static_cast<std::size_t>(row));
+        rows.push_back(text(subject, name + " title: text", title, "its text",
+                            [=](Probe& probe) { return probe.text(path + "/title"); }));
+        rows.push_back(text(subject, name + " value: text", value, "its text",
+                            [=](Probe& probe) { return probe.text(path + "/value"); }));
     }
     add(rows, boxRows(subject, "unit card: description", card + "/desc", {10, 130, 200, -1}, 0.01, card));
     addStyleRows(rows, subject, "unit card: description", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
@@ -199,20 +239,24 @@ std::vector<Row> unitCardRows() {
     return rows;
 }
 
-std::vector<Row> saleCardRows() {
+std::vector<Row> saleCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "tooltip0";
     std::vector<Row> rows;
+    rows.push_back(text(subject, "sale card: text", russian ? "Отозвать,\nвернуть" : "Withdraw,\nget refund",
+                        "its text", [=](Probe& probe) { return probe.text(card + "/text"); }));
     add(rows, boxRows(subject, "sale card: text", card + "/text", {10, 5, 60, 30}, 0.01, card));
     addStyleRows(rows, subject, "sale card: text", card + "/text", 0xFFFFFF, 12, false, display::Align::Left);
     add(rows, boxRows(subject, "sale card: background", card + "/background", {0, 0, 70, 39}, 0.01, card));
     return rows;
 }
 
-std::vector<Row> miniCardRows() {
+std::vector<Row> miniCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "minitooltip100";
     std::vector<Row> rows;
+    rows.push_back(text(subject, "name label: text", russian ? "Стрелок (I)" : "Rifleman (I)", "its text",
+                        [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "name label: text", card + "/desc", {3, 3, 75, 30}, 0.01, card));
     addStyleRows(rows, subject, "name label: text", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
     rows.push_back(number(subject, "name label: the name, then the step's numeral in brackets", 1, 0,
@@ -401,7 +445,8 @@ void callStrike(Probe& probe) {
 
 } // namespace
 
-std::vector<Scene> battleScenes(const Variant& /*variant*/) {
+std::vector<Scene> battleScenes(const Variant& variant) {
+    const bool russian = variant.russian();
     const auto chosen = std::make_shared<std::size_t>(0);
     const auto chooseLocation = [chosen](Probe& probe) {
         openLevel(probe);
@@ -431,7 +476,7 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  tap(probe, "item100");
                  probe.wait(0.5);
              },
-         .rows = unitCardRows(),
+         .rows = unitCardRows(russian),
          .input = Scene::Input::Touch},
         {.name = "sale card in the ring menu",
          .open =
@@ -445,7 +490,7 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  tap(probe, "item0");
                  probe.wait(0.5);
              },
-         .rows = saleCardRows(),
+         .rows = saleCardRows(russian),
          .input = Scene::Input::Touch},
         {.name = "unit name on a hover in the ring menu",
          .open =
@@ -454,7 +499,7 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  probe.game.moveTo(probe.get("item100").localToGlobal({}));
                  probe.wait(0.6);
              },
-         .rows = miniCardRows()},
+         .rows = miniCardRows(russian)},
         {.name = "map input layer", .open = openLevel, .rows = inputLayerRows(), .followsSize = true},
         {.name = "new-enemy tip",
          .open =
