@@ -92,6 +92,9 @@ const Style FORM_LABEL{"form-label", "Play", 14, std::nullopt, 0xFFFFFF, "left"}
 // The statistics table centres its heads in their cells.
 const Style FORM_GAMEOVER_NAME{"form-gameover-name", "Play", 14, std::nullopt, 0xB3B3B3, std::nullopt};
 const Style CAPTION_EXTRA_EXTRA_LARGE{"caption-extra-extra-large", "PlayBold", 32, true, 0xFFFFFF, "center"};
+const Style FORM_TITLE{"form-title", "Play", 22, std::nullopt, 0xFFFFFF, "center"};
+const Style HEADER{"header", "Play", 28, false, 0xFFFFFF, "center"};
+const Style DESCRIPTION{"description", "Play", 13, false, 0xFFFFFF, "left"};
 const Style FORM_SAVE{"form-save", "Play", 20, false, 0xFFFFFF, "center"};
 
 std::string alignName(display::Align align) {
@@ -202,8 +205,8 @@ std::vector<Row> soundPanelRows(double effectsAlpha, bool wholeOnStage) {
     return rows;
 }
 
-std::vector<Row> switchRows(const std::string& path, bool on) {
-    const std::string state = on ? "switch on" : "switch off";
+std::vector<Row> switchRows(const std::string& path, bool on, const std::string& which = {}) {
+    const std::string state = (on ? "switch on" : "switch off") + which;
     std::vector<Row> rows = boxRows(SWITCH, state + " frame", path + "/frame", {0, 0, 49, 21}, 0.01, path);
     rows.push_back(paintRow(SWITCH, state + " frame: outline", path + "/frame", {0.5, 10.5}, 0xFFFFFFFF));
     rows.push_back(paintRow(SWITCH, state + " frame: outline, bottom", path + "/frame", {24.5, 20.5}, 0xFFFFFFFF));
@@ -367,6 +370,36 @@ double& menuOpenedAt() {
     return seconds;
 }
 
+/// On the game's clock: when the burst of rays came.
+double& burstStartedAt() {
+    static double seconds = 0;
+    return seconds;
+}
+
+/// A row read that long after the burst came.
+Row burstAt(double seconds, const std::string& object, double expected, double tolerance, const std::string& how,
+            const std::function<double(Probe&)>& measure) {
+    return number(BURST, fmt::format("{} at {} s", object, seconds), expected, tolerance,
+                  fmt::format("{}, {} s after the burst came", how, seconds), [=](Probe& probe) {
+                      probe.wait(seconds - (probe.game.clock().now() - burstStartedAt()));
+                      return measure(probe);
+                  });
+}
+
+/// The opening of the burst: the glow grows to 2 in 0.15 s easing out by the cube, then shrinks to 0.3 by 0.6 s
+/// easing in and out by the sine, and from there pulses between 0.3 and 1 over 10 s; the rays fade in to 0.5 with it.
+std::vector<Row> burstOpeningRows() {
+    const auto glowScale = [](Probe& probe) { return probe.get("shining/glow").scaleX(); };
+    const auto raysAlpha = [](Probe& probe) { return probe.alpha("shining/rays"); };
+    const double halfCube = 1 - std::pow(0.5, 3);
+    return {burstAt(0.075, "central glow: scale", 2 * halfCube, 0.2, "the scale of \"shining/glow\"", glowScale),
+            burstAt(0.075, "rays: opacity", 0.5 * halfCube, 0.06, "the opacity of \"shining/rays\"", raysAlpha),
+            burstAt(0.375, "central glow: scale", (2 + 0.3) / 2, 0.12, "the scale of \"shining/glow\"", glowScale),
+            burstAt(0.375, "rays: opacity", 0.5, 0.01, "the opacity of \"shining/rays\"", raysAlpha),
+            burstAt(0.7, "central glow: scale", 0.3, 0.01, "the scale of \"shining/glow\"", glowScale),
+            burstAt(10.6, "central glow: scale", 1, 0.02, "the scale of \"shining/glow\"", glowScale)};
+}
+
 void openBattle(Probe& probe) {
     probe.game.launch({.levelnumber = 1});
     probe.game.dismissOverlays();
@@ -485,6 +518,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                    .style = &BUTTON_CAPTION_LARGER},
                                   russian));
     add(briefing.rows, dropDownRows(false, russian));
+    add(briefing.rows, styleRows("briefing's title", "briefing/title", HEADER));
+    add(briefing.rows, styleRows("briefing's description", "briefing/description", DESCRIPTION));
 
     Scene briefingList{.name = "briefing, difficulty list open", .open = [](Probe& probe) {
                            openBriefing(probe);
@@ -538,6 +573,9 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                russian));
     // The music starts on, so its switch shows the on state; a tap shows the other.
     add(pause.rows, switchRows("settings/switcher0", true));
+    // Sound effects, radio chatter, dust and shaking start on too.
+    for (int index = 1; index < 5; ++index)
+        add(pause.rows, switchRows(fmt::format("settings/switcher{}", index), true, fmt::format(" ({})", index + 1)));
     add(pause.rows, backdropRows("dialogs", "settings/modalframe"));
     add(pause.rows, styleRows("switch's \"on\" label", "settings/switcher0/on", CHECKBOX));
     add(pause.rows, styleRows("switch's \"off\" label", "settings/switcher0/off", CHECKBOX));
@@ -583,6 +621,10 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                               russian));
     add(lose.rows, styleRows("lose dialog's title", "gamelose/title", FORM_GAMEOVER_TITLE));
     add(lose.rows, styleRows("lose dialog's difficulty label", "gamelose/difficultyLabel", FORM_LABEL));
+    const std::string loseCaption = "gamelose/difficulty/selected/caption";
+    lose.rows.push_back(
+        fixedText(DROP_DOWN, "lose dialog's selected caption", loseCaption, difficulties(russian).front()));
+    lose.rows.push_back(naturalWidthRow("lose dialog's selected caption", loseCaption));
 
     Scene slots{.name = "save slots", .open = [](Probe& probe) {
                     probe.game.tap("startbtn");
@@ -633,6 +675,34 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     add(summary.rows, burstRows());
     add(summary.rows, styleRows("record time", "gamewin/record", CAPTION_EXTRA_EXTRA_LARGE));
     add(summary.rows, styleRows("statistics' first head", "gamewin/statistics/head1", FORM_GAMEOVER_NAME));
+
+    Scene opening{.name = "survival summary after a record: the burst opening",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                          probe.game.dismissOverlays();
+                          probe.game.tap("btnplay");
+                          probe.wait(5);
+                          support::GameHarness::game().world().setGuard(0);
+                          if (!probe.game.runUntil([&] { return probe.has("shining"); }, 30))
+                              throw base::Error("no burst came");
+                          burstStartedAt() = probe.game.clock().now();
+                      },
+                  .rows = burstOpeningRows()};
+
+    // The second level presents its new units in a dialog that closes with OK.
+    Scene presentation{.name = "new-unit presentation", .open = [](Probe& probe) {
+                           probe.game.launch({.levelnumber = 1});
+                           probe.game.await("towerPresentation");
+                           probe.wait(1);
+                       }};
+    add(presentation.rows, buttonRows({.object = "OK button",
+                                       .path = "towerPresentation/btnOK",
+                                       .size = {100, 32},
+                                       .english = "OK",
+                                       .russian = "ОК"},
+                                      russian));
+    add(presentation.rows, styleRows("new-unit presentation's title", "towerPresentation/header", FORM_TITLE));
 
     // A story level won, its dialog settled: its Continue button and burst of rays as the summary's.
     Scene win{.name = "win dialog after a story win", .open = winStory, .followsSize = true};
@@ -701,8 +771,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     launching.rows.push_back(paintRow(SPINNER, "nothing at the centre", "loading", {0.5, 0}, 0, 4));
     launching.rows.push_back(paintRow(SPINNER, "nothing beyond radius 12", "loading", {0.5, -13}, 0, 4));
 
-    return {title,         titleMuted, map,   skills,   briefing, briefingList, briefingHover, pause,
-            pauseSwitched, lose,       slots, clearing, summary,  win,          glint,         launching};
+    return {title, titleMuted, map,      skills,  briefing, briefingList, briefingHover, pause, pauseSwitched,
+            lose,  slots,      clearing, summary, opening,  presentation, win,           glint, launching};
 }
 
 } // namespace layout
