@@ -63,6 +63,12 @@ void addStyleRows(std::vector<Row>& rows, const std::string& subject, const std:
                           [=](Probe& probe) { return static_cast<double>(field(probe, path).format().align); }));
 }
 
+/// The tooltips' styles all take the GPU layer's bitmap Tahoma.
+Row tooltipFontRow(const std::string& subject, const std::string& object, std::string path) {
+    return text(subject, object + ": font", "tahoma-bmp", "the font of its format",
+                [=](Probe& probe) { return field(probe, path).format().font; });
+}
+
 // Location labels and the ring menu
 
 /// The location nearest the middle, shared by a scene's rows.
@@ -215,6 +221,7 @@ std::vector<Row> unitCardRows(bool russian) {
                         [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "unit card: header", card + "/header", {50, 5, 120, 15}, 0.01, card));
     addStyleRows(rows, subject, "unit card: header", card + "/header", 0xFFFFFF, 12, true, display::Align::Center);
+    rows.push_back(tooltipFontRow(subject, "unit card: header", card + "/header"));
     rows.push_back(number(subject, "unit card: rows", ROWS, 0, "the number of rows", [=](Probe& probe) {
         double count = 0;
         while (probe.has(fmt::format("{}/row{}", card, static_cast<int>(count))))
@@ -228,7 +235,9 @@ std::vector<Row> unitCardRows(bool russian) {
         add(rows, boxRows(subject, name + " title", path + "/title", {10, top, 100, 15}, 0.01, card));
         add(rows, boxRows(subject, name + " value", path + "/value", {110, top, 110, 15}, 0.01, card));
         addStyleRows(rows, subject, name + " title", path + "/title", 0xFFFFFF, 12, false, display::Align::Left);
+        rows.push_back(tooltipFontRow(subject, name + " title", path + "/title"));
         addStyleRows(rows, subject, name + " value", path + "/value", 0xFFFFFF, 12, false, display::Align::Left);
+        rows.push_back(tooltipFontRow(subject, name + " value", path + "/value"));
         rows.push_back(number(subject, name + " title: ends in \":\"", 1, 0, "1 when its text ends in \":\"",
                               [=](Probe& probe) { return probe.text(path + "/title").ends_with(':') ? 1.0 : 0.0; }));
         const auto& [title, value] = expected.rows.at(static_cast<std::size_t>(row));
@@ -239,6 +248,7 @@ std::vector<Row> unitCardRows(bool russian) {
     }
     add(rows, boxRows(subject, "unit card: description", card + "/desc", {10, 130, 200, -1}, 0.01, card));
     addStyleRows(rows, subject, "unit card: description", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "unit card: description", card + "/desc"));
     rows.push_back(number(subject, "unit card: description, height beyond its text", 5, 0.01,
                           "the height of its box less that of its lines", [=](Probe& probe) {
                               const auto& text = field(probe, card + "/desc");
@@ -262,6 +272,7 @@ std::vector<Row> saleCardRows(bool russian) {
                         "its text", [=](Probe& probe) { return probe.text(card + "/text"); }));
     add(rows, boxRows(subject, "sale card: text", card + "/text", {10, 5, 60, 30}, 0.01, card));
     addStyleRows(rows, subject, "sale card: text", card + "/text", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "sale card: text", card + "/text"));
     add(rows, boxRows(subject, "sale card: background", card + "/background", {0, 0, 70, 39}, 0.01, card));
     return rows;
 }
@@ -274,6 +285,7 @@ std::vector<Row> miniCardRows(bool russian) {
                         [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "name label: text", card + "/desc", {3, 3, 75, 30}, 0.01, card));
     addStyleRows(rows, subject, "name label: text", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "name label: text", card + "/desc"));
     rows.push_back(number(subject, "name label: the name, then the step's numeral in brackets", 1, 0,
                           "1 when its text ends in \" (I)\"",
                           [=](Probe& probe) { return probe.text(card + "/desc").ends_with(" (I)") ? 1.0 : 0.0; }));
@@ -583,6 +595,20 @@ std::vector<Scene> battleScenes(const Variant& variant) {
                  probe.wait(0.6);
              },
          .rows = miniCardRows(russian)},
+        {.name = "next step's name on a hover in the ring menu",
+         .open =
+             [=](Probe& probe) {
+                 openMenu(probe);
+                 tap(probe, "item100");
+                 probe.wait(0.5);
+                 tap(probe, fmt::format("location{}", *chosen));
+                 probe.wait(0.5);
+                 probe.game.moveTo(probe.get("item110").localToGlobal({}));
+                 probe.wait(0.6);
+             },
+         .rows = {text("location tooltips", "name label of the second step: text",
+                       russian ? "Опытный стрелок (II)" : "Veteran Rifleman (II)", "its text",
+                       [](Probe& probe) { return probe.text("minitooltip110/desc"); })}},
         {.name = "map input layer", .open = openLevel, .rows = inputLayerRows(), .followsSize = true},
         {.name = "map zoomed past its soft limit", .open = openLevel, .rows = elasticZoomRows(), .followsSize = true},
         {.name = "new-enemy tip",
