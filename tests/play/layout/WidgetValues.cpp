@@ -95,6 +95,7 @@ const Style CAPTION_EXTRA_EXTRA_LARGE{"caption-extra-extra-large", "PlayBold", 3
 const Style FORM_TITLE{"form-title", "Play", 22, std::nullopt, 0xFFFFFF, "center"};
 const Style HEADER{"header", "Play", 28, false, 0xFFFFFF, "center"};
 const Style DESCRIPTION{"description", "Play", 13, false, 0xFFFFFF, "left"};
+const Style CAPTION{"caption", "PlayBold", 14, true, 0xFFFFFF, "center"};
 const Style FORM_SAVE{"form-save", "Play", 20, false, 0xFFFFFF, "center"};
 
 std::string alignName(display::Align align) {
@@ -493,6 +494,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     map.rows.push_back(fixedText(BUTTONS, "Help button caption", "btnHelp/caption", "?"));
     add(map.rows, soundPanelRows(1, true));
     add(map.rows, backdropRows("menus", "screensBG"));
+    add(map.rows, styleRows("first tile's mission name", "lvlpreview1/name", CAPTION));
+    add(map.rows, styleRows("first tile's \"NEWMISSION\"", "lvlpreview1/newmission", CAPTION));
 
     Scene skills{.name = "skill tree",
                  .open =
