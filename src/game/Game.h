@@ -69,8 +69,9 @@ public:
     /// The lowest vector layer, beneath the map's input layer: what lies in it blocks nothing.
     [[nodiscard]] display::Container& displayListGameLayer() const { return *_gameLayer; }
 
-    /// Ends any aiming, and takes hints and the ring menu off the screen at once.
-    void cancelActions();
+    /// Takes hints and the ring menu off the screen at once, as a dialog opens over the battle; a strike being aimed
+    /// stays aimed.
+    void clearMap();
 
 private:
     struct Parts;

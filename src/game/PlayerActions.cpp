@@ -32,8 +32,12 @@ void PlayerActions::putAway() {
 }
 
 void PlayerActions::cancelAll() {
-    locations.closeMenu(true);
+    clearMap();
     strikes.cancel();
+}
+
+void PlayerActions::clearMap() {
+    locations.closeMenu(true);
     waves.hideHints();
 }
 

@@ -38,14 +38,13 @@ ComboBox::ComboBox(std::vector<Option> options, int selectedIndex)
 }
 
 void ComboBox::addSelectedCell() {
-    constexpr double CAPTION_MARGIN = 4;
     const double arrowX = _cellWidth - ARROW_SIZE;
 
     auto& cell = add<Container>();
     cell.setName("selected");
     cell.addChild(getPanel({0, 0, _cellWidth, CELL_HEIGHT}, CELL_COLOR));
-    _caption =
-        &cell.add<SmartTextField>("", STYLE).fitLineInto({CAPTION_MARGIN, 0, arrowX - 2 * CAPTION_MARGIN, CELL_HEIGHT});
+    // Centred in the part left of the arrow box.
+    _caption = &cell.add<SmartTextField>("", STYLE).fitLineInto({0, 0, arrowX, CELL_HEIGHT});
     _caption->setName("caption");
     auto& arrow = cell.addChild(getPanel({arrowX, 0, ARROW_SIZE, ARROW_SIZE}, CELL_COLOR));
     arrow.setName("arrow");

@@ -63,6 +63,12 @@ void addStyleRows(std::vector<Row>& rows, const std::string& subject, const std:
                           [=](Probe& probe) { return static_cast<double>(field(probe, path).format().align); }));
 }
 
+/// The tooltips' styles all take the GPU layer's bitmap Tahoma.
+Row tooltipFontRow(const std::string& subject, const std::string& object, std::string path) {
+    return text(subject, object + ": font", "tahoma-bmp", "the font of its format",
+                [=](Probe& probe) { return field(probe, path).format().font; });
+}
+
 // Location labels and the ring menu
 
 /// The location nearest the middle, shared by a scene's rows.
@@ -156,15 +162,66 @@ std::vector<Row> deploymentRows(const Chosen& chosen) {
     return rows;
 }
 
+/// Right after a sale the label is transparent at once and the marker is back, without animation. (The closing menu
+/// sets the label visible again, transparent as an empty location's label is.)
+std::vector<Row> saleRows(const Chosen& chosen) {
+    const std::string subject = "location labels";
+    const auto label = [chosen] { return fmt::format("location{0}/label{0}", *chosen); };
+    const auto marker = [chosen] { return fmt::format("location{0}/marker{0}", *chosen); };
+    return {number(subject, "label right after a sale: opacity", 0, 0.01, "its own opacity",
+                   [=](Probe& probe) { return probe.alpha(label()); }),
+            number(subject, "empty marker right after a sale: shown", 1, 0, "1 when it is set visible",
+                   [=](Probe& probe) { return probe.get(marker()).visible() ? 1.0 : 0.0; }),
+            number(subject, "empty marker right after a sale: opacity", 1, 0.01, "its own opacity",
+                   [=](Probe& probe) { return probe.alpha(marker()); })};
+}
+
 // Tooltips
 
-std::vector<Row> unitCardRows() {
+/// The card of item 100, the rifleman, as the texts file and the data tables give it with no skill bought: weapon M16,
+/// reload 0.8 s, aim 0.2 to 0.4 s, replaced after 9 s, damage 7, health 80. Figures are written as the device's
+/// locale writes them, whatever the game's language.
+struct RiflemanCard {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string description;
+};
+
+RiflemanCard riflemanCard(bool russian) {
+    if (russian)
+        return {"Стрелок",
+                {{"Класс:", "Пехота"},
+                 {"Оружие:", "Автомат"},
+                 {"Перезарядка:", "0.8 с"},
+                 {"Прицеливание:", "0.2 - 0.4"},
+                 {"Пополнение:", "9 с"},
+                 {"Урон:", "7"},
+                 {"Здоровье:", "80"}},
+                "Дёшево и быстро. Останавливает пехоту и квадроциклы, но против брони слаб."};
+    return {"Rifleman",
+            {{"Class:", "Infantry"},
+             {"Weapon:", "Assault rifle"},
+             {"Reload:", "0.8 s"},
+             {"Aim time:", "0.2 - 0.4"},
+             {"Replacement:", "9 s"},
+             {"Damage:", "7"},
+             {"Health:", "80"}},
+            "Cheap and quick. Stops infantry and quads, but does little to armour."};
+}
+
+std::vector<Row> unitCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "tooltip100";
     constexpr int ROWS = 7;
+    const RiflemanCard expected = riflemanCard(russian);
     std::vector<Row> rows;
+    rows.push_back(text(subject, "unit card: header text", expected.name, "its text",
+                        [=](Probe& probe) { return probe.text(card + "/header"); }));
+    rows.push_back(text(subject, "unit card: description text", expected.description, "its text",
+                        [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "unit card: header", card + "/header", {50, 5, 120, 15}, 0.01, card));
     addStyleRows(rows, subject, "unit card: header", card + "/header", 0xFFFFFF, 12, true, display::Align::Center);
+    rows.push_back(tooltipFontRow(subject, "unit card: header", card + "/header"));
     rows.push_back(number(subject, "unit card: rows", ROWS, 0, "the number of rows", [=](Probe& probe) {
         double count = 0;
         while (probe.has(fmt::format("{}/row{}", card, static_cast<int>(count))))
@@ -178,12 +235,20 @@ std::vector<Row> unitCardRows() {
         add(rows, boxRows(subject, name + " title", path + "/title", {10, top, 100, 15}, 0.01, card));
         add(rows, boxRows(subject, name + " value", path + "/value", {110, top, 110, 15}, 0.01, card));
         addStyleRows(rows, subject, name + " title", path + "/title", 0xFFFFFF, 12, false, display::Align::Left);
+        rows.push_back(tooltipFontRow(subject, name + " title", path + "/title"));
         addStyleRows(rows, subject, name + " value", path + "/value", 0xFFFFFF, 12, false, display::Align::Left);
+        rows.push_back(tooltipFontRow(subject, name + " value", path + "/value"));
         rows.push_back(number(subject, name + " title: ends in \":\"", 1, 0, "1 when its text ends in \":\"",
                               [=](Probe& probe) { return probe.text(path + "/title").ends_with(':') ? 1.0 : 0.0; }));
+        const auto& [title, value] = expected.rows.at(static_cast<std::size_t>(row));
+        rows.push_back(text(subject, name + " title: text", title, "its text",
+                            [=](Probe& probe) { return probe.text(path + "/title"); }));
+        rows.push_back(text(subject, name + " value: text", value, "its text",
+                            [=](Probe& probe) { return probe.text(path + "/value"); }));
     }
     add(rows, boxRows(subject, "unit card: description", card + "/desc", {10, 130, 200, -1}, 0.01, card));
     addStyleRows(rows, subject, "unit card: description", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "unit card: description", card + "/desc"));
     rows.push_back(number(subject, "unit card: description, height beyond its text", 5, 0.01,
                           "the height of its box less that of its lines", [=](Probe& probe) {
                               const auto& text = field(probe, card + "/desc");
@@ -199,22 +264,28 @@ std::vector<Row> unitCardRows() {
     return rows;
 }
 
-std::vector<Row> saleCardRows() {
+std::vector<Row> saleCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "tooltip0";
     std::vector<Row> rows;
+    rows.push_back(text(subject, "sale card: text", russian ? "Отозвать,\nвернуть" : "Withdraw,\nget refund",
+                        "its text", [=](Probe& probe) { return probe.text(card + "/text"); }));
     add(rows, boxRows(subject, "sale card: text", card + "/text", {10, 5, 60, 30}, 0.01, card));
     addStyleRows(rows, subject, "sale card: text", card + "/text", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "sale card: text", card + "/text"));
     add(rows, boxRows(subject, "sale card: background", card + "/background", {0, 0, 70, 39}, 0.01, card));
     return rows;
 }
 
-std::vector<Row> miniCardRows() {
+std::vector<Row> miniCardRows(bool russian) {
     const std::string subject = "location tooltips";
     const std::string card = "minitooltip100";
     std::vector<Row> rows;
+    rows.push_back(text(subject, "name label: text", russian ? "Стрелок (I)" : "Rifleman (I)", "its text",
+                        [=](Probe& probe) { return probe.text(card + "/desc"); }));
     add(rows, boxRows(subject, "name label: text", card + "/desc", {3, 3, 75, 30}, 0.01, card));
     addStyleRows(rows, subject, "name label: text", card + "/desc", 0xFFFFFF, 12, false, display::Align::Left);
+    rows.push_back(tooltipFontRow(subject, "name label: text", card + "/desc"));
     rows.push_back(number(subject, "name label: the name, then the step's numeral in brackets", 1, 0,
                           "1 when its text ends in \" (I)\"",
                           [=](Probe& probe) { return probe.text(card + "/desc").ends_with(" (I)") ? 1.0 : 0.0; }));
@@ -270,6 +341,28 @@ std::vector<Row> inputLayerRows() {
     return rows;
 }
 
+/// Beyond its soft limit of 2 the map eases back by 0.995 a frame once no finger is down. A pinch counts as fingers
+/// down for a moment after its last step.
+std::vector<Row> elasticZoomRows() {
+    const std::string subject = "battle frame loop";
+    const auto zoom = [] { return support::GameHarness::game().view().camera().currentZoom(); };
+    return {number(subject, "zoom above 2: share kept over 10 frames", std::pow(0.995, 10), 0.0005,
+                   "the zoom over 10 frames, from 0.5 s after a pinch to 3, over the zoom then",
+                   [=](Probe& probe) {
+                       probe.game.zoom({400, 250}, 3);
+                       probe.wait(0.5);
+                       const double before = zoom();
+                       if (before <= 2.2)
+                           throw base::Error("the pinch left the zoom at {}", before);
+                       probe.game.step(10);
+                       return zoom() / before;
+                   }),
+            number(subject, "zoom: back at 2 once it has eased", 2, 0.01, "the zoom 5 s later", [=](Probe& probe) {
+                probe.wait(5);
+                return zoom();
+            })};
+}
+
 // Notices
 
 /// The name of the first tip shown, shared by a scene's rows.
@@ -292,6 +385,20 @@ std::vector<Row> tipRows(const TipName& tip) {
                               probe.wait(0.2);
                               return probe.get(path()).scaleX();
                           }));
+    // The first tip stands at (25, 29) in the tip box, which stands at (4, 50) in the map's input layer.
+    for (const auto& [object, member, expected] :
+         {std::tuple{"tip: x in the tip box", &Point::x, 25.0}, std::tuple{"tip: y in the tip box", &Point::y, 29.0}})
+        rows.push_back(number(subject, object, expected, 0.01, "its place in its holder, once it has settled",
+                              [=](Probe& probe) { return probe.get(path()).position().*member; }));
+    for (const auto& [object, member, expected] : {std::tuple{"tip box: x in the input layer", &Point::x, 4.0},
+                                                   std::tuple{"tip box: y in the input layer", &Point::y, 50.0}})
+        rows.push_back(number(subject, object, expected, 0.01, "the place of the tip's holder in the input layer",
+                              [=](Probe& probe) {
+                                  const display::Container* box = probe.get(path()).parent();
+                                  if (!box || box->parent() != &probe.get("menuLayer"))
+                                      throw base::Error("the tip's holder is not in the map's input layer");
+                                  return box->position().*member;
+                              }));
     // The disc's outline is drawn with curves, a few hundredths inside the circle.
     for (const auto& [object, expected] : {std::pair{"disc", Rect{-25, -25, 50, 50}}, {"icon", Rect{-25, -25, 50, 50}}})
         for (const auto& [side, member] :
@@ -341,10 +448,12 @@ std::vector<Row> tipRows(const TipName& tip) {
 /// The toast of the first support strike called.
 constexpr std::string_view TOAST = "toast41";
 
-std::vector<Row> toastRows() {
+std::vector<Row> toastRows(bool russian) {
     const std::string subject = "achievement toasts";
     const std::string toast(TOAST);
     std::vector<Row> rows;
+    rows.push_back(text(subject, "toast: text", russian ? "Вызываю огонь" : "Call for Fire", "its text",
+                        [=](Probe& probe) { return probe.text(toast + "/text"); }));
     add(rows, boxRows(subject, "toast", toast, {0, 0, 220, 48}, 0.01, toast));
     add(rows, boxRows(subject, "toast: background", toast + "/background", {0, 0, 220, 48}, 0.01, toast));
     for (const auto& [side, member] : {std::pair{"across", &Point::x}, {"down", &Point::y}})
@@ -359,6 +468,22 @@ std::vector<Row> toastRows() {
         probe.wait(4.9);
         return probe.alpha(toast);
     }));
+    // Alone in the box, a toast 220 x 48 settles with its middle at (220 / 2, -(48 / 2) - 10) from the box's origin,
+    // which lies 300 from the left of the 800-wide design area at the bottom edge.
+    for (const auto& [object, member, expected] :
+         {std::tuple{"toast: middle across from the box's origin", &Point::x, 110.0},
+          std::tuple{"toast: middle down from the box's origin", &Point::y, -34.0}})
+        rows.push_back(number(subject, object, expected, 0.01, "its place in its holder, once it has settled",
+                              [=](Probe& probe) { return probe.get(toast).position().*member; }));
+    for (const auto& [object, member, expected] : {std::tuple{"toast box: x on the stage", &Point::x, 300.0},
+                                                   std::tuple{"toast box: y on the stage", &Point::y, 500.0}})
+        rows.push_back(
+            number(subject, object, expected, 0.5, "the stage place of the toast's holder's origin", [=](Probe& probe) {
+                const display::Container* box = probe.get(toast).parent();
+                if (!box)
+                    throw base::Error("the toast has no holder");
+                return box->localToGlobal({}).*member;
+            }));
     rows.push_back(number(subject, "toast: opacity halfway through its fade", 0.5, 0.05,
                           "its opacity 5.5 s after it came", [=](Probe& probe) {
                               probe.wait(0.6);
@@ -401,7 +526,8 @@ void callStrike(Probe& probe) {
 
 } // namespace
 
-std::vector<Scene> battleScenes(const Variant& /*variant*/) {
+std::vector<Scene> battleScenes(const Variant& variant) {
+    const bool russian = variant.russian();
     const auto chosen = std::make_shared<std::size_t>(0);
     const auto chooseLocation = [chosen](Probe& probe) {
         openLevel(probe);
@@ -431,7 +557,7 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  tap(probe, "item100");
                  probe.wait(0.5);
              },
-         .rows = unitCardRows(),
+         .rows = unitCardRows(russian),
          .input = Scene::Input::Touch},
         {.name = "sale card in the ring menu",
          .open =
@@ -445,7 +571,21 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  tap(probe, "item0");
                  probe.wait(0.5);
              },
-         .rows = saleCardRows(),
+         .rows = saleCardRows(russian),
+         .input = Scene::Input::Touch},
+        {.name = "a unit just sold",
+         .open =
+             [=](Probe& probe) {
+                 openMenu(probe);
+                 tap(probe, "item100");
+                 tap(probe, "item100");
+                 probe.wait(0.5);
+                 tap(probe, fmt::format("location{}", *chosen));
+                 probe.wait(0.5);
+                 tap(probe, "item0");
+                 tap(probe, "item0");
+             },
+         .rows = saleRows(chosen),
          .input = Scene::Input::Touch},
         {.name = "unit name on a hover in the ring menu",
          .open =
@@ -454,8 +594,23 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  probe.game.moveTo(probe.get("item100").localToGlobal({}));
                  probe.wait(0.6);
              },
-         .rows = miniCardRows()},
+         .rows = miniCardRows(russian)},
+        {.name = "next step's name on a hover in the ring menu",
+         .open =
+             [=](Probe& probe) {
+                 openMenu(probe);
+                 tap(probe, "item100");
+                 probe.wait(0.5);
+                 tap(probe, fmt::format("location{}", *chosen));
+                 probe.wait(0.5);
+                 probe.game.moveTo(probe.get("item110").localToGlobal({}));
+                 probe.wait(0.6);
+             },
+         .rows = {text("location tooltips", "name label of the second step: text",
+                       russian ? "Опытный стрелок (II)" : "Veteran Rifleman (II)", "its text",
+                       [](Probe& probe) { return probe.text("minitooltip110/desc"); })}},
         {.name = "map input layer", .open = openLevel, .rows = inputLayerRows(), .followsSize = true},
+        {.name = "map zoomed past its soft limit", .open = openLevel, .rows = elasticZoomRows(), .followsSize = true},
         {.name = "new-enemy tip",
          .open =
              [=](Probe& probe) {
@@ -466,7 +621,7 @@ std::vector<Scene> battleScenes(const Variant& /*variant*/) {
                  *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
              },
          .rows = tipRows(tip)},
-        {.name = "achievement toast", .open = callStrike, .rows = toastRows()},
+        {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
     };
 }

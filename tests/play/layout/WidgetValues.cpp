@@ -19,6 +19,7 @@ const std::string BACKDROP = "backdrop";
 const std::string BURST = "win burst";
 const std::string FLARE = "dialog light streak";
 const std::string SPINNER = "loading spinner";
+const std::string STYLES = "text styles";
 
 constexpr std::uint32_t RING = 0x7F606F7E;
 constexpr std::uint32_t BUTTON_FILL = 0x39000000;
@@ -70,6 +71,62 @@ std::vector<Row> glowRows(const std::string& subject, const std::string& object,
                    [=](Probe& probe) { return static_cast<double>(probe.get(path).glow().quality); })};
 }
 
+/// A named text style as the table of styles gives it. Unset where the style leaves the property to the field.
+struct Style {
+    std::string name;
+    std::string font;
+    double size = 0;
+    std::optional<bool> bold;
+    std::uint32_t rgb = 0;
+    std::optional<std::string> align;
+};
+
+const Style BUTTON_CAPTION{"button-caption", "Tahoma", 13, false, 0xF1F9FB, "center"};
+const Style BUTTON_CAPTION_LARGER{"button-caption-larger", "Tahoma", 14, false, 0xF1F9FB, "center"};
+const Style BUTTON_CAPTION_LARGEST{"button-caption-largest", "Domyouji", 24, false, 0xF1F9FB, "center"};
+const Style COMBOBOX{"combobox", "Play", 16, std::nullopt, 0xFFFFFF, "center"};
+const Style CHECKBOX{"checkbox", "Tahoma", 13, false, 0xFFFFFF, "center"};
+const Style FORM_SETTINGS_LABEL{"form-settings-label", "Play", 16, false, 0xFFFFFF, "left"};
+const Style FORM_GAMEOVER_TITLE{"form-gameover-title", "Play", 36, std::nullopt, 0xFFFFFF, "center"};
+const Style FORM_LABEL{"form-label", "Play", 14, std::nullopt, 0xFFFFFF, "left"};
+// The statistics table centres its heads in their cells.
+const Style FORM_GAMEOVER_NAME{"form-gameover-name", "Play", 14, std::nullopt, 0xB3B3B3, std::nullopt};
+const Style CAPTION_EXTRA_EXTRA_LARGE{"caption-extra-extra-large", "PlayBold", 32, true, 0xFFFFFF, "center"};
+const Style FORM_TITLE{"form-title", "Play", 22, std::nullopt, 0xFFFFFF, "center"};
+const Style HEADER{"header", "Play", 28, false, 0xFFFFFF, "center"};
+const Style DESCRIPTION{"description", "Play", 13, false, 0xFFFFFF, "left"};
+const Style CAPTION{"caption", "PlayBold", 14, true, 0xFFFFFF, "center"};
+const Style FORM_SAVE{"form-save", "Play", 20, false, 0xFFFFFF, "center"};
+
+std::string alignName(display::Align align) {
+    switch (align) {
+    case display::Align::Left: return "left";
+    case display::Align::Center: return "center";
+    case display::Align::Right: return "right";
+    case display::Align::Justify: return "justify";
+    }
+    return "";
+}
+
+/// Font, size, boldness, colour and alignment of a text field, as its style gives them.
+std::vector<Row> styleRows(const std::string& object, const std::string& path, const Style& style) {
+    const std::string what = fmt::format("{} in \"{}\"", object, style.name);
+    const std::string how = fmt::format("the format of \"{}\"", path);
+    const auto format = [path](Probe& probe) { return probe.get<display::TextField>(path).format(); };
+    std::vector<Row> rows{
+        text(STYLES, what + ": font", style.font, how, [=](Probe& probe) { return format(probe).font; }),
+        number(STYLES, what + ": size", style.size, 0, how, [=](Probe& probe) { return format(probe).size; }),
+        color(STYLES, what + ": colour", 0xFF000000U | style.rgb, 0, how,
+              [=](Probe& probe) { return Argb{0xFF000000U | format(probe).color}; })};
+    if (style.bold)
+        rows.push_back(number(STYLES, what + ": bold", *style.bold ? 1 : 0, 0, how + ", 1 when bold",
+                              [=](Probe& probe) { return format(probe).bold ? 1.0 : 0.0; }));
+    if (style.align)
+        rows.push_back(text(STYLES, what + ": alignment", *style.align, how,
+                            [=](Probe& probe) { return alignName(format(probe).align); }));
+    return rows;
+}
+
 struct ButtonCase {
     std::string object;
     std::string path;
@@ -79,6 +136,7 @@ struct ButtonCase {
     /// Empty where the caption is not a text that is quoted.
     std::string english{};
     std::string russian{};
+    const Style* style = &BUTTON_CAPTION;
 };
 
 /// Size, ring, fill, icon and caption of a captioned button.
@@ -111,6 +169,7 @@ std::vector<Row> buttonRows(const ButtonCase& button, bool russian) {
     if (!button.english.empty())
         rows.push_back(
             fixedText(BUTTONS, button.object + " caption", caption, russian ? button.russian : button.english));
+    add(rows, styleRows(button.object + " caption", caption, *button.style));
     return rows;
 }
 
@@ -147,8 +206,8 @@ std::vector<Row> soundPanelRows(double effectsAlpha, bool wholeOnStage) {
     return rows;
 }
 
-std::vector<Row> switchRows(const std::string& path, bool on) {
-    const std::string state = on ? "switch on" : "switch off";
+std::vector<Row> switchRows(const std::string& path, bool on, const std::string& which = {}) {
+    const std::string state = (on ? "switch on" : "switch off") + which;
     std::vector<Row> rows = boxRows(SWITCH, state + " frame", path + "/frame", {0, 0, 49, 21}, 0.01, path);
     rows.push_back(paintRow(SWITCH, state + " frame: outline", path + "/frame", {0.5, 10.5}, 0xFFFFFFFF));
     rows.push_back(paintRow(SWITCH, state + " frame: outline, bottom", path + "/frame", {24.5, 20.5}, 0xFFFFFFFF));
@@ -204,7 +263,25 @@ std::vector<Row> backdropRows(const std::string& where, const std::string& path)
     return rows;
 }
 
-std::vector<Row> dropDownRows(bool opened) {
+/// The difficulties in their order, as the texts file words them.
+std::vector<std::string> difficulties(bool russian) {
+    if (russian)
+        return {"Новобранец", "Бывалый", "Ветеран"};
+    return {"Recruit", "Hardened", "Veteran"};
+}
+
+/// A caption at its natural size is as wide as the same text laid out alone in the style's font and size.
+Row naturalWidthRow(const std::string& object, const std::string& path) {
+    return number(DROP_DOWN, object + ": width less its natural width", 0, 0.01,
+                  "the width of the text of \"" + path + "\" less that of the same text alone in Play at 16",
+                  [=](Probe& probe) {
+                      const auto& caption = probe.get<display::TextField>(path);
+                      const display::TextField alone(caption.text(), {.font = "Play", .size = 16});
+                      return caption.textWidth() - alone.textWidth();
+                  });
+}
+
+std::vector<Row> dropDownRows(bool opened, bool russian) {
     constexpr double CELL_WIDTH = 133;
     constexpr double CELL_HEIGHT = 33;
     constexpr std::uint32_t CELL_FILL = 0xA0000000;
@@ -227,6 +304,10 @@ std::vector<Row> dropDownRows(bool opened) {
                           "the middle of \"" + selected + "/caption\" in the cell",
                           [=](Probe& probe) { return probe.box(selected + "/caption", selected).center().y; }));
     rows.push_back(handCursor(DROP_DOWN, "list", box));
+    // A new player has chosen no difficulty yet: the first one is selected.
+    rows.push_back(fixedText(DROP_DOWN, "selected caption", selected + "/caption", difficulties(russian).front()));
+    rows.push_back(naturalWidthRow("selected caption", selected + "/caption"));
+    add(rows, styleRows("selected caption", selected + "/caption", COMBOBOX));
     if (!opened) {
         rows.push_back(number(DROP_DOWN, "closed list: option cells shown", 0, 0, "whether \"difficulty/opt0\" shows",
                               [](Probe& probe) { return probe.has("difficulty/opt0") ? 1.0 : 0.0; }));
@@ -240,6 +321,13 @@ std::vector<Row> dropDownRows(bool opened) {
         rows.push_back(number(DROP_DOWN, object + ": caption's middle", CELL_WIDTH / 2, 0.5,
                               "the middle of \"" + cell + "/caption\" in the cell",
                               [=](Probe& probe) { return probe.box(cell + "/caption", cell).center().x; }));
+        rows.push_back(number(DROP_DOWN, object + ": caption's middle, down", CELL_HEIGHT / 2, 1,
+                              "the middle of \"" + cell + "/caption\" in the cell",
+                              [=](Probe& probe) { return probe.box(cell + "/caption", cell).center().y; }));
+        rows.push_back(fixedText(DROP_DOWN, object + " caption", cell + "/caption",
+                                 difficulties(russian).at(static_cast<std::size_t>(option))));
+        rows.push_back(naturalWidthRow(object + " caption", cell + "/caption"));
+        add(rows, styleRows(object + " caption", cell + "/caption", COMBOBOX));
     }
     rows.push_back(paintRow(DROP_DOWN, "option 0 cell: ring", box + "/opt0", {0.5, 16}, RING));
     add(rows, glowRows(DROP_DOWN, "caption under the pointer", box + "/opt1/caption",
@@ -281,6 +369,36 @@ std::vector<Row> burstRows() {
 double& menuOpenedAt() {
     static double seconds = 0;
     return seconds;
+}
+
+/// On the game's clock: when the burst of rays came.
+double& burstStartedAt() {
+    static double seconds = 0;
+    return seconds;
+}
+
+/// A row read that long after the burst came.
+Row burstAt(double seconds, const std::string& object, double expected, double tolerance, const std::string& how,
+            const std::function<double(Probe&)>& measure) {
+    return number(BURST, fmt::format("{} at {} s", object, seconds), expected, tolerance,
+                  fmt::format("{}, {} s after the burst came", how, seconds), [=](Probe& probe) {
+                      probe.wait(seconds - (probe.game.clock().now() - burstStartedAt()));
+                      return measure(probe);
+                  });
+}
+
+/// The opening of the burst: the glow grows to 2 in 0.15 s easing out by the cube, then shrinks to 0.3 by 0.6 s
+/// easing in and out by the sine, and from there pulses between 0.3 and 1 over 10 s; the rays fade in to 0.5 with it.
+std::vector<Row> burstOpeningRows() {
+    const auto glowScale = [](Probe& probe) { return probe.get("shining/glow").scaleX(); };
+    const auto raysAlpha = [](Probe& probe) { return probe.alpha("shining/rays"); };
+    const double halfCube = 1 - std::pow(0.5, 3);
+    return {burstAt(0.075, "central glow: scale", 2 * halfCube, 0.2, "the scale of \"shining/glow\"", glowScale),
+            burstAt(0.075, "rays: opacity", 0.5 * halfCube, 0.06, "the opacity of \"shining/rays\"", raysAlpha),
+            burstAt(0.375, "central glow: scale", (2 + 0.3) / 2, 0.12, "the scale of \"shining/glow\"", glowScale),
+            burstAt(0.375, "rays: opacity", 0.5, 0.01, "the opacity of \"shining/rays\"", raysAlpha),
+            burstAt(0.7, "central glow: scale", 0.3, 0.01, "the scale of \"shining/glow\"", glowScale),
+            burstAt(10.6, "central glow: scale", 1, 0.02, "the scale of \"shining/glow\"", glowScale)};
 }
 
 void openBattle(Probe& probe) {
@@ -334,7 +452,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                 .size = {250, 50},
                                 .fill = 0xFF424959,
                                 .english = "Start",
-                                .russian = "Старт"},
+                                .russian = "Старт",
+                                .style = &BUTTON_CAPTION_LARGEST},
                                russian));
     add(title.rows, soundPanelRows(1, false));
 
@@ -375,6 +494,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     map.rows.push_back(fixedText(BUTTONS, "Help button caption", "btnHelp/caption", "?"));
     add(map.rows, soundPanelRows(1, true));
     add(map.rows, backdropRows("menus", "screensBG"));
+    add(map.rows, styleRows("first tile's mission name", "lvlpreview1/name", CAPTION));
+    add(map.rows, styleRows("first tile's \"NEWMISSION\"", "lvlpreview1/newmission", CAPTION));
 
     Scene skills{.name = "skill tree",
                  .open =
@@ -396,9 +517,12 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                    .path = "btnlaunch",
                                    .size = {100, 32},
                                    .english = "LAUNCH",
-                                   .russian = "НАЧАТЬ"},
+                                   .russian = "НАЧАТЬ",
+                                   .style = &BUTTON_CAPTION_LARGER},
                                   russian));
-    add(briefing.rows, dropDownRows(false));
+    add(briefing.rows, dropDownRows(false, russian));
+    add(briefing.rows, styleRows("briefing's title", "briefing/title", HEADER));
+    add(briefing.rows, styleRows("briefing's description", "briefing/description", DESCRIPTION));
 
     Scene briefingList{.name = "briefing, difficulty list open", .open = [](Probe& probe) {
                            openBriefing(probe);
@@ -406,28 +530,59 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                            probe.game.moveTo(probe.get("difficulty/opt1").stageBounds().center());
                            probe.wait(0.5);
                        }};
-    add(briefingList.rows, dropDownRows(true));
+    add(briefingList.rows, dropDownRows(true, russian));
+
+    // The caption under the pointer glows in over 0.2 s and out over 0.4 s, easing out by the cube.
+    Scene briefingHover{.name = "briefing, the pointer passing over the difficulty list", .open = [](Probe& probe) {
+                            openBriefing(probe);
+                            probe.game.click(probe.get("difficulty/selected"));
+                            probe.wait(0.5);
+                            probe.game.moveTo(probe.get("difficulty/opt1").stageBounds().center());
+                        }};
+    briefingHover.rows.push_back(number(DROP_DOWN, "caption's glow 0.1 s after the pointer came",
+                                        0.5 * (1 - std::pow(0.5, 3)), 0.04,
+                                        "the glow opacity of \"difficulty/opt1/caption\"", [](Probe& probe) {
+                                            probe.wait(0.1);
+                                            return probe.get("difficulty/opt1/caption").glow().alpha;
+                                        }));
+    briefingHover.rows.push_back(number(DROP_DOWN, "caption's glow 0.2 s after the pointer left",
+                                        0.5 * std::pow(0.5, 3), 0.04, "the glow opacity of \"difficulty/opt1/caption\"",
+                                        [](Probe& probe) {
+                                            probe.wait(0.5);
+                                            probe.game.moveTo(probe.get("difficulty/opt2").stageBounds().center());
+                                            probe.wait(0.2);
+                                            return probe.get("difficulty/opt1/caption").glow().alpha;
+                                        }));
 
     Scene pause{.name = "pause menu", .open = openPauseMenu, .followsSize = true};
     add(pause.rows, buttonRows({{.object = "Return button",
                                  .path = "settings/btnresume",
                                  .size = {160, 32},
                                  .english = "RETURN",
-                                 .russian = "ВЕРНУТЬСЯ"},
+                                 .russian = "ВЕРНУТЬСЯ",
+                                 .style = &BUTTON_CAPTION_LARGER},
                                 {.object = "Quit button",
                                  .path = "settings/btnquit",
                                  .size = {160, 32},
                                  .english = "QUIT",
-                                 .russian = "ВЫЙТИ"},
+                                 .russian = "ВЫЙТИ",
+                                 .style = &BUTTON_CAPTION_LARGER},
                                 {.object = "Restart button",
                                  .path = "settings/btnrestart",
                                  .size = {160, 32},
                                  .english = "RESTART",
-                                 .russian = "ПЕРЕИГРАТЬ"}},
+                                 .russian = "ПЕРЕИГРАТЬ",
+                                 .style = &BUTTON_CAPTION_LARGER}},
                                russian));
     // The music starts on, so its switch shows the on state; a tap shows the other.
     add(pause.rows, switchRows("settings/switcher0", true));
+    // Sound effects, radio chatter, dust and shaking start on too.
+    for (int index = 1; index < 5; ++index)
+        add(pause.rows, switchRows(fmt::format("settings/switcher{}", index), true, fmt::format(" ({})", index + 1)));
     add(pause.rows, backdropRows("dialogs", "settings/modalframe"));
+    add(pause.rows, styleRows("switch's \"on\" label", "settings/switcher0/on", CHECKBOX));
+    add(pause.rows, styleRows("switch's \"off\" label", "settings/switcher0/off", CHECKBOX));
+    add(pause.rows, styleRows("first switch's label", "settings/label0", FORM_SETTINGS_LABEL));
 
     Scene pauseSwitched{.name = "pause menu, music switched off", .open = [](Probe& probe) {
                             openPauseMenu(probe);
@@ -458,13 +613,21 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                 .path = "gamelose/btnquit",
                                 .size = {160, 32},
                                 .english = "QUIT",
-                                .russian = "ВЫЙТИ"},
+                                .russian = "ВЫЙТИ",
+                                .style = &BUTTON_CAPTION_LARGER},
                                {.object = "Restart button, lose dialog",
                                 .path = "gamelose/btnrestart",
                                 .size = {160, 32},
                                 .english = "RESTART",
-                                .russian = "ПЕРЕИГРАТЬ"}},
+                                .russian = "ПЕРЕИГРАТЬ",
+                                .style = &BUTTON_CAPTION_LARGER}},
                               russian));
+    add(lose.rows, styleRows("lose dialog's title", "gamelose/title", FORM_GAMEOVER_TITLE));
+    add(lose.rows, styleRows("lose dialog's difficulty label", "gamelose/difficultyLabel", FORM_LABEL));
+    const std::string loseCaption = "gamelose/difficulty/selected/caption";
+    lose.rows.push_back(
+        fixedText(DROP_DOWN, "lose dialog's selected caption", loseCaption, difficulties(russian).front()));
+    lose.rows.push_back(naturalWidthRow("lose dialog's selected caption", loseCaption));
 
     Scene slots{.name = "save slots", .open = [](Probe& probe) {
                     probe.game.tap("startbtn");
@@ -472,6 +635,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                     probe.wait(1);
                 }};
     add(slots.rows, toggleRows(BUTTONS, "close toggle", "saveselect/Close", std::nullopt, 1));
+    add(slots.rows, styleRows("save slots' header", "saveselect/header", FORM_SAVE));
 
     // A slot in use can be cleared, after a confirmation.
     Scene clearing{.name = "save slots, clearing one", .open = [](Probe& probe) {
@@ -502,14 +666,46 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                                    .path = "gamewin/btncontinue",
                                    .size = {160, 32},
                                    .english = "CONTINUE",
-                                   .russian = "ПРОДОЛЖИТЬ"},
+                                   .russian = "ПРОДОЛЖИТЬ",
+                                   .style = &BUTTON_CAPTION_LARGER},
                                   {.object = "Restart button, summary",
                                    .path = "gamewin/btnrestart",
                                    .size = {160, 32},
                                    .english = "RESTART",
-                                   .russian = "ПЕРЕИГРАТЬ"}},
+                                   .russian = "ПЕРЕИГРАТЬ",
+                                   .style = &BUTTON_CAPTION_LARGER}},
                                  russian));
     add(summary.rows, burstRows());
+    add(summary.rows, styleRows("record time", "gamewin/record", CAPTION_EXTRA_EXTRA_LARGE));
+    add(summary.rows, styleRows("statistics' first head", "gamewin/statistics/head1", FORM_GAMEOVER_NAME));
+
+    Scene opening{.name = "survival summary after a record: the burst opening",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+                          probe.game.dismissOverlays();
+                          probe.game.tap("btnplay");
+                          probe.wait(5);
+                          support::GameHarness::game().world().setGuard(0);
+                          if (!probe.game.runUntil([&] { return probe.has("shining"); }, 30))
+                              throw base::Error("no burst came");
+                          burstStartedAt() = probe.game.clock().now();
+                      },
+                  .rows = burstOpeningRows()};
+
+    // The second level presents its new units in a dialog that closes with OK.
+    Scene presentation{.name = "new-unit presentation", .open = [](Probe& probe) {
+                           probe.game.launch({.levelnumber = 1});
+                           probe.game.await("towerPresentation");
+                           probe.wait(1);
+                       }};
+    add(presentation.rows, buttonRows({.object = "OK button",
+                                       .path = "towerPresentation/btnOK",
+                                       .size = {100, 32},
+                                       .english = "OK",
+                                       .russian = "ОК"},
+                                      russian));
+    add(presentation.rows, styleRows("new-unit presentation's title", "towerPresentation/header", FORM_TITLE));
 
     // A story level won, its dialog settled: its Continue button and burst of rays as the summary's.
     Scene win{.name = "win dialog after a story win", .open = winStory, .followsSize = true};
@@ -517,9 +713,11 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
                               .path = "gamewin/btncontinue",
                               .size = {160, 32},
                               .english = "CONTINUE",
-                              .russian = "ПРОДОЛЖИТЬ"},
+                              .russian = "ПРОДОЛЖИТЬ",
+                              .style = &BUTTON_CAPTION_LARGER},
                              russian));
     add(win.rows, burstRows());
+    add(win.rows, styleRows("win dialog's title", "gamewin/title", FORM_GAMEOVER_TITLE));
 
     // Rows are read in turn, so each lets the time pass up to its own moment since the dialog came.
     Scene glint{.name = "pause menu, its light streak",
@@ -576,8 +774,8 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     launching.rows.push_back(paintRow(SPINNER, "nothing at the centre", "loading", {0.5, 0}, 0, 4));
     launching.rows.push_back(paintRow(SPINNER, "nothing beyond radius 12", "loading", {0.5, -13}, 0, 4));
 
-    return {title, titleMuted, map,      skills,  briefing, briefingList, pause,    pauseSwitched,
-            lose,  slots,      clearing, summary, win,      glint,        launching};
+    return {title, titleMuted, map,      skills,  briefing, briefingList, briefingHover, pause, pauseSwitched,
+            lose,  slots,      clearing, summary, opening,  presentation, win,           glint, launching};
 }
 
 } // namespace layout
