@@ -81,7 +81,7 @@ FormSettings::FormSettings(game::Game& game) : FormModal({.logo = {.code = "sett
     for (std::size_t index = 0; index < switches.size(); ++index)
         addSwitch(*this, frame().topLeft(), index, switches[index]);
 
-    game.clearMap();
+    game.cancelActions();
     services::Analytics::getInstance().TrackView("Settings");
 }
 

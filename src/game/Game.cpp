@@ -101,8 +101,8 @@ Container& Game::gpuMenuLayer() const {
     return _parts->menuLayer;
 }
 
-void Game::clearMap() {
-    _parts->actions->clearMap();
+void Game::cancelActions() {
+    _parts->actions->cancelAll();
 }
 
 void Game::create(std::unique_ptr<levels::Level> level, std::int32_t seed) {

@@ -69,9 +69,8 @@ public:
     /// The lowest vector layer, beneath the map's input layer: what lies in it blocks nothing.
     [[nodiscard]] display::Container& displayListGameLayer() const { return *_gameLayer; }
 
-    /// Takes hints and the ring menu off the screen at once, as a dialog opens over the battle; a strike being aimed
-    /// stays aimed.
-    void clearMap();
+    /// Ends any aiming, and takes hints and the ring menu off the screen at once.
+    void cancelActions();
 
 private:
     struct Parts;

@@ -32,12 +32,8 @@ void PlayerActions::putAway() {
 }
 
 void PlayerActions::cancelAll() {
-    clearMap();
-    strikes.cancel();
-}
-
-void PlayerActions::clearMap() {
     locations.closeMenu(true);
+    strikes.cancel();
     waves.hideHints();
 }
 

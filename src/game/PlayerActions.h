@@ -21,8 +21,6 @@ public:
     [[nodiscard]] bool isBusy() const { return locations.isMenuOpen() || strikes.aimed(); }
     /// Ends any aiming, and takes hints and the ring menu off the screen at once.
     void cancelAll();
-    /// Takes hints and the ring menu off the screen at once; a strike being aimed stays aimed.
-    void clearMap();
 
 private:
     void tapMap(display::Point mapPoint);

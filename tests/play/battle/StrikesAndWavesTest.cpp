@@ -85,6 +85,7 @@ TEST(Strikes, AimingEndsWithoutALaunch) {
         {"escape", [&] { battle.pressKey(Key::Escape); }},
         {"the same key", [&] { battle.pressKey(Key::Digit1); }},
         {"a label", [&] { battle.openMenu(0); }},
+        {"the pause menu", [&] { battle.click("btnconfig"), battle.tap("btnresume"); }},
     };
     for (const auto& [name, wayOut] : waysOut) {
         battle.pressKey(Key::Digit1);
@@ -92,21 +93,6 @@ TEST(Strikes, AimingEndsWithoutALaunch) {
         battle.click(BattleFixture::OPEN_GROUND);
         EXPECT_EQ(battle.statistics().airStrikes, 0) << name;
     }
-}
-
-TEST(Strikes, AimingLastsAcrossThePauseMenu) {
-    BattleFixture battle;
-    battle.begin();
-    battle.pressKey(Key::Digit1);
-    battle.click("btnconfig");
-    battle.await("btnresume");
-    EXPECT_DOUBLE_EQ(iconAlpha(battle, "buttonHelicopter"), 0.6);
-
-    battle.tap("btnresume");
-    ASSERT_TRUE(battle.runUntil([&] { return battle.find("settings") == nullptr; }, 5));
-    EXPECT_DOUBLE_EQ(iconAlpha(battle, "buttonHelicopter"), 0.6);
-    battle.click(BattleFixture::OPEN_GROUND);
-    EXPECT_EQ(battle.statistics().airStrikes, 1);
 }
 
 TEST(Strikes, AllowingAStrikeDoesNotSkipItsReload) {
