@@ -1,4 +1,7 @@
 #include "base/Files.h"
+#include "data/AssetManager.h"
+#include "levels/LevelManager.h"
+#include "platform/Bitmap.h"
 #include "progress/GameState.h"
 #include "progress/LocalStore.h"
 #include "support/game/GameHarness.h"
@@ -7,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace app {
 namespace {
@@ -20,6 +24,8 @@ const Files BROKEN = {
     {"assets/levels/level001/data.json", R"({"name": "not a level"})"},
     {"assets/levels/leveldescriptor.json", R"({"levels": [)"},
     {"assets/atlas1.json", R"({"animations": 7})"},
+    {"assets/levels-addon/leveldescriptor.json",
+     R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}, {"id": "elsewhere", "challenge": "Magnet"}]})"},
 };
 
 std::string zipOf(const Files& files, const fs::path& scratch) {
@@ -93,6 +99,44 @@ TEST_F(ArchiveTest, ADownloadedFileIsCheckedBeforeItIsInstalled) {
     game.quit();
     game.start();
     EXPECT_EQ(server.requests().size(), 1U);
+    expectTheSaveKept();
+}
+
+TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayIsRefused) {
+    const std::string story = "assets/levels/leveldescriptor.json";
+    const std::string survival = "assets/levels-addon/leveldescriptor.json";
+    const auto storyList = [](const std::string& lastEntry) {
+        std::string entries;
+        for (int level = 1; level < 16; ++level)
+            entries += fmt::format(R"({{"id": "level{:03}"}}, )", level);
+        return R"({"levels": [)" + entries + lastEntry + "]}";
+    };
+    const std::vector<std::pair<std::string, std::string>> lists = {
+        {story, storyList(R"({"id": "level099"})")},
+        {story, storyList(R"({"id": 16})")},
+        {story, R"({"levels": {"id": "level001"}})"},
+        {story, R"({"levels": []})"},
+        {survival,
+         R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}, {"id": "level-endless-002", "challenge": 2}]})"},
+        {survival, R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}]})"},
+    };
+    const std::string goodKey = "assets/levels/level002/data.json";
+    const std::string good(base::asText(base::readFile(package.path() / goodKey).value()));
+    for (const auto& [key, list] : lists) {
+        SCOPED_TRACE(list);
+        const support::TemporaryDirectory scratch;
+        server.put("assets.zip", zipOf({{key, list}, {goodKey, good}}, scratch.path() / "made.zip"));
+        game.quit();
+        fs::remove_all(stored("assets"));
+        game.start();
+        EXPECT_TRUE(fs::exists(stored(goodKey)));
+        EXPECT_FALSE(fs::exists(stored(key)));
+        // The lists are read before the archive is in: its files serve from the next start on.
+        game.quit();
+        game.openMap();
+        EXPECT_EQ(levels::LevelManager::getInstance().levelsCount(), 16);
+        EXPECT_EQ(levels::LevelManager::getInstance().additionalCount(), 2);
+    }
     expectTheSaveKept();
 }
 
