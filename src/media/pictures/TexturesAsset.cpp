@@ -103,7 +103,9 @@ std::map<std::string, display::Point, std::less<>> readPivots(const std::string&
 
 /// The keys of the picture that would be loaded and of the region list that goes with it.
 std::vector<std::string> filesOf(std::string_view pathPrefix, std::string_view listKey) {
-    std::vector<std::string> keys{std::string(listKey)};
+    std::vector<std::string> keys;
+    if (!listKey.empty())
+        keys.emplace_back(listKey);
     if (auto file = findBestFile(pathPrefix))
         keys.push_back(std::move(file->key));
     return keys;
