@@ -140,6 +140,16 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayIsRefused) {
     expectTheSaveKept();
 }
 
+TEST_F(ArchiveTest, AStoredPreviewThatFailsIsSetAside) {
+    const std::string key = "assets/levels/level001/preview2.jpg";
+    base::writeFileAtomically(stored("assets/external.json"), base::asBytes(descriptor));
+    base::writeFileAtomically(stored(key), base::asBytes("\xFF\xD8 a picture that does not tell its size"));
+
+    game.openMap();
+    EXPECT_TRUE(game.waitFor([&] { return fs::exists(stored("set-aside/" + key)); }));
+    EXPECT_FALSE(fs::exists(stored(key)));
+}
+
 std::string packaged(const std::string& key) {
     return std::string(base::asText(base::readFile(data::AssetManager::defaultPackageDirectory() / key).value()));
 }
@@ -197,6 +207,8 @@ const std::vector<BrokenFile> BROKEN_PICTURES = {
     {"HugePicture", "assets/ui.png", [](const std::string&) { return pngClaiming(60000, 60000); }},
     {"CutRegionList", "assets/ui.xml", firstHalf},
     {"EmptyRegionList", "assets/game.xml", [](const std::string&) { return ""; }},
+    {"RegionListWithoutRegions", "assets/ui.xml",
+     [](const std::string&) { return R"(<TextureAtlas imagePath="ui.png"></TextureAtlas>)"; }},
     {"BrokenTerrainPicture", "assets/setting-a/setting-a.webp", firstHalf},
     {"CutTerrainList", "assets/setting-a/setting-a.xml", firstHalf},
     {"OnePixelPicture", "assets/game.png",

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace app {
 namespace {
@@ -69,6 +70,18 @@ display::Point reachOf(const std::string& key, base::ByteView list) {
             reach = reach.united(region.area);
     }
     return {reach.right(), reach.bottom()};
+}
+
+std::set<std::string> namesOf(const std::string& key, base::ByteView list) {
+    std::set<std::string> names;
+    if (key.ends_with(".json")) {
+        for (auto& animation : view::parseAtlasDescription(base::asText(list), key))
+            names.insert(std::move(animation.name));
+    } else {
+        for (display::ListedRegion& region : display::TextureAtlas::readRegions(base::asText(list)))
+            names.insert(std::move(region.name));
+    }
+    return names;
 }
 
 /// A file read alone, as the game will read it.
@@ -143,6 +156,18 @@ void checkLevelList(const UnpackedArchive& files, const std::string& key, base::
 /// region of the list that serves it, at its size. Until none is left out, since the package's copy of one may not
 /// fit the archive's copy of the other.
 void checkPairs(UnpackedArchive& files, const FileReader& reader) {
+    // A list is read once for each copy of it: an animation description takes a while.
+    std::map<std::pair<std::string, bool>, display::Point> reaches;
+    const auto reachOfList = [&](const std::string& list) -> std::optional<display::Point> {
+        if (list.empty())
+            return display::Point{media::iconsReach().right(), media::iconsReach().bottom()};
+        const auto copy = std::pair(list, files.brings(list));
+        if (const auto known = reaches.find(copy); known != reaches.end())
+            return known->second;
+        const auto content = files.read(list);
+        return content ? std::optional(reaches[copy] = reachOf(list, *content)) : std::nullopt;
+    };
+
     const auto atlases = allAtlases();
     for (bool leftOut = true; leftOut;) {
         leftOut = false;
@@ -154,14 +179,11 @@ void checkPairs(UnpackedArchive& files, const FileReader& reader) {
                     if (!files.brings(picture) && !files.brings(list))
                         continue;
                     const auto pictureSize = reader.pictureSize(files, picture);
-                    const auto listContent = list.empty() ? std::nullopt : files.read(list);
-                    if (!pictureSize || (!list.empty() && !listContent))
+                    const auto reach = reachOfList(list);
+                    if (!pictureSize || !reach)
                         continue;
                     const double toPixels = atlas.list == media::AtlasFiles::List::OwnPixels ? 1 : size.scale;
-                    const display::Point reach =
-                        list.empty() ? display::Point{media::iconsReach().right(), media::iconsReach().bottom()}
-                                     : reachOf(list, *listContent);
-                    const display::Point needed{reach.x * toPixels, reach.y * toPixels};
+                    const display::Point needed{reach->x * toPixels, reach->y * toPixels};
                     if (needed.x <= pictureSize->width && needed.y <= pictureSize->height)
                         continue;
                     const std::string reason = fmt::format(
@@ -174,6 +196,24 @@ void checkPairs(UnpackedArchive& files, const FileReader& reader) {
     }
 }
 
+/// A list of the archive names every region or animation of the package's list, for which the game asks by name.
+void checkNames(UnpackedArchive& files) {
+    std::set<std::string> done;
+    for (const media::AtlasFiles& atlas : allAtlases())
+        for (const media::ArtSize& size : media::ART_SIZES) {
+            const std::string list = listKeyOf(atlas, size);
+            const auto packaged = list.empty() ? std::nullopt : files.packaged(list);
+            if (!packaged || !files.brings(list) || !done.insert(list).second)
+                continue;
+            files.keepIf(list, [&](base::ByteView content) {
+                const std::set<std::string> names = namesOf(list, content);
+                for (const std::string& name : namesOf(list, *packaged))
+                    if (!names.contains(name))
+                        throw base::Error("{} lacks \"{}\"", list, name);
+            });
+        }
+}
+
 void check(const data::Tables& tables, UnpackedArchive& files) {
     FileReader reader(tables);
     for (const std::string& key : files.keys())
@@ -181,6 +221,7 @@ void check(const data::Tables& tables, UnpackedArchive& files) {
     for (const std::string& key : files.keys())
         if (levelListOf(key))
             files.keepIf(key, [&](base::ByteView content) { checkLevelList(files, key, content); });
+    checkNames(files);
     checkPairs(files, reader);
 }
 

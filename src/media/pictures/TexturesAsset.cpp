@@ -1,6 +1,7 @@
 #include "media/pictures/TexturesAsset.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
@@ -101,6 +102,19 @@ std::map<std::string, display::Point, std::less<>> readPivots(const std::string&
     });
 }
 
+/// The game asks for regions by name: a region list in private storage must name every region of the package's.
+void requirePackagedRegions(const std::string& listKey, const TextureAtlas& atlas) {
+    const auto& assets = AssetManager::getInstance();
+    if (assets.locate(listKey) == assets.packagePath(listKey))
+        return;
+    const auto packaged = base::readFile(assets.packagePath(listKey));
+    if (!packaged)
+        return;
+    for (const display::ListedRegion& region : TextureAtlas::readRegions(base::asText(*packaged)))
+        if (!atlas.getTexture(region.name))
+            throw base::Error("{} lacks the region \"{}\"", listKey, region.name);
+}
+
 /// The keys of the picture that would be loaded and of the region list that goes with it.
 std::vector<std::string> filesOf(std::string_view pathPrefix, std::string_view listKey) {
     std::vector<std::string> keys;
@@ -167,8 +181,11 @@ void TexturesAsset::loadSetting(Atlas setting) {
     const std::string prefix = prefixOf(setting);
     auto pivots = readPivots(prefix + ".json");
     // One region list, in full-size pixels, serves every size of a setting.
-    auto atlas = withPackageCopies(filesOf(prefix, prefix + ".xml"), [&] {
-        return TextureAtlas::fromXml(requireTexture(setting).texture, readText(prefix + ".xml"), 1);
+    const std::string listKey = prefix + ".xml";
+    auto atlas = withPackageCopies(filesOf(prefix, listKey), [&] {
+        TextureAtlas regions = TextureAtlas::fromXml(requireTexture(setting).texture, readText(listKey), 1);
+        requirePackagedRegions(listKey, regions);
+        return regions;
     });
 
     if (_setting)
@@ -213,7 +230,10 @@ void TexturesAsset::loadRegionAtlas(Atlas atlas) {
     const std::string listKey = prefix + std::string(file ? file->size.suffix : "") + ".xml";
     _atlases.insert_or_assign(atlas, withPackageCopies(filesOf(prefix, listKey), [&] {
                                   const auto [texture, suffix] = requireTexture(atlas);
-                                  return TextureAtlas::fromXml(texture, readText(prefix + suffix + ".xml"));
+                                  const std::string list = prefix + suffix + ".xml";
+                                  TextureAtlas regions = TextureAtlas::fromXml(texture, readText(list));
+                                  requirePackagedRegions(list, regions);
+                                  return regions;
                               }));
 }
 
