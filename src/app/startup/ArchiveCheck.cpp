@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using services::UnpackedArchive;
 
-constexpr std::string_view PICTURE_EXTENSIONS[] = {".png", ".webp", ".jpg"};
+/// Besides the formats of the atlases, for the levels' previews.
+constexpr std::string_view PREVIEW_FORMAT = "jpg";
 
 /// The category whose folder holds the file directly, if any.
 std::optional<levels::Category> listFolderOf(const fs::path& key) {
@@ -37,7 +38,9 @@ std::optional<levels::Category> levelListOf(const fs::path& key) {
 }
 
 bool isPicture(const fs::path& key) {
-    return std::ranges::find(PICTURE_EXTENSIONS, key.extension().string()) != std::end(PICTURE_EXTENSIONS);
+    const std::string extension = key.extension().string();
+    const auto isFormat = [&](std::string_view format) { return extension == fmt::format(".{}", format); };
+    return isFormat(PREVIEW_FORMAT) || std::ranges::any_of(media::PICTURE_FORMATS, isFormat);
 }
 
 /// Every atlas, of the registry and of the animations.
