@@ -199,6 +199,7 @@ void PrintTo(const BrokenFile& file, std::ostream* out) {
 }
 
 const std::vector<BrokenFile> BROKEN_PICTURES = {
+    {"BrokenIcon", "assets/icon.png", flipped},
     {"BrokenUiPicture", "assets/ui.png", flipped},
     {"TruncatedGamePicture", "assets/game.png", firstHalf},
     {"BrokenAnimationPicture", "assets/atlas1.png", flipped},
