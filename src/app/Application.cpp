@@ -15,6 +15,7 @@
 #include "media/audio/BroadcastManager.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
+#include "media/pictures/PictureFile.h"
 #include "media/pictures/TexturesAsset.h"
 #include "media/text/FontsAsset.h"
 #include "progress/GameState.h"
@@ -85,7 +86,7 @@ Application::Application(display::Runtime& runtime, const ApplicationOptions& op
     : _runtime(runtime), _services(std::make_unique<Services>(runtime.window(), options)) {
     Services& services = *_services;
     runtime.window().setKeepAwake(true);
-    runtime.window().setIcon(platform::Bitmap::decode(services.assets.require("assets/icon.png")));
+    runtime.window().setIcon(services.assets.read("assets/icon.png", media::decodePicture));
     runtime.stage().setSize(services.geometry.fillWidth, services.geometry.fillHeight);
     media::FontsAsset::registerTypefaces();
 

@@ -59,17 +59,22 @@ base::Bytes AssetManager::require(std::string_view key) const {
 }
 
 void AssetManager::readChecked(std::string_view key, const std::function<void(base::ByteView)>& use) const {
-    const auto path = locate(key);
     const base::Bytes bytes = require(key);
-    if (path != storagePath(key) || !isPresent(packagePath(key)))
-        return use(bytes);
     try {
         return use(bytes);
     } catch (const base::Error& error) {
-        base::log::warning("{} is set aside, and the packaged copy used: {}", storagePath(key).string(), error.what());
+        if (!giveWay(key, error.what()))
+            throw;
     }
-    setAside(key);
     use(base::readFile(packagePath(key)).value_or(base::Bytes{}));
+}
+
+bool AssetManager::giveWay(std::string_view key, std::string_view reason) const {
+    if (locate(key) != storagePath(key) || !isPresent(packagePath(key)))
+        return false;
+    base::log::warning("{} is set aside, and the packaged copy used: {}", storagePath(key).string(), reason);
+    setAside(key);
+    return true;
 }
 
 /// Out of the way of the lookup, and kept for a look at what went wrong.

@@ -43,6 +43,10 @@ public:
         return std::move(*result);
     }
 
+    /// For a file that failed to load: when what the lookup finds is a copy in private storage, and the package has one
+    /// too, the stored copy is set aside, so that the package's serves from now on. False when nothing was set aside.
+    bool giveWay(std::string_view key, std::string_view reason) const;
+
     /// The full paths of a folder's entries, sorted.
     [[nodiscard]] std::vector<std::filesystem::path> readDir(std::string_view key) const;
 

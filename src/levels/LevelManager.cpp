@@ -78,15 +78,16 @@ std::vector<LevelManager::Entry> LevelManager::readEntries(const data::JsonReade
 std::vector<LevelManager::Entry> LevelManager::readList(Category category) const {
     const std::string folder = resolvePath(category);
     const std::string key = folder + LIST_FILE;
-    std::vector<Entry> entries = _assets.read(key, [&](base::ByteView bytes) {
-        return readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
+    // A stored list that names a level which cannot be read gives way to the package's too.
+    return _assets.read(key, [&](base::ByteView bytes) {
+        std::vector<Entry> entries = readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
+        for (Entry& entry : entries) {
+            const data::JsonReader level = readJson(folder + entry.id + "/data.json");
+            entry.names = readTexts(level, "name");
+            entry.descriptions = readTexts(level, "desc");
+        }
+        return entries;
     });
-    for (Entry& entry : entries) {
-        const data::JsonReader level = readJson(folder + entry.id + "/data.json");
-        entry.names = readTexts(level, "name");
-        entry.descriptions = readTexts(level, "desc");
-    }
-    return entries;
 }
 
 const std::vector<LevelManager::Entry>& LevelManager::getLevelPool(Category category) const {

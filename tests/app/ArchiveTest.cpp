@@ -1,4 +1,7 @@
 #include "base/Files.h"
+#include "data/AssetManager.h"
+#include "levels/LevelManager.h"
+#include "platform/Bitmap.h"
 #include "progress/GameState.h"
 #include "progress/LocalStore.h"
 #include "support/game/GameHarness.h"
@@ -7,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace app {
 namespace {
@@ -20,6 +24,8 @@ const Files BROKEN = {
     {"assets/levels/level001/data.json", R"({"name": "not a level"})"},
     {"assets/levels/leveldescriptor.json", R"({"levels": [)"},
     {"assets/atlas1.json", R"({"animations": 7})"},
+    {"assets/levels-addon/leveldescriptor.json",
+     R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}, {"id": "elsewhere", "challenge": "Magnet"}]})"},
 };
 
 std::string zipOf(const Files& files, const fs::path& scratch) {
@@ -95,6 +101,192 @@ TEST_F(ArchiveTest, ADownloadedFileIsCheckedBeforeItIsInstalled) {
     EXPECT_EQ(server.requests().size(), 1U);
     expectTheSaveKept();
 }
+
+TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayIsRefused) {
+    const std::string story = "assets/levels/leveldescriptor.json";
+    const std::string survival = "assets/levels-addon/leveldescriptor.json";
+    const auto storyList = [](const std::string& lastEntry) {
+        std::string entries;
+        for (int level = 1; level < 16; ++level)
+            entries += fmt::format(R"({{"id": "level{:03}"}}, )", level);
+        return R"({"levels": [)" + entries + lastEntry + "]}";
+    };
+    const std::vector<std::pair<std::string, std::string>> lists = {
+        {story, storyList(R"({"id": "level099"})")},
+        {story, storyList(R"({"id": 16})")},
+        {story, R"({"levels": {"id": "level001"}})"},
+        {story, R"({"levels": []})"},
+        {survival,
+         R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}, {"id": "level-endless-002", "challenge": 2}]})"},
+        {survival, R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}]})"},
+    };
+    const std::string goodKey = "assets/levels/level002/data.json";
+    const std::string good(base::asText(base::readFile(package.path() / goodKey).value()));
+    for (const auto& [key, list] : lists) {
+        SCOPED_TRACE(list);
+        const support::TemporaryDirectory scratch;
+        server.put("assets.zip", zipOf({{key, list}, {goodKey, good}}, scratch.path() / "made.zip"));
+        game.quit();
+        fs::remove_all(stored("assets"));
+        game.start();
+        EXPECT_TRUE(fs::exists(stored(goodKey)));
+        EXPECT_FALSE(fs::exists(stored(key)));
+        // The lists are read before the archive is in: its files serve from the next start on.
+        game.quit();
+        game.openMap();
+        EXPECT_EQ(levels::LevelManager::getInstance().levelsCount(), 16);
+        EXPECT_EQ(levels::LevelManager::getInstance().additionalCount(), 2);
+    }
+    expectTheSaveKept();
+}
+
+TEST_F(ArchiveTest, AStoredPreviewThatFailsIsSetAside) {
+    const std::string key = "assets/levels/level001/preview2.jpg";
+    base::writeFileAtomically(stored("assets/external.json"), base::asBytes(descriptor));
+    base::writeFileAtomically(stored(key), base::asBytes("\xFF\xD8 a picture that does not tell its size"));
+
+    game.openMap();
+    EXPECT_TRUE(game.waitFor([&] { return fs::exists(stored("set-aside/" + key)); }));
+    EXPECT_FALSE(fs::exists(stored(key)));
+}
+
+std::string packaged(const std::string& key) {
+    return std::string(base::asText(base::readFile(data::AssetManager::defaultPackageDirectory() / key).value()));
+}
+
+std::string firstHalf(const std::string& file) {
+    return file.substr(0, file.size() / 2);
+}
+
+std::string flipped(std::string file) {
+    for (std::size_t at = file.size() / 2; at < file.size() / 2 + 64; ++at)
+        file[at] = static_cast<char>(file[at] ^ 0x5A);
+    return file;
+}
+
+/// A PNG file whose header claims this size, in a sound header chunk.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    constexpr std::size_t SIZE_AT = 16;
+    constexpr std::size_t CHUNK_AT = 12;
+    constexpr std::size_t CHUNK_BYTES = 17;
+    std::string file(base::asText(platform::Bitmap(1, 1, 0xFF000000).encodePng()));
+    const auto putBigEndian = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            file[at + byte] = static_cast<char>(value >> (24 - 8 * byte) & 0xFF);
+    };
+    putBigEndian(SIZE_AT, width);
+    putBigEndian(SIZE_AT + 4, height);
+    putBigEndian(CHUNK_AT + CHUNK_BYTES, crc32(0, reinterpret_cast<const Bytef*>(file.data() + CHUNK_AT), CHUNK_BYTES));
+    return file;
+}
+
+std::string withRegionMoved(std::string list) {
+    const std::string place = R"(x="4" y="780")";
+    return list.replace(list.find(place), place.size(), R"(x="4000" y="780")");
+}
+
+/// A file of an archive that the game cannot take, made from the package's copy.
+struct BrokenFile {
+    std::string kind;
+    std::string key;
+    std::function<std::string(const std::string& packaged)> make;
+    /// The game at the harness's size reads it: the full-size files.
+    bool readHere = true;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) {
+    *out << file.kind;
+}
+
+const std::vector<BrokenFile> BROKEN_PICTURES = {
+    {"BrokenIcon", "assets/icon.png", flipped},
+    {"BrokenUiPicture", "assets/ui.png", flipped},
+    {"TruncatedGamePicture", "assets/game.png", firstHalf},
+    {"BrokenAnimationPicture", "assets/atlas1.png", flipped},
+    {"TruncatedAnimationPicture", "assets/atlas2.png", firstHalf},
+    {"TruncatedAchievementsPicture", "assets/achievements.png", firstHalf},
+    {"HugePicture", "assets/ui.png", [](const std::string&) { return pngClaiming(60000, 60000); }},
+    {"CutRegionList", "assets/ui.xml", firstHalf},
+    {"EmptyRegionList", "assets/game.xml", [](const std::string&) { return ""; }},
+    {"RegionListWithoutRegions", "assets/ui.xml",
+     [](const std::string&) { return R"(<TextureAtlas imagePath="ui.png"></TextureAtlas>)"; }},
+    {"BrokenTerrainPicture", "assets/setting-a/setting-a.webp", firstHalf},
+    {"CutTerrainList", "assets/setting-a/setting-a.xml", firstHalf},
+    {"OnePixelPicture", "assets/game.png",
+     [](const std::string&) { return std::string(base::asText(platform::Bitmap(1, 1, 0xFFFF0000).encodePng())); }},
+    {"RegionsOutsideThePicture", "assets/game.xml", withRegionMoved},
+    {"AnimationPictureOfAnotherSize", "assets/atlas2.png",
+     [](const std::string&) { return packaged("assets/atlas2-sd.png"); }},
+    {"SmallerThanItsResolutionClass", "assets/atlas2-sd.png",
+     [](const std::string&) { return packaged("assets/atlas2-ld.png"); }, false},
+};
+
+/// The second level as it opens, waiting for the player: the terrain, the base, the posts and the HUD.
+platform::Bitmap battleScreenshot(support::GameHarness& game) {
+    game.launch({.levelnumber = 1});
+    game.dismissOverlays();
+    return game.screenshot();
+}
+
+/// A battle that the package's files draw, to compare with.
+class BrokenPictureTest : public testing::TestWithParam<BrokenFile> {
+protected:
+    static void SetUpTestSuite() {
+        support::GameHarness game;
+        whole = std::make_unique<platform::Bitmap>(battleScreenshot(game));
+    }
+    static void TearDownTestSuite() { whole.reset(); }
+
+    BrokenPictureTest() {
+        game.options.packageDirectory = package.path();
+        package.write("assets/external.json", descriptor);
+    }
+
+    [[nodiscard]] fs::path stored(std::string_view key) const { return game.options.storageDirectory / key; }
+    [[nodiscard]] std::string content() const { return GetParam().make(packaged(GetParam().key)); }
+
+    void expectAWholeBattle() {
+        ASSERT_FALSE(game.application().hasFailedToStart());
+        EXPECT_TRUE(battleScreenshot(game) == *whole);
+        EXPECT_THAT(game.missingContent(), testing::IsEmpty());
+    }
+
+    static inline std::unique_ptr<platform::Bitmap> whole;
+    support::LoopbackServer server;
+    const support::PackageCopy package;
+    const std::string descriptor = R"({"url": ")" + server.url("/store/assets.zip") + R"("})";
+    support::GameHarness game;
+};
+
+TEST_P(BrokenPictureTest, IsLeftOutOfADownloadedArchive) {
+    // A picture that the game takes, beside it, is installed.
+    const std::string goodKey = "assets/game-sd.png";
+    const support::TemporaryDirectory scratch;
+    server.put("assets.zip",
+               zipOf({{GetParam().key, content()}, {goodKey, packaged(goodKey)}}, scratch.path() / "made.zip"));
+
+    game.start();
+    EXPECT_TRUE(fs::exists(stored(goodKey)));
+    EXPECT_FALSE(fs::exists(stored(GetParam().key)));
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
+    expectAWholeBattle();
+}
+
+TEST_P(BrokenPictureTest, IsSetAsideWhenStored) {
+    // As an archive that was installed unchecked left it.
+    base::writeFileAtomically(stored("assets/external.json"), base::asBytes(descriptor));
+    base::writeFileAtomically(stored(GetParam().key), base::asBytes(content()));
+
+    game.start();
+    expectAWholeBattle();
+    if (GetParam().readHere) {
+        EXPECT_FALSE(fs::exists(stored(GetParam().key)));
+        EXPECT_TRUE(fs::exists(stored(std::string(data::AssetManager::SET_ASIDE_FOLDER) + "/" + GetParam().key)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BrokenPictureTest, testing::ValuesIn(BROKEN_PICTURES),
+                         [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.kind; });
 
 } // namespace
 } // namespace app

@@ -58,9 +58,12 @@ protected:
     support::TemporaryDirectory root;
     data::AssetManager assets{root.path() / "package", root.path() / "storage"};
     /// Takes JSON that parses, and anything else.
-    AssetDownload::FileCheck check = [](const std::string& key, base::ByteView content) {
-        if (key.ends_with(".json"))
-            static_cast<void>(data::JsonReader::parse(base::asText(content), key));
+    AssetDownload::FileCheck check = [](UnpackedArchive& files) {
+        for (const std::string& key : files.keys())
+            if (key.ends_with(".json"))
+                files.keepIf(key, [&key](base::ByteView content) {
+                    static_cast<void>(data::JsonReader::parse(base::asText(content), key));
+                });
     };
 };
 

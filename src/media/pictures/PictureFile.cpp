@@ -5,12 +5,24 @@
 
 namespace media {
 
+platform::Bitmap decodePicture(base::ByteView file) {
+    // Asked of the header first, so that a huge picture is refused before its pixels are reserved.
+    platform::PictureSize::of(file).requireWithin(MAX_TEXTURE_SIDE);
+    return platform::Bitmap::decode(file);
+}
+
+platform::PictureSize readablePicture(base::ByteView file) {
+    const platform::Bitmap picture = decodePicture(file);
+    return {.width = static_cast<std::uint32_t>(picture.width()),
+            .height = static_cast<std::uint32_t>(picture.height())};
+}
+
 platform::Bitmap PictureFile::operator()() const {
     const auto file = base::readFile(path);
     if (!file)
         throw base::Error("{} is missing", path.string());
     try {
-        return platform::Bitmap::decode(*file);
+        return decodePicture(*file);
     } catch (const base::Error& error) {
         throw base::Error("{}: {}", path.string(), error.what());
     }

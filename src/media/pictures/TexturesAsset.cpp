@@ -1,6 +1,7 @@
 #include "media/pictures/TexturesAsset.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
@@ -20,31 +21,40 @@ using data::AssetManager;
 using display::Texture;
 using display::TextureAtlas;
 
-/// What goes with one resolution class.
-struct ArtSize {
-    std::string_view suffix;
-    double scale;
-    int tooltipFontPixels;
-};
-
-/// In the order of `data::Resolution`. A class may also use the sizes after its own.
-constexpr ArtSize ART_SIZES[] = {{"-ld", 0.390625, 12}, {"-sd", 0.5, 15}, {"", 1, 31}};
-
 std::span<const ArtSize> usableSizes() {
     return std::span(ART_SIZES).subspan(static_cast<std::size_t>(data::GlobalVars::getInstance().resolution));
 }
 
 struct TextureFile {
+    std::string key;
     std::filesystem::path path;
     ArtSize size;
 };
 
 std::optional<TextureFile> findBestFile(std::string_view pathPrefix) {
     for (const ArtSize& size : usableSizes())
-        for (const char* format : {"png", "webp"})
-            if (auto path = AssetManager::getInstance().locate(fmt::format("{}{}.{}", pathPrefix, size.suffix, format)))
-                return TextureFile{std::move(*path), size};
+        for (const std::string_view format : PICTURE_FORMATS) {
+            std::string key = fmt::format("{}{}.{}", pathPrefix, size.suffix, format);
+            if (auto path = AssetManager::getInstance().locate(key))
+                return TextureFile{std::move(key), std::move(*path), size};
+        }
     return std::nullopt;
+}
+
+/// Loads once more, from the package's copies, when it fails while a copy in private storage among `keys` is used,
+/// such as one that a downloaded archive brought: those are set aside.
+template <class Load>
+auto withPackageCopies(const std::vector<std::string>& keys, const Load& load) {
+    try {
+        return load();
+    } catch (const base::Error& error) {
+        bool setAside = false;
+        for (const std::string& key : keys)
+            setAside = AssetManager::getInstance().giveWay(key, error.what()) || setAside;
+        if (!setAside)
+            throw;
+    }
+    return load();
 }
 
 std::string prefixOf(Atlas atlas) {
@@ -58,15 +68,61 @@ std::string prefixOf(Atlas atlas) {
     throw base::Error("Unknown atlas");
 }
 
+} // namespace
+
+std::vector<AtlasFiles> TexturesAsset::atlasFiles() {
+    std::vector<AtlasFiles> files;
+    for (const Atlas atlas : {Atlas::Ui, Atlas::Game})
+        files.push_back({prefixOf(atlas), AtlasFiles::List::OwnPixels, ".xml"});
+    files.push_back({prefixOf(Atlas::Achievements), AtlasFiles::List::None, ""});
+    // One region list, in full-size pixels, serves every size of a setting.
+    for (const Atlas atlas : {Atlas::SettingA, Atlas::SettingB})
+        files.push_back({prefixOf(atlas), AtlasFiles::List::FullSizePixels, ".xml"});
+    return files;
+}
+
+namespace {
+
+display::Rect iconArea(int code) {
+    constexpr double CELL_SIZE = 96;
+    const auto [column, row] = progress::Achievements::iconCell(code);
+    return {column * CELL_SIZE, row * CELL_SIZE, CELL_SIZE, CELL_SIZE};
+}
+
 std::string readText(const std::string& key) {
     return std::string(base::asText(AssetManager::getInstance().require(key)));
 }
 
 std::map<std::string, display::Point, std::less<>> readPivots(const std::string& key) {
-    std::map<std::string, display::Point, std::less<>> pivots;
-    for (const auto& [name, pivot] : data::JsonReader::parse(readText(key), key)["pivots"].members())
-        pivots[name] = {std::trunc(pivot["x"].number()), std::trunc(pivot["y"].number())};
-    return pivots;
+    return AssetManager::getInstance().read(key, [&key](base::ByteView json) {
+        std::map<std::string, display::Point, std::less<>> pivots;
+        for (const auto& [name, pivot] : data::JsonReader::parse(base::asText(json), key)["pivots"].members())
+            pivots[name] = {std::trunc(pivot["x"].number()), std::trunc(pivot["y"].number())};
+        return pivots;
+    });
+}
+
+/// The game asks for regions by name: a region list in private storage must name every region of the package's.
+void requirePackagedRegions(const std::string& listKey, const TextureAtlas& atlas) {
+    const auto& assets = AssetManager::getInstance();
+    if (assets.locate(listKey) == assets.packagePath(listKey))
+        return;
+    const auto packaged = base::readFile(assets.packagePath(listKey));
+    if (!packaged)
+        return;
+    for (const display::ListedRegion& region : TextureAtlas::readRegions(base::asText(*packaged)))
+        if (!atlas.getTexture(region.name))
+            throw base::Error("{} lacks the region \"{}\"", listKey, region.name);
+}
+
+/// The keys of the picture that would be loaded and of the region list that goes with it.
+std::vector<std::string> filesOf(std::string_view pathPrefix, std::string_view listKey) {
+    std::vector<std::string> keys;
+    if (!listKey.empty())
+        keys.emplace_back(listKey);
+    if (auto file = findBestFile(pathPrefix))
+        keys.push_back(std::move(file->key));
+    return keys;
 }
 
 } // namespace
@@ -93,8 +149,19 @@ bool TexturesAsset::prefetched() const {
 void TexturesAsset::onRendererInited() {
     loadRegionAtlas(Atlas::Ui);
     loadRegionAtlas(Atlas::Game);
-    _atlases.insert_or_assign(Atlas::Achievements, TextureAtlas(requireTexture(Atlas::Achievements).texture));
+    const std::string achievements = prefixOf(Atlas::Achievements);
+    _atlases.insert_or_assign(
+        Atlas::Achievements, withPackageCopies(filesOf(achievements, {}), [&] {
+            TextureAtlas sheet(requireTexture(Atlas::Achievements).texture);
+            requireInside("the achievement icons", iconsReach(), {sheet.texture().width(), sheet.texture().height()});
+            return sheet;
+        }));
     registerBitmapFonts();
+}
+
+std::optional<std::string> TexturesAsset::bestFileKey(std::string_view pathPrefix) {
+    auto file = findBestFile(pathPrefix);
+    return file ? std::optional(std::move(file->key)) : std::nullopt;
 }
 
 BestTexture TexturesAsset::loadBestTexture(std::string_view pathPrefix) {
@@ -114,7 +181,12 @@ void TexturesAsset::loadSetting(Atlas setting) {
     const std::string prefix = prefixOf(setting);
     auto pivots = readPivots(prefix + ".json");
     // One region list, in full-size pixels, serves every size of a setting.
-    auto atlas = TextureAtlas::fromXml(requireTexture(setting).texture, readText(prefix + ".xml"), 1);
+    const std::string listKey = prefix + ".xml";
+    auto atlas = withPackageCopies(filesOf(prefix, listKey), [&] {
+        TextureAtlas regions = TextureAtlas::fromXml(requireTexture(setting).texture, readText(listKey), 1);
+        requirePackagedRegions(listKey, regions);
+        return regions;
+    });
 
     if (_setting)
         _atlases.erase(*_setting);
@@ -153,8 +225,16 @@ BestTexture TexturesAsset::requireTexture(Atlas atlas) {
 }
 
 void TexturesAsset::loadRegionAtlas(Atlas atlas) {
-    const auto [texture, suffix] = requireTexture(atlas);
-    _atlases.insert_or_assign(atlas, TextureAtlas::fromXml(texture, readText(prefixOf(atlas) + suffix + ".xml")));
+    const std::string prefix = prefixOf(atlas);
+    const auto file = findBestFile(prefix);
+    const std::string listKey = prefix + std::string(file ? file->size.suffix : "") + ".xml";
+    _atlases.insert_or_assign(atlas, withPackageCopies(filesOf(prefix, listKey), [&] {
+                                  const auto [texture, suffix] = requireTexture(atlas);
+                                  const std::string list = prefix + suffix + ".xml";
+                                  TextureAtlas regions = TextureAtlas::fromXml(texture, readText(list));
+                                  requirePackagedRegions(list, regions);
+                                  return regions;
+                              }));
 }
 
 void TexturesAsset::registerBitmapFonts() {
@@ -178,12 +258,18 @@ Texture gameTexture(std::string_view name) {
 }
 
 Texture achievementTexture(int code) {
-    constexpr double CELL_SIZE = 96;
     const TextureAtlas* sheet = TexturesAsset::getInstance().getAtlas(Atlas::Achievements);
     if (!sheet)
         throw base::Error("The achievement icons are not loaded");
-    const auto [column, row] = progress::Achievements::iconCell(code);
-    return sheet->texture().region({column * CELL_SIZE, row * CELL_SIZE, CELL_SIZE, CELL_SIZE});
+    return sheet->texture().region(iconArea(code));
+}
+
+display::Rect iconsReach() {
+    display::Rect reach;
+    for (const progress::AchievementRule& rule : progress::achievementRules())
+        for (int tier = 1; tier <= rule.tierCount(); ++tier)
+            reach = reach.united(iconArea(rule.code(tier)));
+    return display::Rect::fromEdges(0, 0, reach.right(), reach.bottom());
 }
 
 } // namespace media

@@ -10,10 +10,41 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace media {
 
 enum class Atlas { Ui, Game, Achievements, SettingA, SettingB };
+
+/// One size of the pictures, and what goes with the resolution class of that name.
+struct ArtSize {
+    std::string_view suffix;
+    /// Pixels for each pixel of the full size.
+    double scale;
+    int tooltipFontPixels;
+};
+
+/// In the order of `data::Resolution`. A class may also use the sizes after its own.
+inline constexpr ArtSize ART_SIZES[] = {{"-ld", 0.390625, 12}, {"-sd", 0.5, 15}, {"", 1, 31}};
+/// A picture's file is the prefix, the size's suffix and one of these, tried in this order.
+inline constexpr std::string_view PICTURE_FORMATS[] = {"png", "webp"};
+
+/// The files of an atlas, for a check of files before the game reads them.
+struct AtlasFiles {
+    enum class List {
+        /// Each size of the picture has a list of its own, at the prefix and the size's suffix, in its own pixels.
+        OwnPixels,
+        /// One list at the prefix serves every size, in full-size pixels.
+        FullSizePixels,
+        /// The picture is cut by rules of the game.
+        None,
+    };
+
+    std::string prefix;
+    List list;
+    /// Of the region list.
+    std::string_view extension;
+};
 
 struct BestTexture {
     /// Empty when no size of the picture exists.
@@ -41,6 +72,10 @@ public:
     void onRendererInited();
     /// Throws `base::Error` for a file that is no picture.
     [[nodiscard]] BestTexture loadBestTexture(std::string_view pathPrefix);
+    /// The atlases of this registry.
+    [[nodiscard]] static std::vector<AtlasFiles> atlasFiles();
+    /// The asset key of the file that `loadBestTexture` would load, if there is any.
+    [[nodiscard]] static std::optional<std::string> bestFileKey(std::string_view pathPrefix);
 
     /// Makes `SettingA` or `SettingB` current and drops the other. When it throws, the former setting stays.
     void loadSetting(Atlas setting);
@@ -73,5 +108,7 @@ private:
 
 /// The icon of an achievement code (10 x group + tier), 96 units square.
 [[nodiscard]] display::Texture achievementTexture(int code);
+/// From the top left corner of the achievement icons' sheet to the far corner of the last icon, in units.
+[[nodiscard]] display::Rect iconsReach();
 
 } // namespace media

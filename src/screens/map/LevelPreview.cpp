@@ -9,7 +9,8 @@
 namespace screens {
 
 LevelPreview::LevelPreview(const std::string& assetKey, double width, double height)
-    : _size{width, height}, _file(data::AssetManager::getInstance().locate(assetKey).value_or(assetKey)) {
+    : _size{width, height}, _key(assetKey),
+      _file(data::AssetManager::getInstance().locate(assetKey).value_or(assetKey)) {
     decode();
 }
 
@@ -41,6 +42,13 @@ void LevelPreview::showWhenDecoded() {
         setTexture(display::Texture::load(_decoding.get(), media::PictureFile{_file}));
         setSize(_size.x, _size.y);
     } catch (const base::Error& error) {
+        // A stored copy, such as one that an archive brought, gives way to the package's.
+        auto& assets = data::AssetManager::getInstance();
+        if (assets.giveWay(_key, error.what())) {
+            _file = assets.locate(_key).value_or(_file);
+            decode();
+            return;
+        }
         base::log::warning("A level has no preview: {}", error.what());
     }
 }

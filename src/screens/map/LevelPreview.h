@@ -23,6 +23,7 @@ private:
     void showWhenDecoded();
 
     display::Point _size;
+    std::string _key;
     std::filesystem::path _file;
     std::future<platform::Bitmap> _decoding;
     base::Connection _frames;

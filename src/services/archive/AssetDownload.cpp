@@ -42,6 +42,50 @@ long kilobytes(std::size_t bytes) {
 
 } // namespace
 
+UnpackedArchive::UnpackedArchive(fs::path folder, const data::AssetManager& assets)
+    : _folder(std::move(folder)), _assets(assets) {}
+
+/// Below the folder, a key loses the folder's own name.
+void UnpackedArchive::add(const std::string& key, base::ByteView content) {
+    base::writeFileAtomically(_folder / fs::path(key).lexically_relative(FOLDER_KEY), content);
+    _keys.insert(key);
+}
+
+std::vector<std::string> UnpackedArchive::keys() const {
+    return {_keys.begin(), _keys.end()};
+}
+
+std::optional<base::Bytes> UnpackedArchive::read(std::string_view key) const {
+    return brings(key) ? base::readFile(_folder / fs::path(key).lexically_relative(FOLDER_KEY)) : packaged(key);
+}
+
+std::optional<base::Bytes> UnpackedArchive::packaged(std::string_view key) const {
+    return base::readFile(_assets.packagePath(key));
+}
+
+void UnpackedArchive::leaveOut(std::string_view key, std::string_view reason) {
+    const auto entry = _keys.find(key);
+    if (entry == _keys.end())
+        return;
+    base::log::warning("the asset archive's {} is left out, and the packaged copy serves: {}", key, reason);
+    std::error_code ignored;
+    fs::remove(_folder / fs::path(*entry).lexically_relative(FOLDER_KEY), ignored);
+    _keys.erase(entry);
+}
+
+bool UnpackedArchive::keepIf(std::string_view key, const std::function<void(base::ByteView)>& check) {
+    const auto content = read(key);
+    if (!brings(key) || !content)
+        return false;
+    try {
+        check(*content);
+        return true;
+    } catch (const base::Error& error) {
+        leaveOut(key, error.what());
+        return false;
+    }
+}
+
 AssetDownload::AssetDownload(const data::AssetManager& assets, HttpClient& http, FileCheck check, ZipLimits limits)
     : _assets(assets), _check(std::move(check)), _limits(limits),
       _descriptor(base::readFile(assets.packagePath(DESCRIPTOR_KEY))) {
@@ -75,24 +119,17 @@ void AssetDownload::fetch(HttpClient& http, const std::string& url) {
 
 void AssetDownload::install(base::ByteView archive) const {
     const fs::path staging = _assets.storagePath(STAGING_KEY);
-    const auto write = [&](const std::string& name, base::ByteView content) {
-        base::writeFileAtomically(staging / name, content);
-    };
-    const auto unpack = [&](const std::string& name, base::ByteView content) {
-        const std::string key = fmt::format("{}/{}", FOLDER_KEY, name);
-        try {
-            if (_check)
-                _check(key, content);
-        } catch (const base::Error& error) {
-            base::log::warning("the asset archive's {} is left out, and the packaged copy serves: {}", key,
-                               error.what());
-            return;
-        }
-        write(name, content);
-    };
     try {
-        readZip(archive, unpack, _limits);
-        write(fs::path(DESCRIPTOR_KEY).filename(), *_descriptor);
+        UnpackedArchive files(staging, _assets);
+        readZip(
+            archive,
+            [&](const std::string& name, base::ByteView content) {
+                files.add(fmt::format("{}/{}", FOLDER_KEY, name), content);
+            },
+            _limits);
+        if (_check)
+            _check(files);
+        base::writeFileAtomically(staging / fs::path(DESCRIPTOR_KEY).filename(), *_descriptor);
         removeFolder(_assets.storagePath(FOLDER_KEY));
         fs::rename(staging, _assets.storagePath(FOLDER_KEY));
     } catch (const std::exception& error) {

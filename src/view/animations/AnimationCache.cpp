@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
+#include "display/texture/TextureAtlas.h"
 #include "media/pictures/TexturesAsset.h"
 #include "view/animations/DescriptionCache.h"
 
@@ -51,14 +52,43 @@ bool AnimationCache::loadNext() {
     if (_queue.empty())
         return false;
     // An atlas that fails stays queued, so that each battle that needs it fails as well.
-    const QueuedAtlas& atlas = _queue.front();
+    QueuedAtlas& atlas = _queue.front();
+    try {
+        load(atlas);
+    } catch (const base::Error& error) {
+        if (!giveWayToPackage(atlas, error.what()))
+            throw;
+        load(atlas);
+    }
+    _queue.pop_front();
+    return true;
+}
+
+void AnimationCache::load(const QueuedAtlas& atlas) {
     const AtlasDescription& description = atlas.description.get();
     const display::Texture texture = media::TexturesAsset::getInstance().loadBestTexture(atlas.prefix).texture;
     if (!texture)
         throw base::Error("The texture of the animation atlas {} is missing", atlas.prefix);
+    for (const AnimationDescription& animation : description)
+        for (const DirectionDescription& direction : animation.directions)
+            for (const FrameDescription& frame : direction.frames)
+                display::requireInside(animation.name, display::rectOf(frame.x, frame.y, frame.width, frame.height),
+                                       {texture.width(), texture.height()});
     add(description, texture);
-    _queue.pop_front();
-    return true;
+}
+
+/// Sets aside a stored picture or description of the atlas, and reads the package's description afresh.
+bool AnimationCache::giveWayToPackage(QueuedAtlas& atlas, std::string_view reason) {
+    const auto& assets = data::AssetManager::getInstance();
+    const std::string prefix(atlas.prefix);
+    const auto picture = media::TexturesAsset::bestFileKey(prefix);
+    bool setAside = picture && assets.giveWay(*picture, reason);
+    setAside = assets.giveWay(prefix + ".json", reason) || setAside;
+    if (setAside)
+        atlas.description = std::async(std::launch::deferred, [&assets, prefix] {
+                                return loadAtlasDescription(assets, prefix);
+                            }).share();
+    return setAside;
 }
 
 void AnimationCache::loadAll() {

@@ -58,6 +58,10 @@ private:
         std::shared_future<AtlasDescription> description;
     };
 
+    /// Throws `base::Error` when the picture or the description cannot be read, or a frame lies outside the picture.
+    void load(const QueuedAtlas& atlas);
+    bool giveWayToPackage(QueuedAtlas& atlas, std::string_view reason);
+
     std::deque<QueuedAtlas> _queue;
     std::map<std::string, AnimationInfo, std::less<>> _animations;
 };
