@@ -1,4 +1,3 @@
-#include "data/Resources.h"
 #include "data/ScreenGeometry.h"
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
@@ -304,14 +303,6 @@ Scene hudAtStart() {
     return scene;
 }
 
-/// The key whose text this is, or the text itself.
-std::string keyOf(const std::string& shown, std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-        if (data::Resources::getText(key) == shown)
-            return key;
-    return shown;
-}
-
 void openMenu(Probe& probe, int location) {
     probe.game.click(centreOf(probe, fmt::format("location{}", location)));
     probe.wait(0.5);
@@ -525,7 +516,7 @@ Scene touchPreview() {
     return scene;
 }
 
-Scene reconCard() {
+Scene reconCard(const Variant& variant) {
     Scene scene{.name = "recon card", .open = [](Probe& probe) {
                     launch(probe, richBattle());
                     openMenu(probe, 0);
@@ -549,15 +540,15 @@ Scene reconCard() {
             auto& desc = field(probe, "tooltip300/desc");
             return desc.bounds().height - desc.textHeight();
         }));
-    rows.push_back(text(card, "class headers", "DLIVE|DTECH", "the texts of the two section titles, in order, by key",
-                        [](Probe& probe) {
-                            std::string texts;
-                            for (const auto* title :
-                                 probe.get<display::Container>("tooltip300").findAll<display::TextField>())
-                                if (title->parent()->name() == "section")
-                                    texts += (texts.empty() ? "" : "|") + keyOf(title->text(), {"DLIVE", "DTECH"});
-                            return texts;
-                        }));
+    rows.push_back(text(
+        card, "class headers", variant.russian() ? "Против пехоты|Против техники" : "Against infantry|Against vehicles",
+        "the texts of the two section titles, in order", [](Probe& probe) {
+            std::string texts;
+            for (const auto* title : probe.get<display::Container>("tooltip300").findAll<display::TextField>())
+                if (title->parent()->name() == "section")
+                    texts += (texts.empty() ? "" : "|") + title->text();
+            return texts;
+        }));
     add(rows, boxRows(card, "class header", "tooltip300/section/title", {0, 0, 100, 18}, 0.01, "tooltip300/section"));
     rows.push_back(number(card, "class header: x", 55, 0.01, "its position in the card",
                           [](Probe& probe) { return probe.box("tooltip300/section", "tooltip300").x; }));
@@ -573,11 +564,8 @@ Scene reconCard() {
     add(rows, boxRows(card, "row value", "tooltip300/DRADIUS/value", {165, 0, 30, 14}, 0.01, "tooltip300/DRADIUS"));
     addStyle(rows, card, "row title", "tooltip300/DRADIUS/title", "tahoma-bmp", 12, 0xFFFFFF);
     addStyle(rows, card, "row value", "tooltip300/DRADIUS/value", "tahoma-bmp", 12, 0xFFFFFF);
-    rows.push_back(
-        text(card, "row title text", "DRADIUS:", "the text of the range row's title, by key", [](Probe& probe) {
-            std::string title = probe.text("tooltip300/DRADIUS/title");
-            return title.ends_with(':') ? keyOf(title.substr(0, title.size() - 1), {"DRADIUS"}) + ":" : title;
-        }));
+    rows.push_back(textRow(card, "row title text", "tooltip300/DRADIUS/title",
+                           variant.russian() ? "Дальность обзора:" : "Spotting range:"));
     const auto background = [](Probe& probe, bool wide) {
         auto& whole = probe.get<display::Container>("tooltip300");
         Rect content = whole.childAt(1).boundsIn(whole);
@@ -813,7 +801,7 @@ double offQuadrant(Probe& probe) {
     return std::max(std::abs(box.x - marker.x - right), std::abs(box.y - marker.y - down));
 }
 
-Scene forceWaveHint() {
+Scene forceWaveHint(const Variant& variant) {
     Scene scene{.name = "a tapped force-wave marker", .open = [](Probe& probe) {
                     launch(probe, richBattle());
                     probe.game.click("forceWave0");
@@ -822,14 +810,8 @@ Scene forceWaveHint() {
     scene.input = Scene::Input::Touch;
     auto& rows = scene.rows;
     const std::string marker = "force-wave marker";
-    rows.push_back(
-        text(marker, "hint text", "TerroristRebelNAME x 3", "the text of \"waveHint/desc\", by key", [](Probe& probe) {
-            std::string hint = probe.text("waveHint/desc");
-            const std::string name = data::Resources::getText("TerroristRebelNAME");
-            if (hint.starts_with(name))
-                hint.replace(0, name.size(), "TerroristRebelNAME");
-            return hint;
-        }));
+    // Three riflemen of the kind that the texts name "Conscript".
+    rows.push_back(textRow(marker, "hint text", "waveHint/desc", variant.russian() ? "Рекрут x 3" : "Conscript x 3"));
     addStyle(rows, marker, "hint text", "waveHint/desc", "tahoma-bmp", 12, 0xFFFFFF);
     rows.push_back(number(marker, "hint text: x", 5, 0.01, "its position in the hint",
                           [](Probe& probe) { return probe.get("waveHint/desc").x(); }));
@@ -1355,10 +1337,10 @@ Scene lostUnit() {
 }
 } // namespace
 
-std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),       ringMenu(),     hoverPreview(),  touchPreview(),  reconCard(),
-            deployedLabel(),    strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(),
-            forceWaveTimeout(), bonusLabel(),   menuMotion(),    mapInput(),      markerAtTheEdge(),
+std::vector<Scene> hudScenes(const Variant& variant) {
+    return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),  reconCard(variant),
+            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(), forceWaveExplanation(),
+            forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),      markerAtTheEdge(),
             lostUnit(),         rankBadge(),    lostAircraft()};
 }
 
