@@ -119,6 +119,23 @@ Row textRow(const std::string& subject, const std::string& object, std::string p
                 [=](Probe& probe) { return probe.text(path); });
 }
 
+/// 1 when the picture on the path, or with `firstChild` the first picture inside it, is the interface atlas's region of
+/// this name.
+Row pictureRow(const std::string& subject, const std::string& object, std::string path, std::string region,
+               bool firstChild = false) {
+    return text(subject, object + ": picture", region,
+                "the interface region that \"" + path + "\"" + (firstChild ? "'s first child" : "") + " shows",
+                [=](Probe& probe) {
+                    display::DisplayObject* shown = &probe.get(path);
+                    if (firstChild)
+                        shown = &dynamic_cast<display::Container&>(*shown).childAt(0);
+                    const auto* image = dynamic_cast<display::Image*>(shown);
+                    if (image == nullptr)
+                        return std::string("no picture");
+                    return image->texture() == media::uiTexture(region) ? region : std::string("another picture");
+                });
+}
+
 int litTicks(Probe& probe, std::string_view dial) {
     auto& ticks = probe.get<display::Container>(dial);
     int lit = 0;
@@ -199,6 +216,14 @@ Scene hudAtStart() {
     for (const char* button : {"btnconfig", "btnspeed", "btnplay"})
         rows.push_back(number(buttons, fmt::format("{}: hand cursor", button), 1, 0, "1 when it shows a hand cursor",
                               [button](Probe& probe) { return probe.get(button).useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(text(buttons, "buttons from left to right", "btnconfig btnspeed btnplay",
+                        "the buttons in the order of their middles on the stage", [](Probe& probe) {
+                            std::vector<std::pair<double, std::string>> order;
+                            for (const char* button : {"btnplay", "btnconfig", "btnspeed"})
+                                order.emplace_back(probe.stageBox(button).center().x, button);
+                            std::ranges::sort(order);
+                            return order[0].second + " " + order[1].second + " " + order[2].second;
+                        }));
 
     const std::string strikes = "support-strike buttons";
     rows.push_back(number(strikes, "panel: left", 0, 0.01, "the left of \"panelHelpers\" on the stage",
@@ -243,7 +268,18 @@ Scene hudAtStart() {
                               [=](Probe& probe) { return tickStep(probe, name + "/dial"); }));
         rows.push_back(number(strikes, name + " dial: tick scale", 1.0 / 6, 1e-6, "the scale of a tick",
                               [=](Probe& probe) { return tickScale(probe, name + "/dial"); }));
+        rows.push_back(pictureRow(strikes, name + " outer ring", name + "/outerCircle", "button-helper-outer"));
+        rows.push_back(pictureRow(strikes, name + " inner disc", name + "/innerCircle", "button-helper-inner"));
+        rows.push_back(pictureRow(strikes, name + " red disc", name + "/innerCircleRed", "button-helper-inner-red"));
+        rows.push_back(pictureRow(strikes, name + " dial tick", name + "/dial", "button-helper-timer", true));
     }
+    // No strike skill is bought on a new slot.
+    rows.push_back(pictureRow(strikes, "air strike icon", "buttonHelicopter/icon", "button-helper-rockets"));
+    rows.push_back(pictureRow(strikes, "artillery icon", "buttonBomb/icon", "button-helper-howitzer"));
+    rows.push_back(pictureRow(strikes, "panel", "panelHelpers/background", "panel-helpers"));
+    rows.push_back(pictureRow(info, "money background", "moneyPanel/background", "panelinfo-money"));
+    rows.push_back(pictureRow(info, "wave background", "wavePanel/background", "panelinfo-waves"));
+    rows.push_back(pictureRow(info, "wave icon", "wavePanel/icon", "waves"));
 
     const std::string labels = "location labels";
     rows.push_back(stageScaleRow(labels, "empty marker", "marker0/label-empty", THIRD));
@@ -259,7 +295,11 @@ Scene hudAtStart() {
                               return marker.y - view::View::transform3DToScreen(location.position()).y;
                           }));
 
+    rows.push_back(pictureRow(labels, "empty marker", "marker0/label-empty", "label-empty"));
     const std::string marker = "force-wave marker";
+    rows.push_back(pictureRow(marker, "outer ring", "forceWave0/externalCircle", "dovrel-background"));
+    rows.push_back(pictureRow(marker, "inner disc", "forceWave0/internalCircle", "dovrel"));
+    rows.push_back(pictureRow(marker, "dial tick", "forceWave0/dial", "dovrel-progress", true));
     rows.push_back(ownScaleRow(marker, "outer ring", "forceWave0/externalCircle", HD));
     rows.push_back(number(marker, "outer ring: turn", PI / 2, 1e-6,
                           "its rotation; the road enters at 180 degrees, less a quarter turn",
@@ -340,6 +380,16 @@ Scene ringMenu() {
         rows.push_back(text(menu, fmt::format("cell {}: holds", i + 1), HOLDS[i], "the name of what the cell holds",
                             [=](Probe& probe) { return probe.get<display::Container>(cell).childAt(0).name(); }));
     }
+    rows.push_back(pictureRow(menu, "empty cell", "locationMenu/position1/empty", "menu-item-empty"));
+    rows.push_back(pictureRow(menu, "item background", "item100/background", "menu-item-background"));
+    for (const char* item : {"item100", "item200", "item300"})
+        rows.push_back(pictureRow(menu, std::string(item) + " icon", std::string(item) + "/icon",
+                                  fmt::format("L{}", std::string_view(item).substr(4))));
+    rows.push_back(pictureRow(menu, "close item", "itemClose/icon", "close"));
+    rows.push_back(pictureRow(menu, "price plate", "item100/tag/plate", "black-rect"));
+    rows.push_back(number("location labels", "empty marker while its menu is open", 0, 0.01,
+                          "the opacity that \"marker0\" is shown with",
+                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
     rows.push_back(stageScaleRow(menu, "empty cell", "locationMenu/position1/empty", THIRD));
     rows.push_back(stageScaleRow(menu, "item background", "item100/background", THIRD));
     rows.push_back(stageScaleRow(menu, "item icon", "item100/icon", THIRD));
@@ -529,6 +579,12 @@ Scene reconCard(const Variant& variant) {
     // The description, 200 wide at x 10, makes the card 210 wide before the titles are centred: at (210 - 100) / 2.
     add(rows, boxRows(card, "unit name", "tooltip300/unitname", {55, 4, 100, 14}, 0.01, "tooltip300"));
     addStyle(rows, card, "unit name", "tooltip300/unitname", "tahoma-bmp", 12, 0xFFFFFF);
+    rows.push_back(textRow(card, "unit name", "tooltip300/unitname", variant.russian() ? "Разведчик" : "Scout"));
+    rows.push_back(textRow(
+        card, "description, with a line break at its end", "tooltip300/desc",
+        variant.russian() ? "Отмечает врагов для ваших отрядов. Отмеченная цель заметнее и получает больше урона.\n"
+                          : "Marks enemies for your other units. A marked target is easier to spot and takes more "
+                            "damage.\n"));
     rows.push_back(number(card, "description: x", 10, 0.01, "its position in the card",
                           [](Probe& probe) { return probe.box("tooltip300/desc", "tooltip300").x; }));
     rows.push_back(number(card, "description: width", 200, 0.01, "its width in the card",
@@ -624,6 +680,9 @@ Scene deployedLabel() {
                           [](Probe& probe) { return probe.shownAlpha("marker0"); }));
     for (const char* part : {"background", "backgroundInner", "icon"})
         rows.push_back(stageScaleRow(labels, std::string("label ") + part, fmt::format("label0/body/{}", part), THIRD));
+    rows.push_back(pictureRow(labels, "label background", "label0/body/background", "label-background"));
+    rows.push_back(pictureRow(labels, "label icon", "label0/body/icon", "L100"));
+    rows.push_back(pictureRow(labels, "health bar", "label0/body/healthBar", "label-healthbar"));
     rows.push_back(
         number(labels, "label icon: centred", 0, 0.01, "the distance of its centre from the label's", [](Probe& probe) {
             const Point a = probe.stageBox("label0/body/icon").center();
@@ -675,6 +734,10 @@ Scene deployedLabel() {
                          probe.get<display::Container>(fmt::format("locationMenu/position{}", cell)).childAt(0).name();
             return names;
         }));
+    rows.push_back(number(labels, "label while its menu is open", 0, 0, "1 when \"label0\" is shown", [](Probe& probe) {
+        return support::DisplayHarness::isShown(probe.get("label0")) ? 1.0 : 0.0;
+    }));
+    rows.push_back(pictureRow(menu, "item110 icon", "item110/icon", "L110"));
     add(rows, boxRows(menu, "sale price plate (below the icon)", "item0/tag/plate", {-13, 26, 26, 15}, 0.01, "item0"));
     rows.push_back(
         number(menu, "sale price: the refund", 1, 0, "1 when the price is the location's refund", [](Probe& probe) {
@@ -698,6 +761,7 @@ Scene deployedLabel() {
             return probe.has("item210/tag") ? 1.0 : 0.0;
         }));
     rows.push_back(alphaRow(menu, "a locked item", "item210", 1));
+    rows.push_back(pictureRow(menu, "a locked item", "item210/icon", "lock"));
     rows.push_back(number(menu, "a locked item: no hand cursor", 0, 0, "1 when it shows a hand cursor",
                           [](Probe& probe) { return probe.get("item210").useHandCursor() ? 1.0 : 0.0; }));
     rows.push_back(number(menu, "a locked item ignores taps", 200, 0, "the location's item code after two taps on it",
@@ -857,6 +921,8 @@ Scene forceWaveHint(const Variant& variant) {
     rows.push_back(
         number(marker, "fade-out after the forced wave", 0.5, 0.02, "from the second tap until the marker has gone",
                [](Probe& probe) { return 1.0 / 60 + secondsUntil(probe, [&] { return !probe.has("forceWave0"); }); }));
+    rows.push_back(
+        textRow("info panel", "wave counter once the first of two waves has come", "wavePanel/waveCount", "1/2"));
     return scene;
 }
 
@@ -926,7 +992,7 @@ double playTutorialToTheMarkerHint(Probe& probe) {
     return seen;
 }
 
-Scene forceWaveExplanation() {
+Scene forceWaveExplanation(const Variant& variant) {
     Scene scene{.name = "the tutorial's explanation of the force-wave markers",
                 .open = [](Probe& probe) { (void)playTutorialToTheMarkerHint(probe); }};
     auto& rows = scene.rows;
@@ -949,6 +1015,14 @@ Scene forceWaveExplanation() {
                               return text.numLines() == std::ranges::count(text.text(), '\n') + 1 ? 1.0 : 0.0;
                           }));
     addStyle(rows, box, "text", desc, "Play", 11, 0xFFFFFF);
+    rows.push_back(textRow(box, "text", desc,
+                           variant.russian()
+                               ? "Метка показывает, откуда\nпридёт следующая волна.\nНаведите на неё или "
+                                 "коснитесь,\nчтобы узнать её состав.\nНажмите ещё раз, чтобы вызвать\n"
+                                 "волну раньше и получить премию."
+                               : "This marker shows where\nthe next wave will come from.\nPoint at it, or "
+                                 "tap it once,\nto see who is coming.\nPress it again to call the\nwave "
+                                 "early and earn a bonus."));
     const auto background = [](Probe& probe) { return probe.box("tooltipForceWave/background", "tooltipForceWave"); };
     rows.push_back(number(box, "background: at the origin", 0, 0.01, "the distance of its corner from the box's",
                           [=](Probe& probe) {
@@ -1248,6 +1322,98 @@ Scene lostAircraft() {
     return scene;
 }
 
+/// A unit put on an empty location: its label grows in while the empty marker fades out.
+Scene firstUnit() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a location's first unit arriving", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                    confirm(probe, "item100");
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    const std::string labels = "location labels";
+    // The label's scale and opacity, frame by frame, until they have stood still for a while.
+    auto course = std::make_shared<std::vector<std::pair<double, double>>>();
+    const auto follow = [=](Probe& probe) {
+        if (!course->empty())
+            return;
+        for (int frame = 0; frame < 60; ++frame) {
+            course->emplace_back(probe.get("label0").scaleX(), probe.alpha("label0"));
+            probe.game.step();
+        }
+    };
+    // When the last change of a value came, counted from the confirmation.
+    const auto settled = [=](bool opacity) {
+        return [=](Probe& probe) {
+            follow(probe);
+            std::size_t last = 0;
+            for (std::size_t frame = 1; frame < course->size(); ++frame) {
+                const auto& [scale, alpha] = course->at(frame);
+                const auto& [scaleBefore, alphaBefore] = course->at(frame - 1);
+                if (opacity ? alpha != alphaBefore : scale != scaleBefore)
+                    last = frame;
+            }
+            return static_cast<double>(last) / 60 + 1.0 / 60;
+        };
+    };
+    scene.rows.push_back(number(labels, "label: first seen small", 1, 0,
+                                "1 when its scale on the first frame is below a fifth of its final one",
+                                [=](Probe& probe) {
+                                    follow(probe);
+                                    return course->front().first < course->back().first / 5 ? 1.0 : 0.0;
+                                }));
+    scene.rows.push_back(number(labels, "label: grown in 0.3 s", 0.3, 1.5 / 60,
+                                "from the confirmation until the label's scale stands still", settled(false)));
+    scene.rows.push_back(number(labels, "label: opaque in 0.3 s", 0.3, 1.5 / 60,
+                                "from the confirmation until the label's opacity stands still", settled(true)));
+    scene.rows.push_back(
+        number(labels, "label: opaque at the end", 1, 0.001, "the label's last opacity", [=](Probe& probe) {
+            follow(probe);
+            return course->back().second;
+        }));
+    return scene;
+}
+
+/// A force-wave marker coming in at the start of a battle, followed from the first frame that it is seen on.
+Scene markerFadingIn() {
+    auto seen = std::make_shared<double>(0);
+    auto first = std::make_shared<std::pair<double, double>>();
+    Scene scene{.name = "a force-wave marker fading in", .open = [seen, first](Probe& probe) {
+                    progress::initialGamestate request;
+                    request.leveldata = richBattle();
+                    probe.game.launch(request);
+                    if (!probe.game.runUntil([&] { return probe.has("forceWave0"); }, 2))
+                        throw base::Error("No marker came");
+                    *seen = now();
+                    const auto& marker = *probe.get("forceWave0").parent();
+                    *first = {marker.alpha(), marker.scaleX()};
+                }};
+    const std::string marker = "force-wave marker";
+    const auto shown = [](Probe& probe) -> display::DisplayObject& { return *probe.get("forceWave0").parent(); };
+    scene.rows.push_back(number(marker, "fade-in: grows as it turns opaque, from nothing", 0, 1e-6,
+                                "its scale less its opacity on the first frame it is seen",
+                                [first](Probe&) { return first->second - first->first; }));
+    // Linear over 0.5 s: a quarter of a second adds half of each.
+    const auto gained = [=](bool opacity) {
+        return [=](Probe& probe) {
+            probe.wait(std::max(0.0, 0.25 - (now() - *seen)));
+            return (opacity ? shown(probe).alpha() : shown(probe).scaleX()) - (opacity ? first->first : first->second);
+        };
+    };
+    scene.rows.push_back(number(marker, "fade-in: half its opacity in 0.25 s", 0.5, 1e-6,
+                                "the opacity gained in the quarter of a second after it was seen", gained(true)));
+    scene.rows.push_back(number(marker, "fade-in: half its size in 0.25 s", 0.5, 1e-6,
+                                "the scale gained in the quarter of a second after it was seen", gained(false)));
+    scene.rows.push_back(number(marker, "fade-in: 0.5 s in all", 0.5, 1.5 / 60,
+                                "from where its first opacity puts the start of a linear fade until it is opaque",
+                                [=](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return shown(probe).alpha() >= 1; });
+                                    return now() - *seen + first->first * 0.5;
+                                }));
+    return scene;
+}
+
 /// The name of the rank picture that a badge shows.
 std::string rankPicture(Probe& probe, std::string_view path) {
     const display::Texture shown = probe.get<display::Image>(path).texture();
@@ -1339,9 +1505,9 @@ Scene lostUnit() {
 
 std::vector<Scene> hudScenes(const Variant& variant) {
     return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),  reconCard(variant),
-            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(), forceWaveExplanation(),
+            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(), forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),      markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft()};
+            lostUnit(),         rankBadge(),    lostAircraft(),         firstUnit(),     markerFadingIn()};
 }
 
 } // namespace layout
