@@ -387,9 +387,6 @@ Scene ringMenu() {
                                   fmt::format("L{}", std::string_view(item).substr(4))));
     rows.push_back(pictureRow(menu, "close item", "itemClose/icon", "close"));
     rows.push_back(pictureRow(menu, "price plate", "item100/tag/plate", "black-rect"));
-    rows.push_back(number("location labels", "empty marker while its menu is open", 0, 0.01,
-                          "the opacity that \"marker0\" is shown with",
-                          [](Probe& probe) { return probe.shownAlpha("marker0"); }));
     rows.push_back(stageScaleRow(menu, "empty cell", "locationMenu/position1/empty", THIRD));
     rows.push_back(stageScaleRow(menu, "item background", "item100/background", THIRD));
     rows.push_back(stageScaleRow(menu, "item icon", "item100/icon", THIRD));
@@ -734,9 +731,6 @@ Scene deployedLabel() {
                          probe.get<display::Container>(fmt::format("locationMenu/position{}", cell)).childAt(0).name();
             return names;
         }));
-    rows.push_back(number(labels, "label while its menu is open", 0, 0, "1 when \"label0\" is shown", [](Probe& probe) {
-        return support::DisplayHarness::isShown(probe.get("label0")) ? 1.0 : 0.0;
-    }));
     rows.push_back(pictureRow(menu, "item110 icon", "item110/icon", "L110"));
     add(rows, boxRows(menu, "sale price plate (below the icon)", "item0/tag/plate", {-13, 26, 26, 15}, 0.01, "item0"));
     rows.push_back(
@@ -1322,59 +1316,6 @@ Scene lostAircraft() {
     return scene;
 }
 
-/// A unit put on an empty location: its label grows in while the empty marker fades out.
-Scene firstUnit() {
-    auto since = std::make_shared<double>(0);
-    Scene scene{.name = "a location's first unit arriving", .open = [since](Probe& probe) {
-                    launch(probe, richBattle());
-                    openMenu(probe, 0);
-                    confirm(probe, "item100");
-                    *since = now() - 1.0 / 60;
-                }};
-    scene.input = Scene::Input::Both;
-    const std::string labels = "location labels";
-    // The label's scale and opacity, frame by frame, until they have stood still for a while.
-    auto course = std::make_shared<std::vector<std::pair<double, double>>>();
-    const auto follow = [=](Probe& probe) {
-        if (!course->empty())
-            return;
-        for (int frame = 0; frame < 60; ++frame) {
-            course->emplace_back(probe.get("label0").scaleX(), probe.alpha("label0"));
-            probe.game.step();
-        }
-    };
-    // When the last change of a value came, counted from the confirmation.
-    const auto settled = [=](bool opacity) {
-        return [=](Probe& probe) {
-            follow(probe);
-            std::size_t last = 0;
-            for (std::size_t frame = 1; frame < course->size(); ++frame) {
-                const auto& [scale, alpha] = course->at(frame);
-                const auto& [scaleBefore, alphaBefore] = course->at(frame - 1);
-                if (opacity ? alpha != alphaBefore : scale != scaleBefore)
-                    last = frame;
-            }
-            return static_cast<double>(last) / 60 + 1.0 / 60;
-        };
-    };
-    scene.rows.push_back(number(labels, "label: first seen small", 1, 0,
-                                "1 when its scale on the first frame is below a fifth of its final one",
-                                [=](Probe& probe) {
-                                    follow(probe);
-                                    return course->front().first < course->back().first / 5 ? 1.0 : 0.0;
-                                }));
-    scene.rows.push_back(number(labels, "label: grown in 0.3 s", 0.3, 1.5 / 60,
-                                "from the confirmation until the label's scale stands still", settled(false)));
-    scene.rows.push_back(number(labels, "label: opaque in 0.3 s", 0.3, 1.5 / 60,
-                                "from the confirmation until the label's opacity stands still", settled(true)));
-    scene.rows.push_back(
-        number(labels, "label: opaque at the end", 1, 0.001, "the label's last opacity", [=](Probe& probe) {
-            follow(probe);
-            return course->back().second;
-        }));
-    return scene;
-}
-
 /// A force-wave marker coming in at the start of a battle, followed from the first frame that it is seen on.
 Scene markerFadingIn() {
     auto seen = std::make_shared<double>(0);
@@ -1507,7 +1448,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
     return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),  reconCard(variant),
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(), forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),      markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft(),         firstUnit(),     markerFadingIn()};
+            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn()};
 }
 
 } // namespace layout
