@@ -136,6 +136,14 @@ Row pictureRow(const std::string& subject, const std::string& object, std::strin
                 });
 }
 
+/// The force-wave markers on the map.
+double markerCount(Probe& probe) {
+    int count = 0;
+    while (probe.has(fmt::format("forceWave{}", count)))
+        ++count;
+    return count;
+}
+
 int litTicks(Probe& probe, std::string_view dial) {
     auto& ticks = probe.get<display::Container>(dial);
     int lit = 0;
@@ -619,6 +627,38 @@ Scene reconCard(const Variant& variant) {
     addStyle(rows, card, "row value", "tooltip300/DRADIUS/value", "tahoma-bmp", 12, 0xFFFFFF);
     rows.push_back(textRow(card, "row title text", "tooltip300/DRADIUS/title",
                            variant.russian() ? "Дальность обзора:" : "Spotting range:"));
+    // The marking values of the scout's two weapons, as the weapon table gives them and no skill changes them: range
+    // 24 for both; marks a minute 60 / 1.5 and 60 / 4; marks that last 8 s; visibility and damage factors 1.3;
+    // armour up to 1000 times a piercing of 0.0005 and 0.08.
+    std::array<std::string, 2> titles{
+        variant.russian() ? "Дальность обзора:|Меток в минуту:|Действие метки, с:|Множитель заметности:|Предел брони, "
+                            "см:|Множитель урона:"
+                          : "Spotting range:|Marks per minute:|Mark lasts, s:|Visibility factor:|Marks armour under, "
+                            "cm:|Damage factor:"};
+    titles[1] = titles[0];
+    constexpr std::array VALUES{"24|40|8|1.3|0.5|1.3", "24|15|8|1.3|80|1.3"};
+    for (std::size_t section = 0; section < 2; ++section) {
+        const auto rowsOf = [section](Probe& probe, const char* part) {
+            auto& whole = probe.get<display::Container>("tooltip300");
+            std::string joined;
+            int sectionsSeen = 0;
+            for (std::size_t i = 0; i < whole.numChildren(); ++i) {
+                auto& child = whole.childAt(i);
+                if (child.name() == "section")
+                    ++sectionsSeen;
+                else if (sectionsSeen == static_cast<int>(section) + 1 && child.name().starts_with('D'))
+                    for (const auto* field : dynamic_cast<display::Container&>(child).findAll<display::TextField>())
+                        if (field->name() == part)
+                            joined += (joined.empty() ? "" : "|") + field->text();
+            }
+            return joined;
+        };
+        const std::string name = section == 0 ? "infantry section" : "vehicle section";
+        rows.push_back(text(card, name + ": row titles", titles.at(section), "the titles of its rows, in order",
+                            [=](Probe& probe) { return rowsOf(probe, "title"); }));
+        rows.push_back(text(card, name + ": row values", VALUES.at(section), "the values of its rows, in order",
+                            [=](Probe& probe) { return rowsOf(probe, "value"); }));
+    }
     const auto background = [](Probe& probe, bool wide) {
         auto& whole = probe.get<display::Container>("tooltip300");
         Rect content = whole.childAt(1).boundsIn(whole);
@@ -948,6 +988,22 @@ Scene survivalClock() {
     addStyle(rows, info, "clock", "timerPanel/timer", "domyouji-bmp", 12, 0xFFFFFF);
     rows.push_back(number(info, "no wave counter", 0, 0, "1 when \"wavePanel\" is shown",
                           [](Probe& probe) { return probe.has("wavePanel") ? 1.0 : 0.0; }));
+    // The first survival level starts with 1500 in hand and the level file's 20 lives, and has one marker a wave.
+    const std::string survival = "survival levels";
+    rows.push_back(textRow(survival, "first level: money at the start", "moneyPanel/money", "1500"));
+    rows.push_back(textRow(survival, "first level: lives at the start", "moneyPanel/lives", "20"));
+    rows.push_back(number(survival, "first level: force-wave markers of the first wave", 1, 0,
+                          "the markers on the map in the opening pause",
+                          [](Probe& probe) { return markerCount(probe); }));
+    rows.push_back(text(survival, "first level: the marker's hint, the same in every language", "Go!",
+                        "the text of \"waveHint/desc\" while the pointer rests on the marker", [](Probe& probe) {
+                            const Point away = probe.game.get("moneyPanel").localToGlobal({});
+                            probe.game.moveTo(centreOf(probe, "forceWave0"));
+                            probe.wait(0.1);
+                            const std::string hint = probe.text("waveHint/desc");
+                            probe.game.moveTo(away);
+                            return hint;
+                        }));
     rows.push_back(number(info, "clock in play: the world's whole seconds", 0, 0,
                           "after 65 s of play, the seconds shown as hours, minutes and seconds, less the world's "
                           "elapsed time cut to whole seconds",
@@ -959,6 +1015,47 @@ Scene survivalClock() {
                                                   std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6, 2));
                               return seconds - std::trunc(support::GameHarness::game().world().elapsed());
                           }));
+    return scene;
+}
+
+/// The second survival level: four markers a wave, and a unit of item 110 on each of its 8 locations at the start,
+/// bought out of its 4000 at 75 each.
+Scene secondSurvivalLevel() {
+    Scene scene{.name = "the second survival level at its start", .open = [](Probe& probe) {
+                    progress::initialGamestate request;
+                    request.type = levels::Category::Challenge;
+                    request.levelnumber = 1;
+                    probe.game.launch(request);
+                    probe.wait(1);
+                }};
+    scene.input = Scene::Input::Touch;
+    auto& rows = scene.rows;
+    const std::string survival = "survival levels";
+    rows.push_back(textRow(survival, "second level: money once its units are bought", "moneyPanel/money",
+                           std::to_string(4000 - 75 * 8)));
+    rows.push_back(textRow(survival, "second level: lives at the start", "moneyPanel/lives", "20"));
+    rows.push_back(text(survival, "second level: a unit of item 110 on every location", "L110 x 8",
+                        "the pictures that the labels of the 8 locations show", [](Probe& probe) {
+                            int shown = 0;
+                            for (int location = 0; location < 8; ++location) {
+                                const std::string icon = fmt::format("label{}/body/icon", location);
+                                shown += probe.has(icon) &&
+                                                 probe.get<display::Image>(icon).texture() == media::uiTexture("L110")
+                                             ? 1
+                                             : 0;
+                            }
+                            return fmt::format("L110 x {}", shown);
+                        }));
+    rows.push_back(number(survival, "second level: force-wave markers of the first wave", 4, 0,
+                          "the markers on the map in the opening pause",
+                          [](Probe& probe) { return markerCount(probe); }));
+    for (int marker = 0; marker < 4; ++marker)
+        rows.push_back(text(survival, fmt::format("second level: hint of marker {}", marker + 1), "Go!",
+                            "the text of \"waveHint/desc\" after a first tap on the marker", [=](Probe& probe) {
+                                probe.game.click(centreOf(probe, fmt::format("forceWave{}", marker)));
+                                probe.wait(0.1);
+                                return probe.text("waveHint/desc");
+                            }));
     return scene;
 }
 
@@ -1445,10 +1542,10 @@ Scene lostUnit() {
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& variant) {
-    return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),  reconCard(variant),
-            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(), forceWaveExplanation(variant),
-            forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),      markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn()};
+    return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
+            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
+            forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
+            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel()};
 }
 
 } // namespace layout
