@@ -829,7 +829,39 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
                                        fields += field->parent() == &probe.get("gamelose") ? 1 : 0;
                                    return fields;
                                }));
-    return {lose};
+
+    // The choice of difficulty, opened, used and seen again in the next story briefing.
+    Scene choice{.name = "lose dialog: a difficulty chosen", .open = [](Probe& probe) {
+                     loseSmallBattle(probe);
+                     probe.wait(1);
+                     probe.game.click(probe.get("gamelose/difficulty/selected"));
+                     probe.wait(0.5);
+                 }};
+    const auto options = [](Probe& probe) {
+        std::string joined;
+        for (int option = 0; option < 3; ++option)
+            joined += (option == 0 ? "" : "|") + joinedText(probe, fmt::format("gamelose/difficulty/opt{}", option));
+        return joined;
+    };
+    choice.rows.push_back(text(subject, "difficulty choice: the options, easiest first",
+                               variant.russian() ? "Новобранец|Бывалый|Ветеран" : "Recruit|Hardened|Veteran",
+                               "the texts of the open list's cells, in order", options));
+    choice.rows.push_back(text(subject, "difficulty choice: the hardest chosen",
+                               variant.russian() ? "Ветеран" : "Veteran",
+                               "the text shown in the choice after a click on its third option", [](Probe& probe) {
+                                   probe.game.click(probe.get("gamelose/difficulty/opt2"));
+                                   probe.wait(0.5);
+                                   return joinedText(probe, "gamelose/difficulty/selected");
+                               }));
+    choice.rows.push_back(
+        text(subject, "difficulty choice: kept for the next story briefing", variant.russian() ? "Ветеран" : "Veteran",
+             "the text shown in the choice of the first level's briefing, after Quit", [](Probe& probe) {
+                 probe.game.tap("btnquit");
+                 probe.game.tap("lvlpreview1");
+                 (void)probe.game.await("btnlaunch");
+                 return joinedText(probe, "difficulty/selected");
+             }));
+    return {lose, choice};
 }
 
 std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {

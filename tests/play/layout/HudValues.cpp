@@ -890,6 +890,58 @@ Scene strikeCourse() {
     return scene;
 }
 
+Scene artilleryCourse() {
+    Scene scene{.name = "an artillery strike aimed, called and reloaded", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("buttonBomb");
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string strikes = "support-strike buttons";
+    const std::string bomb = "buttonBomb/icon";
+    const std::string air = "buttonHelicopter/icon";
+    const auto after = [](std::function<void(Probe&)> act, std::string path) {
+        return [=](Probe& probe) -> Value {
+            act(probe);
+            return probe.alpha(path);
+        };
+    };
+    const auto key = [](platform::Key which) { return [=](Probe& probe) { probe.game.pressKey(which); }; };
+    rows.push_back(alphaRow(strikes, "artillery icon while aimed", bomb, 0.6));
+    rows.push_back(alphaRow(strikes, "artillery icon after the key 2", bomb, 1));
+    rows.back().measure = after(key(platform::Key::Digit2), bomb);
+    rows.push_back(alphaRow(strikes, "artillery icon aimed by the key 2", bomb, 0.6));
+    rows.back().measure = after(key(platform::Key::Digit2), bomb);
+    rows.push_back(alphaRow(strikes, "air strike icon aimed by the key 1 while the artillery is aimed", air, 0.6));
+    rows.back().measure = after(key(platform::Key::Digit1), air);
+    rows.push_back(alphaRow(strikes, "artillery icon once the air strike is aimed", bomb, 1));
+    rows.push_back(alphaRow(strikes, "air strike icon after Esc", air, 1));
+    rows.back().measure = after(key(platform::Key::Escape), air);
+    rows.push_back(alphaRow(strikes, "artillery icon after the call", bomb, 0.4));
+    rows.back().measure = after(
+        [](Probe& probe) {
+            probe.game.click("buttonBomb");
+            probe.game.click(Point{400, 400});
+        },
+        bomb);
+    rows.push_back(alphaRow(strikes, "artillery outer ring while reloading", "buttonBomb/outerCircle", 1));
+    rows.push_back(number(strikes, "artillery dial right after the call: lit ticks", 0, 0, "the ticks shown",
+                          [](Probe& probe) { return litTicks(probe, "buttonBomb/dial"); }));
+    rows.push_back(number(strikes, "artillery dial half way through a 10 s reload: lit ticks", 45, 1,
+                          "the ticks shown after 5 s of play", [](Probe& probe) {
+                              probe.game.click("btnplay");
+                              probe.wait(5);
+                              return litTicks(probe, "buttonBomb/dial");
+                          }));
+    rows.push_back(alphaRow(strikes, "artillery outer ring once reloaded", "buttonBomb/outerCircle", 0));
+    rows.back().measure = [](Probe& probe) -> Value {
+        probe.wait(5.2);
+        return probe.alpha("buttonBomb/outerCircle");
+    };
+    rows.push_back(alphaRow(strikes, "artillery icon once reloaded", bomb, 1));
+    return scene;
+}
+
 /// The hint's corner by the quadrant of the screen that the marker stands in, 15 from its centre.
 double offQuadrant(Probe& probe) {
     const Rect box = probe.stageBox("waveHint");
@@ -1545,7 +1597,8 @@ std::vector<Scene> hudScenes(const Variant& variant) {
     return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel()};
+            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
+            artilleryCourse()};
 }
 
 } // namespace layout
