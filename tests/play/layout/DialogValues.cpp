@@ -864,6 +864,43 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
     return {lose, choice};
 }
 
+/// While a dialog is up, the battle beneath it stands still and takes no taps.
+Scene underTheDialog() {
+    Scene scene{.name = "a battle under the pause menu", .open = [](Probe& probe) {
+                    openPauseMenu(probe);
+                    probe.wait(2);
+                }};
+    const std::string subject = "modal dialogs";
+    scene.rows.push_back(number(subject, "the battlefield stands still: a force-wave marker's pulse", 0, 0,
+                                "how much the scale of \"forceWave0\" changes over half a second", [](Probe& probe) {
+                                    const double before = probe.game.get("forceWave0").scaleX();
+                                    probe.wait(0.5);
+                                    return std::abs(probe.game.get("forceWave0").scaleX() - before);
+                                }));
+    scene.rows.push_back(number(subject, "a tap on a location beneath opens no ring menu", 0, 0,
+                                "1 when a ring menu is there after a tap on \"location0\"", [](Probe& probe) {
+                                    probe.game.click(probe.game.get("location0").localToGlobal({}));
+                                    probe.wait(0.5);
+                                    return shown(probe, "locationMenu");
+                                }));
+    scene.rows.push_back(number(subject, "a tap on the play button beneath starts nothing", 0, 0,
+                                "1 when the battle plays after a tap where \"btnplay\" is", [](Probe& probe) {
+                                    probe.game.click(probe.game.get("btnplay").stageBounds().center());
+                                    probe.wait(0.5);
+                                    return game::Game::getInstance()->state().get() == game::State::Play ? 1 : 0;
+                                }));
+    scene.rows.push_back(number(subject, "the pulse goes on once the menu has gone", 1, 0,
+                                "1 when the scale of \"forceWave0\" changes over half a second after Resume",
+                                [](Probe& probe) {
+                                    probe.game.tap("btnresume");
+                                    probe.wait(0.5);
+                                    const double before = probe.game.get("forceWave0").scaleX();
+                                    probe.wait(0.5);
+                                    return probe.game.get("forceWave0").scaleX() != before ? 1 : 0;
+                                }));
+    return scene;
+}
+
 std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
     const std::string subject = "pause menu";
     Scene pause{.name = "pause menu"};
@@ -982,7 +1019,7 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
                                  }));
     reload.rows.push_back(number("loading spinner", "a step: 30 degrees clockwise", 30, 0.01,
                                  "the turn of \"gamereload/loading\" at that step", [=](Probe&) { return *turned; }));
-    return {pause, reload};
+    return {pause, reload, underTheDialog()};
 }
 
 /// The arrow's tip, on the stage.

@@ -890,6 +890,78 @@ Scene strikeCourse() {
     return scene;
 }
 
+/// A ring menu opened by the top right corner slides from its location to where it stays inside the screen.
+Scene menuSlide() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu sliding inside the screen", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click(centreOf(probe, "location2"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    const std::string menu = "ring menu";
+    // The menu's place on the stage on the frame after the tap, when it has stopped, and when it last moved.
+    struct Course {
+        Point anchor, first, last;
+        double stopped = 0;
+    };
+    auto course = std::make_shared<std::optional<Course>>();
+    const auto follow = [=](Probe& probe) -> const Course& {
+        if (!*course) {
+            Course seen{.anchor = centreOf(probe, "location2"), .first = centreOf(probe, "locationMenu")};
+            seen.last = seen.first;
+            seen.stopped = now();
+            for (int frame = 0; frame < 60; ++frame) {
+                probe.game.step();
+                const Point at = centreOf(probe, "locationMenu");
+                if (at != seen.last)
+                    seen.stopped = now();
+                seen.last = at;
+            }
+            *course = seen;
+        }
+        return **course;
+    };
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    scene.rows.push_back(number(menu, "slide: from its location, a frame into an ease-out-cubic 0.2 s",
+                                1 - std::pow(1 - 1.0 / 60 / 0.2, 3), 0.01,
+                                "the part of the way from the location's label place to where it stops that the menu "
+                                "has gone on the frame after the tap",
+                                [=](Probe& probe) {
+                                    const Course& seen = follow(probe);
+                                    return distance(seen.first, seen.anchor) / distance(seen.last, seen.anchor);
+                                }));
+    scene.rows.push_back(number(menu, "slide: 0.2 s", 0.2, 1.5 / 60, "from the tap until the menu's place stands still",
+                                [=](Probe& probe) { return follow(probe).stopped - *since; }));
+    return scene;
+}
+
+/// Speed 3 in one battle; the restarted battle runs at speed 1 again.
+Scene speedAfterRestart() {
+    Scene scene{.name = "the speed of a restarted battle", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("btnspeed");
+                }};
+    const std::string buttons = "pause and speed panel";
+    scene.rows.push_back(alphaRow(buttons, "speed picture at speed 3", "btnspeed/face", 1));
+    scene.rows.push_back(alphaRow(buttons, "speed picture once the battle is restarted", "btnspeed/face", 0.4));
+    scene.rows.back().measure = [](Probe& probe) -> Value {
+        probe.game.click("btnconfig");
+        probe.game.tap("btnrestart");
+        (void)probe.game.await("btnplay");
+        probe.wait(0.5);
+        return probe.alpha("btnspeed/face");
+    };
+    scene.rows.push_back(number(buttons, "the restarted battle at speed 1", 1, 0,
+                                "the world steps of one frame of play", [](Probe& probe) {
+                                    probe.game.click("btnplay");
+                                    const double before = support::GameHarness::game().world().elapsed();
+                                    probe.game.step();
+                                    return (support::GameHarness::game().world().elapsed() - before) * 60;
+                                }));
+    return scene;
+}
+
 Scene artilleryCourse() {
     Scene scene{.name = "an artillery strike aimed, called and reloaded", .open = [](Probe& probe) {
                     launch(probe, richBattle());
@@ -1295,6 +1367,12 @@ Scene menuMotion() {
             return now() - *since;
         };
     };
+    rows.push_back(alphaRow(menu, "cells: transparent at first", "locationMenu/position4", 0));
+    rows.push_back(number(menu, "cells: in the middle at first", 0, 0.01,
+                          "the distance of cell 4 from the menu's origin", [](Probe& probe) {
+                              const Point at = probe.get("locationMenu/position4").position();
+                              return std::hypot(at.x, at.y);
+                          }));
     rows.push_back(number(menu, "close item: grown and turned", 0.2, 0.02,
                           "from the tap until \"itemClose\" has its full size",
                           until([](Probe& probe) { return probe.get("itemClose").scaleX() == 1; })));
@@ -1598,7 +1676,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
             lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
-            artilleryCourse()};
+            artilleryCourse(),  menuSlide(),    speedAfterRestart()};
 }
 
 } // namespace layout
