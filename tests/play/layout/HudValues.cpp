@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 
 namespace layout {
 namespace {
@@ -1207,6 +1209,165 @@ double playTutorialToTheMarkerHint(Probe& probe) {
     return seen;
 }
 
+/// The world time at which each step of the first level's tutorial was first seen, and the first units of its waves.
+struct TutorialCourse {
+    /// By wave number; 0 while none has come.
+    std::array<double, 7> firstUnit{};
+    double secondWaveDeclared = 0;
+    std::map<std::string, double, std::less<>> seen;
+    /// The opacity of the strike buttons' icons when the welcome and the health screens were first seen.
+    std::pair<double, double> iconsAtWelcome, iconsAtHealth;
+    bool presentation = false;
+};
+
+constexpr std::array TUTORIAL_STEPS{"TutorialWelcome", "tooltipForceWave", "TutorialDeploy3", "TutorialRecon",
+                                    "TutorialDeploy1", "TutorialHelper2",  "TutorialHelper1", "TutorialHealth"};
+
+/// Plays the first level as its screens ask, looking at every frame, until the health screen has come.
+void watchTutorial(Probe& probe, TutorialCourse& course) {
+    auto& game = probe.game;
+    game.launch(progress::initialGamestate{});
+    auto& battle = support::GameHarness::game();
+    std::set<const world::Unit*> before;
+    display::Ref<display::DisplayObject> firstMarker;
+    const auto icons = [&] { return std::pair{probe.alpha("buttonHelicopter/icon"), probe.alpha("buttonBomb/icon")}; };
+    const auto look = [&] {
+        const double elapsed = battle.world().elapsed();
+        for (const char* step : TUTORIAL_STEPS)
+            if (!course.seen.contains(step) && game.shows(step)) {
+                course.seen[step] = elapsed;
+                if (std::string_view(step) == "TutorialWelcome")
+                    course.iconsAtWelcome = icons();
+                if (std::string_view(step) == "TutorialHealth")
+                    course.iconsAtHealth = icons();
+            }
+        course.presentation = course.presentation || game.find("towerPresentation") != nullptr;
+        const std::string counter = probe.text("wavePanel/waveCount");
+        const auto wave = static_cast<std::size_t>(std::stoi(counter.substr(0, counter.find('/'))));
+        std::set<const world::Unit*> now;
+        for (const auto& unit : battle.world().getUnits())
+            if (unit->side() == world::Side::Attacker) {
+                now.insert(unit.get());
+                if (!before.contains(unit.get()) && wave < course.firstUnit.size() && course.firstUnit.at(wave) == 0)
+                    course.firstUnit.at(wave) = elapsed;
+            }
+        before = std::move(now);
+        // The second wave's markers, not the first wave's fading out.
+        auto* marker = game.find("forceWave0");
+        if (course.firstUnit[1] == 0)
+            firstMarker = marker;
+        else if (course.secondWaveDeclared == 0 && marker != nullptr && (!firstMarker || firstMarker.get() != marker))
+            course.secondWaveDeclared = elapsed;
+    };
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.step();
+            look();
+        }
+    };
+    const auto deploy = [&](std::size_t location) {
+        game.click(centreOf(probe, fmt::format("marker{}", location)));
+        step(30);
+        game.click(centreOf(probe, "item100"));
+        step(30);
+    };
+    bool reinforcing = false;
+    for (int turn = 0; turn < 4 * 900 && !course.seen.contains("TutorialHealth"); ++turn) {
+        step(15);
+        if (game.shows("NextButton")) {
+            step(45);
+            game.tap("NextButton");
+            continue;
+        }
+        for (const std::size_t location : {0, 1, 2})
+            if (game.shows(fmt::format("TutorialDeploy{}", location + 1))) {
+                reinforcing = reinforcing || location == 0;
+                deploy(location);
+            }
+        if (game.shows("TutorialPlay")) {
+            game.click("btnplay");
+            continue;
+        }
+        // Once the lessons on deploying are done, riflemen on the empty locations hold the level.
+        if (!reinforcing || battle.state().isBlocked() || battle.world().cache() < 100)
+            continue;
+        for (std::size_t location = 0; location < battle.world().getLocations().size(); ++location)
+            if (game.shows(fmt::format("marker{}", location))) {
+                game.click("btnplay");
+                if (!battle.state().isBlocked())
+                    deploy(location);
+                game.click("btnplay");
+                break;
+            }
+    }
+    if (!course.seen.contains("TutorialHealth")) {
+        std::string seen;
+        for (const auto& [name, at] : course.seen)
+            seen += fmt::format(" {}@{:.2f}", name, at);
+        throw base::Error("The health screen never came:{} waves {} lives {} units {} {} {} {} {}", seen,
+                          probe.text("wavePanel/waveCount"), probe.text("moneyPanel/lives"), course.firstUnit[1],
+                          course.firstUnit[2], course.firstUnit[3], course.firstUnit[4], course.firstUnit[5]);
+    }
+}
+
+Scene tutorialCourse() {
+    auto course = std::make_shared<TutorialCourse>();
+    Scene scene{.name = "the first level's tutorial, step by step", .open = [course](Probe& probe) {
+                    *course = {};
+                    watchTutorial(probe, *course);
+                }};
+    const std::string subject = "tutorial level";
+    // Each step against the moment that it follows, in seconds of world time; a frame is a sixtieth of one.
+    const auto after = [course](const char* step, std::function<double(const TutorialCourse&)> from) {
+        return [=](Probe&) {
+            if (!course->seen.contains(step))
+                throw base::Error("\"{}\" never came", step);
+            return course->seen.at(step) - from(*course);
+        };
+    };
+    const auto declared = [](const TutorialCourse& seen) { return seen.secondWaveDeclared; };
+    const auto firstOf = [](std::size_t wave) {
+        return [wave](const TutorialCourse& seen) { return seen.firstUnit.at(wave); };
+    };
+    auto& rows = scene.rows;
+    constexpr double FRAME = 1.5 / 60;
+    rows.push_back(number(subject, "welcome screens at the first frame", 0, FRAME, "its world time when first seen",
+                          after("TutorialWelcome", [](const TutorialCourse&) { return 0.0; })));
+    rows.push_back(number(subject, "no presentation of new units, though the level file lists three", 0, 0,
+                          "1 when \"towerPresentation\" was seen",
+                          [course](Probe&) { return course->presentation ? 1.0 : 0.0; }));
+    rows.push_back(alphaRow(subject, "air strike switched off at the start", "buttonHelicopter/icon", 0.4));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtWelcome.first; };
+    rows.push_back(alphaRow(subject, "artillery switched off at the start", "buttonBomb/icon", 0.4));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtWelcome.second; };
+    rows.push_back(number(subject, "force-wave explanation: 1 s after the second wave is announced", 1, FRAME,
+                          "its world time when first seen less that of the second wave's markers",
+                          after("tooltipForceWave", declared)));
+    rows.push_back(number(subject, "deploy hint over the third location: 5 s after the second wave is announced", 5,
+                          FRAME, "its world time when first seen less that of the second wave's markers",
+                          after("TutorialDeploy3", declared)));
+    rows.push_back(number(subject, "recon screen: at the first unit of wave 3", 0, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialRecon", firstOf(3))));
+    rows.push_back(number(subject, "deploy hint over the first location: 1 s after the first unit of wave 3", 1, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialDeploy1", firstOf(3))));
+    rows.push_back(number(subject, "artillery screen: 2 s after the first unit of wave 4", 2, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHelper2", firstOf(4))));
+    rows.push_back(number(subject, "air-strike screen: 2 s after the first unit of wave 5", 2, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHelper1", firstOf(5))));
+    rows.push_back(number(subject, "health screen: 23 s after the first unit of wave 5", 23, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHealth", firstOf(5))));
+    rows.push_back(alphaRow(subject, "air strike switched on by its screen", "buttonHelicopter/icon", 1));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtHealth.first; };
+    rows.push_back(alphaRow(subject, "artillery switched on by its screen", "buttonBomb/icon", 1));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtHealth.second; };
+    return scene;
+}
+
 Scene forceWaveExplanation(const Variant& variant) {
     Scene scene{.name = "the tutorial's explanation of the force-wave markers",
                 .open = [](Probe& probe) { (void)playTutorialToTheMarkerHint(probe); }};
@@ -1676,7 +1837,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
             lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
-            artilleryCourse(),  menuSlide(),    speedAfterRestart()};
+            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse()};
 }
 
 } // namespace layout
