@@ -889,6 +889,11 @@ Scene underTheDialog() {
                                     probe.wait(0.5);
                                     return game::Game::getInstance()->state().get() == game::State::Play ? 1 : 0;
                                 }));
+    // On a new slot every switch stands on; an off switch is dimmed to 0.5 as a whole.
+    for (int index = 0; index < 5; ++index)
+        scene.rows.push_back(alphaRow("pause menu",
+                                      fmt::format("switch row {}: on, as the settings of a new slot are", index),
+                                      fmt::format("settings/switcher{}", index), 1));
     scene.rows.push_back(number(subject, "the pulse goes on once the menu has gone", 1, 0,
                                 "1 when the scale of \"forceWave0\" changes over half a second after Resume",
                                 [](Probe& probe) {

@@ -938,6 +938,32 @@ Scene menuSlide() {
     return scene;
 }
 
+/// An undefended small battle: the riflemen walk through and take the lives one by one.
+Scene livesLost() {
+    auto mismatches = std::make_shared<int>(0);
+    Scene scene{.name = "lives lost", .open = [mismatches](Probe& probe) {
+                    launch(probe, poorBattle());
+                    probe.game.click("btnspeed");
+                    probe.game.click(centreOf(probe, "forceWave0"));
+                    if (probe.variant.touch)
+                        probe.game.click(centreOf(probe, "forceWave0"));
+                    *mismatches = 0;
+                    const auto& world = support::GameHarness::game().world();
+                    if (!probe.game.runUntil(
+                            [&] {
+                                *mismatches += probe.text("moneyPanel/lives") == std::to_string(world.guard()) ? 0 : 1;
+                                return world.guard() < 3;
+                            },
+                            120))
+                        throw base::Error("No rifleman got through");
+                }};
+    scene.input = Scene::Input::Both;
+    scene.rows.push_back(number("info panel", "lives: the world's at once, on every frame", 0, 0,
+                                "the frames on which the lives shown differ from the world's",
+                                [mismatches](Probe&) { return *mismatches; }));
+    return scene;
+}
+
 /// Speed 3 in one battle; the restarted battle runs at speed 1 again.
 Scene speedAfterRestart() {
     Scene scene{.name = "the speed of a restarted battle", .open = [](Probe& probe) {
@@ -1837,7 +1863,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
             lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
-            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse()};
+            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost()};
 }
 
 } // namespace layout
