@@ -964,6 +964,52 @@ Scene livesLost() {
     return scene;
 }
 
+/// The names and the description that the level catalogue reads from the level files, where the menus show them.
+Scene levelNames(const Variant& variant) {
+    Scene scene{.name = "level names from the catalogue", .open = [](Probe& probe) {
+                    probe.game.openMap();
+                    probe.wait(1);
+                }};
+    const std::string catalogue = "level catalogue";
+    const bool russian = variant.russian();
+    auto& rows = scene.rows;
+    rows.push_back(
+        textRow(catalogue, "first story level's name", "lvlpreview1/name", russian ? "Первый дозор" : "First Watch"));
+    rows.push_back(
+        textRow(catalogue, "second story level's name", "lvlpreview2/name", russian ? "Пыльный след" : "Dust Riders"));
+    rows.push_back(text(catalogue, "survival levels' names, in the list's order",
+                        russian ? "Гадюка|Магнит" : "Viper|Magnet",
+                        "the names on the survival tiles, by the page's pill", [](Probe& probe) {
+                            probe.game.click(probe.get("gameselector/page2"));
+                            probe.wait(1);
+                            return probe.text("addonpreview1/name") + "|" + probe.text("addonpreview2/name");
+                        }));
+    rows.push_back(textRow(
+        catalogue, "first story level's description", "briefing/description",
+        russian
+            ? "Наёмники Пепельного легиона перешли границу, чтобы захватить долину Сарн. Их первые патрули уже идут "
+              "по дороге к нашей заставе.\n\nСтавьте стрелков у поворотов: там враг дольше остаётся под огнём. "
+              "Никто не должен дойти до синего щита."
+            : "The Ashen Company, an army for hire, has crossed the border to seize the Sarn valley. Its first "
+              "patrols are walking up the road to our outpost.\n\nPost riflemen at the bends, where the enemy "
+              "stays in range the longest. Let nobody reach the blue shield."));
+    rows.back().measure = [](Probe& probe) -> Value {
+        probe.game.click(probe.get("gameselector/page0"));
+        probe.wait(1);
+        probe.game.tap("lvlpreview1");
+        // Typed out letter by letter, behind a cursor.
+        std::string shown;
+        for (double waited = 0; waited < 60; waited += 0.5) {
+            probe.wait(0.5);
+            if (shown == probe.text("briefing/description"))
+                break;
+            shown = probe.text("briefing/description");
+        }
+        return shown.ends_with('_') ? shown.substr(0, shown.size() - 1) : shown;
+    };
+    return scene;
+}
+
 /// Speed 3 in one battle; the restarted battle runs at speed 1 again.
 Scene speedAfterRestart() {
     Scene scene{.name = "the speed of a restarted battle", .open = [](Probe& probe) {
@@ -1863,7 +1909,8 @@ std::vector<Scene> hudScenes(const Variant& variant) {
             deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
             forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
             lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
-            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost()};
+            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
+            levelNames(variant)};
 }
 
 } // namespace layout
