@@ -6,6 +6,7 @@
 #include "play/layout/LayoutTable.h"
 #include "support/game/SmallBattle.h"
 #include "view/View.h"
+#include "widgets/buttons/Pictogram.h"
 #include "world/World.h"
 
 #include <fmt/core.h>
@@ -511,6 +512,13 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
                                              : 0;
                               }));
     add(win.rows, titleRows(subject, "gamewin", "gamewin/content", 35, variant.russian() ? "ПОБЕДА" : "VICTORY"));
+    win.rows.push_back(
+        text("pause and speed panel", "play symbol at game over: the last one kept", "pause",
+             "the symbol of \"btnplay/symbol\", which showed pause while the battle played", [](Probe& probe) {
+                 return probe.get<widgets::Pictogram>("btnplay/symbol").symbol() == widgets::Symbol::Pause
+                            ? std::string("pause")
+                            : std::string("another");
+             }));
     // The small battle starts with 5 lives.
     add(win.rows, resultRows(subject, variant, tally, 5, false));
 
@@ -1024,6 +1032,13 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
                                  }));
     reload.rows.push_back(number("loading spinner", "a step: 30 degrees clockwise", 30, 0.01,
                                  "the turn of \"gamereload/loading\" at that step", [=](Probe&) { return *turned; }));
+    reload.rows.push_back(number("reload screen", "the new battle, once the screen has gone, waits for play", 1, 0,
+                                 "1 when the restarted battle is paused after the screen", [](Probe& probe) {
+                                     if (!probe.game.runUntil([&] { return !probe.has("gamereload"); }, 10))
+                                         throw base::Error("The reload screen stays");
+                                     probe.wait(1);
+                                     return game::Game::getInstance()->state().get() == game::State::Pause ? 1 : 0;
+                                 }));
     return {pause, reload, underTheDialog()};
 }
 

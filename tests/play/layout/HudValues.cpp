@@ -1701,6 +1701,19 @@ Scene markerAtTheEdge() {
                 }};
     auto& rows = scene.rows;
     const std::string marker = "force-wave marker";
+    // At zoom 2 the in-map widgets keep their size on the screen.
+    rows.push_back(stageScaleRow("location labels", "empty marker at zoom 2", "marker0/label-empty", THIRD));
+    rows.push_back(number(marker, "hint at zoom 2: at one size on the screen", 1, 0.001,
+                          "the scale of \"waveHint\" on the stage while the pointer rests on the marker",
+                          [](Probe& probe) {
+                              probe.game.moveTo(centreOf(probe, "forceWave0"));
+                              probe.wait(0.1);
+                              auto& hint = probe.get("waveHint");
+                              const double scale = hint.localToGlobal({1, 0}).x - hint.localToGlobal({}).x;
+                              probe.game.moveTo(centreOf(probe, "moneyPanel"));
+                              probe.wait(0.1);
+                              return scale;
+                          }));
     // The ring is kept on the screen before the pulse of the same frame changes its size.
     rows.push_back(number(marker, "at the left edge: its outer ring touches it", 0, 0.2,
                           "the left of \"forceWave0/externalCircle\" on the stage",
