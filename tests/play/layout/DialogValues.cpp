@@ -897,6 +897,9 @@ Scene underTheDialog() {
                                     probe.wait(0.5);
                                     return game::Game::getInstance()->state().get() == game::State::Play ? 1 : 0;
                                 }));
+    scene.rows.push_back(number("pause menu", "logo: a hand cursor", 1, 0,
+                                "1 when \"settings/logo\" shows a hand cursor",
+                                [](Probe& probe) { return probe.get("settings/logo").useHandCursor() ? 1 : 0; }));
     // On a new slot every switch stands on; an off switch is dimmed to 0.5 as a whole.
     for (int index = 0; index < 5; ++index)
         scene.rows.push_back(alphaRow("pause menu",

@@ -573,6 +573,33 @@ Scene touchPreview() {
     return scene;
 }
 
+/// Taps on two items of a ring menu: each first tap previews, and only a second tap on the same item confirms.
+Scene twoItems() {
+    Scene scene{.name = "ring menu: taps on two items", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                }};
+    scene.input = Scene::Input::Touch;
+    const std::string menu = "ring menu";
+    const auto tap = [](Probe& probe, std::string_view item) {
+        probe.game.click(centreOf(probe, item));
+        probe.wait(0.3);
+    };
+    scene.rows.push_back(
+        number(menu, "tap A, tap B: nothing bought", 0, 0, "the location's item code", [=](Probe& probe) {
+            tap(probe, "item100");
+            tap(probe, "item200");
+            return static_cast<double>(itemAt(0));
+        }));
+    scene.rows.push_back(
+        number(menu, "tap A, tap B, tap B: B bought", 200, 0, "the location's item code", [=](Probe& probe) {
+            tap(probe, "item200");
+            probe.wait(0.5);
+            return static_cast<double>(itemAt(0));
+        }));
+    return scene;
+}
+
 Scene reconCard(const Variant& variant) {
     Scene scene{.name = "recon card", .open = [](Probe& probe) {
                     launch(probe, richBattle());
@@ -1918,12 +1945,13 @@ Scene lostUnit() {
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& variant) {
-    return {hudAtStart(),       ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
-            deployedLabel(),    strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
-            forceWaveTimeout(), bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
-            artilleryCourse(),  menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
-            levelNames(variant)};
+    return {
+        hudAtStart(),        ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
+        deployedLabel(),     strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
+        forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
+        lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
+        artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
+        levelNames(variant), twoItems()};
 }
 
 } // namespace layout
