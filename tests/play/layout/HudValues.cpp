@@ -1281,6 +1281,15 @@ Scene secondSurvivalLevel() {
                                 probe.wait(0.1);
                                 return probe.text("waveHint/desc");
                             }));
+    rows.push_back(number(
+        survival, "second level: the first marker tapped again shows its hint, not forcing the wave", 1, 0,
+        "1 when a hint shows and the battle still waits, after a tap on marker 1", [](Probe& probe) {
+            probe.game.click(centreOf(probe, "forceWave0"));
+            probe.wait(0.1);
+            return probe.game.shows("waveHint") && support::GameHarness::game().state().get() == game::State::Pause
+                       ? 1.0
+                       : 0.0;
+        }));
     return scene;
 }
 
