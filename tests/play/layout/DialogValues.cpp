@@ -1,15 +1,19 @@
 #include "display/scene/Container.h"
+#include "display/scene/Ref.h"
 #include "display/text/TextField.h"
 #include "game/Game.h"
 #include "levels/Category.h"
 #include "play/layout/LayoutTable.h"
-#include "progress/GameState.h"
 #include "support/game/SmallBattle.h"
 #include "view/View.h"
+#include "widgets/buttons/Pictogram.h"
 #include "world/World.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +31,10 @@ constexpr double BUTTON_WIDTH = 160;
 /// Long enough for every entrance, count and flight of the dialogs to end.
 constexpr double SETTLED_SECONDS = 4;
 constexpr int RIFLEMAN_PRICE = 100;
+/// The difficulty codes: easy, normal, hard.
+constexpr int EASY = 1;
+constexpr int NORMAL = 2;
+constexpr int HARD = 3;
 
 /// The stage's fill area for the window: 500 high on a wider screen, else 800 wide.
 Point fillOf(const Variant& variant) {
@@ -49,7 +57,7 @@ void order(Probe& probe, int location, int item) {
     game.advance(0.5);
 }
 
-void launchSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
+void launchSmallBattle(Probe& probe, int difficulty = NORMAL) {
     progress::initialGamestate request;
     request.leveldata = support::smallBattle();
     request.difficulty = difficulty;
@@ -57,22 +65,73 @@ void launchSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
     probe.wait(0.5);
 }
 
-/// Fast, with the first wave called at once.
-void playToTheEnd(Probe& probe) {
+/// What a player can count on the screen while a battle runs, to check the figures that the dialog at its end shows:
+/// the kill bonuses that float up over the map, the units lost at the posts (a post's label dims to 0.85 while it
+/// waits for a new unit), the lives that the info panel shows last and the frames of play. The battles are played at
+/// speed 3, three steps of a sixtieth of a second a frame.
+class Tally {
+public:
+    int bonuses = 0;
+    int money = 0;
+    int unitsLost = 0;
+    int playFrames = 0;
+    std::string livesShown;
+
+    /// The seconds of play on the wall clock, which the win dialog counts, and in game time, three times as many,
+    /// which a survival run is timed by.
+    [[nodiscard]] double playSeconds() const { return playFrames / 60.0; }
+    [[nodiscard]] double gameSeconds() const { return playFrames * 3 / 60.0; }
+
+    /// Looks at one frame.
+    void look(Probe& probe) {
+        std::erase_if(_labels, [](const auto& label) { return !label; });
+        for (auto* label : probe.game.gpuTree().findAll<display::TextField>()) {
+            if (label->name() != "bonusLabel" ||
+                std::ranges::any_of(_labels, [&](const auto& known) { return known.get() == label; }))
+                continue;
+            _labels.emplace_back(label);
+            ++bonuses;
+            money += std::stoi(label->text());
+        }
+        for (std::size_t post = 0; post < 3; ++post) {
+            const std::string body = fmt::format("label{}/body", post);
+            const bool waiting = probe.has(body) && std::abs(probe.alpha(body) - 0.85) < 1e-6;
+            unitsLost += waiting && !_waiting.at(post) ? 1 : 0;
+            _waiting.at(post) = waiting;
+        }
+        if (probe.has("moneyPanel/lives"))
+            livesShown = probe.text("moneyPanel/lives");
+        auto* battle = game::Game::getInstance();
+        playFrames += battle != nullptr && battle->state().get() == game::State::Play ? 1 : 0;
+    }
+
+private:
+    std::vector<display::Ref<display::TextField>> _labels;
+    std::array<bool, 3> _waiting{};
+};
+
+/// Fast, with the first wave called at once, until the game-over dialog comes.
+void playToTheEnd(Probe& probe, Tally* tally = nullptr) {
     auto& game = probe.game;
     game.click("btnspeed");
     game.click(game.get("forceWave0").localToGlobal({}));
-    if (!game.runUntil([&] { return game.shows("gamewin") || game.shows("gamelose"); }, 300))
+    if (!game.runUntil(
+            [&] {
+                if (tally != nullptr)
+                    tally->look(probe);
+                return game.shows("gamewin") || game.shows("gamelose");
+            },
+            300))
         throw base::Error("The battle never ended");
 }
 
-void winSmallBattle(Probe& probe, int difficulty = data::DIFFICULTY_NORMAL) {
+void winSmallBattle(Probe& probe, int difficulty = NORMAL, Tally* tally = nullptr) {
     launchSmallBattle(probe, difficulty);
     for (const int location : {0, 1}) {
         order(probe, location, 100);
         order(probe, location, 110);
     }
-    playToTheEnd(probe);
+    playToTheEnd(probe, tally);
 }
 
 void restartAndWin(Probe& probe) {
@@ -102,14 +161,20 @@ void loseSmallBattle(Probe& probe) {
 }
 
 /// Loses the first survival level; two riflemen make it last longer than a run without any.
-void loseSurvival(Probe& probe, bool defended) {
+void loseSurvival(Probe& probe, bool defended, Tally* tally = nullptr) {
     auto& game = probe.game;
     if (defended)
         for (const int location : {0, 1})
             order(probe, location, 100);
     game.click("btnspeed");
     game.click("btnplay");
-    if (!game.runUntil([&] { return game.shows("gamewin"); }, 1200))
+    if (!game.runUntil(
+            [&] {
+                if (tally != nullptr)
+                    tally->look(probe);
+                return game.shows("gamewin");
+            },
+            1200))
         throw base::Error("The survival run never ended");
 }
 
@@ -185,6 +250,17 @@ std::string joinedText(Probe& probe, const std::string& path) {
     return joined;
 }
 
+/// The seconds of a time written as minutes and seconds, or as hours, minutes and seconds.
+double secondsOf(const std::string& shown) {
+    double seconds = 0;
+    for (std::size_t from = 0; from < shown.size();) {
+        const std::size_t colon = std::min(shown.find(':', from), shown.size());
+        seconds = seconds * 60 + std::stod(shown.substr(from, colon - from));
+        from = colon + 1;
+    }
+    return seconds;
+}
+
 /// 1 when there is something drawn at the point, else 0.
 double drawnAt(Probe& probe, const std::string& path, Point local) {
     return probe.paint(path, local).value >> 24 > 0 ? 1 : 0;
@@ -255,7 +331,8 @@ std::vector<Row> buttonRows(const std::string& subject, const std::string& dialo
 // The win dialog and the survival summary.
 
 /// The statistics box, its rules and its cells, and the buttons below it.
-std::vector<Row> resultRows(const std::string& subject, const Variant& variant) {
+std::vector<Row> resultRows(const std::string& subject, const Variant& variant, std::shared_ptr<const Tally> tally,
+                            int startLives, bool survival) {
     std::vector<Row> rows;
     const std::string frame = "gamewin/modalframe";
     const std::string table = "gamewin/content/statistics";
@@ -287,12 +364,15 @@ std::vector<Row> resultRows(const std::string& subject, const Variant& variant) 
 
     constexpr std::array KEYS{"PLAYTIME", "INFANTRY_KILLS", "VEHICLES_KILLS", "TANKS_KILLS",
                               "EMONEY",   "TARGETSAVE",     "AIRSTRIKES",     "DEATHS"};
-    constexpr std::array ENGLISH{"TIME", "KILLED", "VEHICLE KILLS", "TANKS DESTROYED", "REINF. POINTS", "SAVE TARGET"};
+    constexpr std::array ENGLISH{"TIME",          "KILLED",      "VEHICLE KILLS",  "TANKS DESTROYED",
+                                 "REINF. POINTS", "SAVE TARGET", "STRIKES CALLED", "UNITS LOST"};
+    constexpr std::array RUSSIAN{"ВРЕМЯ",      "ПЕХОТА", "МАШИНЫ",         "ТАНКИ",
+                                 "ЗАРАБОТАНО", "ЖИЗНИ",  "ВЫЗВАНО УДАРОВ", "ПОТЕРИ"};
     for (std::size_t cell = 0; cell < KEYS.size(); ++cell) {
         const double middle = 69 + 138.0 * static_cast<double>(cell % 4);
         const double top = cell < 4 ? 0 : 52;
         const std::string head = fmt::format("{}/head{}", table, cell + 1);
-        const std::string value = fmt::format("{}/{}", table, KEYS[cell]);
+        const std::string value = fmt::format("{}/{}", table, KEYS.at(cell));
         const std::string name = fmt::format("cell {}", cell + 1);
         rows.push_back(number(subject, name + ": header centre x", middle, 0.5, "the bounds of \"" + head + "\"",
                               [=](Probe& probe) { return probe.box(head).center().x; }));
@@ -302,9 +382,18 @@ std::vector<Row> resultRows(const std::string& subject, const Variant& variant) 
                               [=](Probe& probe) { return probe.box(value, table).center().x; }));
         rows.push_back(number(subject, name + ": value top", top + 20, 0.5, "the bounds of \"" + value + "\"",
                               [=](Probe& probe) { return probe.box(value, table).y; }));
-        if (cell < ENGLISH.size() && !variant.russian())
-            rows.push_back(text(subject, name + ": header", ENGLISH.at(cell), "the text of \"" + head + "\"",
-                                [=](Probe& probe) { return probe.text(head); }));
+        rows.push_back(text(subject, name + ": header", variant.russian() ? RUSSIAN.at(cell) : ENGLISH.at(cell),
+                            "the text of \"" + head + "\"", [=](Probe& probe) { return probe.text(head); }));
+        rows.push_back(color(subject, name + ": header in style form-gameover-name, colour", 0xFFB3B3B3, 0,
+                             "the colour of \"" + head + "\"", [=](Probe& probe) {
+                                 return Argb{0xFF000000U | probe.get<display::TextField>(head).format().color};
+                             }));
+        rows.push_back(color(
+            subject, name + ": value in style form-gameover-score, colour", 0xFFFFFFFF, 0,
+            "the colour of the first field of \"" + value + "\"", [=](Probe& probe) {
+                return Argb{0xFF000000U |
+                            probe.get<display::Container>(value).findAll<display::TextField>().at(0)->format().color};
+            }));
     }
     for (std::size_t cell = 1; cell <= KEYS.size(); ++cell)
         rows.push_back(number(subject, fmt::format("cell {}: header in style form-gameover-name, size", cell), 14, 0.3,
@@ -319,28 +408,43 @@ std::vector<Row> resultRows(const std::string& subject, const Variant& variant) 
                 .size;
         }));
 
-    const auto& run = [] { return progress::GameState::getInstance().getState(); };
-    rows.push_back(number(subject, "reinforcement points: \"$\" and the number", 1, 0,
-                          "the text of the EMONEY cell against the run's statistics", [=](Probe& probe) {
-                              return joinedText(probe, table + "/EMONEY") == fmt::format("${}", run().money) ? 1 : 0;
+    // The figures, against what the test counted while the battle ran.
+    const auto cell = [=](const char* key) {
+        return [=](Probe& probe) { return joinedText(probe, table + "/" + key); };
+    };
+    const auto counted = [tally](int Tally::*figure) { return [=] { return std::to_string((*tally).*figure); }; };
+    for (const auto& [key, what, expected] :
+         {std::tuple{"EMONEY", "reinforcement points: \"$\" and the kill bonuses seen",
+                     std::function<std::string()>([tally] { return "$" + std::to_string(tally->money); })},
+          {"TARGETSAVE", "lives: those the info panel showed last, \"/\" and the level's",
+           [tally, startLives] { return fmt::format("{}/{}", tally->livesShown, startLives); }},
+          {"INFANTRY_KILLS", "infantry killed: one a kill bonus seen, every attacker being a foot soldier",
+           counted(&Tally::bonuses)},
+          {"VEHICLES_KILLS", "vehicles killed: none came", [] { return std::string("0"); }},
+          {"TANKS_KILLS", "tanks killed: none came", [] { return std::string("0"); }},
+          {"AIRSTRIKES", "strikes called: none was", [] { return std::string("0"); }},
+          {"DEATHS", "units lost: the labels seen dimming", counted(&Tally::unitsLost)}})
+        rows.push_back(text(subject, fmt::format("{}: {}", key, what), "counted",
+                            "\"counted\" when the cell's text is the figure that the test counted",
+                            [=, read = cell(key)](Probe& probe) {
+                                const std::string shown = read(probe);
+                                const std::string figure = expected();
+                                return shown == figure ? std::string("counted") : shown + " against " + figure;
+                            }));
+    rows.push_back(number(subject,
+                          survival ? "PLAYTIME: hours, minutes and seconds of the game time timed"
+                                   : "PLAYTIME: minutes and seconds of the play timed on the wall clock",
+                          0, 1, "the seconds that the time cell shows less those that the test timed",
+                          [=, read = cell("PLAYTIME")](Probe& probe) {
+                              return secondsOf(read(probe)) - (survival ? tally->gameSeconds() : tally->playSeconds());
                           }));
-    rows.push_back(number(subject, "lives: left, \"/\" and those at the start", 1, 0,
-                          "the text of the TARGETSAVE cell against the run's statistics", [=](Probe& probe) {
-                              return joinedText(probe, table + "/TARGETSAVE") ==
-                                             fmt::format("{}/{}", run().guard, run().defaultguard)
-                                         ? 1
-                                         : 0;
-                          }));
-    for (const auto& [key, value] : {std::pair{"INFANTRY_KILLS", &progress::LevelStatistics::infantrykills},
-                                     {"VEHICLES_KILLS", &progress::LevelStatistics::vehiclekills},
-                                     {"TANKS_KILLS", &progress::LevelStatistics::tankkills},
-                                     {"AIRSTRIKES", &progress::LevelStatistics::airStrikes},
-                                     {"DEATHS", &progress::LevelStatistics::deaths}})
-        rows.push_back(number(subject, fmt::format("{}: the number", key), 1, 0,
-                              "the text of the cell against the run's statistics",
-                              [=, key = std::string(key)](Probe& probe) {
-                                  return joinedText(probe, table + "/" + key) == std::to_string(run().*value) ? 1 : 0;
-                              }));
+    rows.push_back(text(subject, "PLAYTIME: two digits a part", survival ? "00:00:00" : "00:00",
+                        "the time cell with every digit written as 0", [=, read = cell("PLAYTIME")](Probe& probe) {
+                            std::string shown = read(probe);
+                            std::ranges::replace_if(
+                                shown, [](char c) { return std::isdigit(c) != 0; }, '0');
+                            return shown;
+                        }));
 
     add(rows, buttonRows(subject, "gamewin", "btnrestart", 14, 287 + BUTTON_HEIGHT / 2));
     add(rows, buttonRows(subject, "gamewin", "btncontinue", 566 - BUTTON_WIDTH, 287 + BUTTON_HEIGHT / 2));
@@ -359,6 +463,9 @@ std::vector<Row> titleRows(const std::string& subject, const std::string& dialog
                           [=](Probe& probe) { return probe.box(title, frame).center().x; }));
     rows.push_back(number(subject, "title: style form-gameover-title, size", 36, 0, "the size of its letters as shown",
                           [=](Probe& probe) { return textSize(probe, title); }));
+    rows.push_back(
+        color(subject, "title: style form-gameover-title, colour", 0xFFFFFFFF, 0, "the title's format",
+              [=](Probe& probe) { return Argb{0xFF000000U | probe.get<display::TextField>(title).format().color}; }));
     if (!expected.empty())
         rows.push_back(text(subject, "title", expected, "the text of \"" + title + "\"",
                             [=](Probe& probe) { return probe.text(title); }));
@@ -386,8 +493,10 @@ std::vector<Row> medalLook(const std::string& subject, const std::string& diffic
 
 std::vector<Scene> winScenes(const Variant& variant, Point fill) {
     const std::string subject = "win dialog";
-    Scene win{.name = "win dialog", .open = [](Probe& probe) {
-                  winSmallBattle(probe);
+    auto tally = std::make_shared<Tally>();
+    Scene win{.name = "win dialog", .open = [tally](Probe& probe) {
+                  *tally = {};
+                  winSmallBattle(probe, NORMAL, tally.get());
                   probe.wait(SETTLED_SECONDS);
               }};
     win.followsSize = true;
@@ -403,7 +512,15 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
                                              : 0;
                               }));
     add(win.rows, titleRows(subject, "gamewin", "gamewin/content", 35, variant.russian() ? "ПОБЕДА" : "VICTORY"));
-    add(win.rows, resultRows(subject, variant));
+    win.rows.push_back(
+        text("pause and speed panel", "play symbol at game over: the last one kept", "pause",
+             "the symbol of \"btnplay/symbol\", which showed pause while the battle played", [](Probe& probe) {
+                 return probe.get<widgets::Pictogram>("btnplay/symbol").symbol() == widgets::Symbol::Pause
+                            ? std::string("pause")
+                            : std::string("another");
+             }));
+    // The small battle starts with 5 lives.
+    add(win.rows, resultRows(subject, variant, tally, 5, false));
 
     const std::string frame = "gamewin/modalframe";
     win.rows.push_back(number(subject, "medal row: centre x, the screen's middle", fill.x / 2, 0.01,
@@ -459,8 +576,8 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
                                }));
 
     std::vector<Scene> scenes{win, none};
-    for (const auto& [difficulty, tint, name] : {std::tuple{data::DIFFICULTY_HARD, 0xFFFB91U, "hard: gold"},
-                                                 {data::DIFFICULTY_EASY, 0xEEC8A2U, "easy: bronze"}}) {
+    for (const auto& [difficulty, tint, name] :
+         {std::tuple{HARD, 0xFFFB91U, "hard: gold"}, {EASY, 0xEEC8A2U, "easy: bronze"}}) {
         Scene tinted{.name = fmt::format("win dialog at {}", name), .open = [difficulty](Probe& probe) {
                          winSmallBattle(probe, difficulty);
                          probe.wait(SETTLED_SECONDS);
@@ -503,8 +620,10 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
 
     // The entrance, read as it happens.
     const Timeline time;
-    Scene course{.name = "win dialog coming in", .open = [time](Probe& probe) {
-                     winSmallBattle(probe);
+    auto courseTally = std::make_shared<Tally>();
+    Scene course{.name = "win dialog coming in", .open = [time, courseTally](Probe& probe) {
+                     *courseTally = {};
+                     winSmallBattle(probe, NORMAL, courseTally.get());
                      time.mark(probe);
                  }};
     const std::string medals = "gamewin/content/medals";
@@ -515,7 +634,6 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
         return [=](Probe& probe) { return across ? probe.get(path).scaleX() : probe.get(path).scaleY(); };
     };
     const std::string kills = "gamewin/content/statistics/INFANTRY_KILLS";
-    const auto& run = [] { return progress::GameState::getInstance().getState(); };
     for (Row row : {
              number(subject, "logo: grows from a width of 0", 0, 0.05, "its horizontal scale",
                     scale("gamewin/logo", true)),
@@ -572,12 +690,11 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
                                               [=](Probe& probe) { return medal(probe, 0).x(); })));
     course.rows.push_back(time.at(2.6, number(subject, "medal 3: grown at the centre by 2.45 s", 1, 0.001, "its scale",
                                               [=](Probe& probe) { return medal(probe, 2).scaleX(); })));
-    course.rows.push_back(time.at(2.7, number(subject, "values: counted up in about a second", 1, 0,
-                                              "the text of the INFANTRY_KILLS cell against the run", [=](Probe& probe) {
-                                                  return joinedText(probe, kills) == std::to_string(run().infantrykills)
-                                                             ? 1
-                                                             : 0;
-                                              })));
+    course.rows.push_back(
+        time.at(2.7, number(subject, "values: counted up in about a second", 1, 0,
+                            "the text of the INFANTRY_KILLS cell against the kill bonuses seen", [=](Probe& probe) {
+                                return joinedText(probe, kills) == std::to_string(courseTally->bonuses) ? 1 : 0;
+                            })));
     scenes.push_back(course);
 
     return scenes;
@@ -585,9 +702,11 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
 
 std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
     const std::string subject = "survival summary";
-    Scene record{.name = "survival summary after a new record", .open = [](Probe& probe) {
+    auto tally = std::make_shared<Tally>();
+    Scene record{.name = "survival summary after a new record", .open = [tally](Probe& probe) {
+                     *tally = {};
                      probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
-                     loseSurvival(probe, false);
+                     loseSurvival(probe, false, tally.get());
                      probe.wait(SETTLED_SECONDS);
                  }};
     record.followsSize = true;
@@ -596,7 +715,8 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
                                  [](Probe& probe) { return shown(probe, "gamewin/shining"); }));
     add(record.rows,
         titleRows(subject, "gamewin", "gamewin/content", 35, variant.russian() ? "Новый рекорд" : "New Record Time"));
-    add(record.rows, resultRows(subject, variant));
+    // The first survival level starts with 20 lives.
+    add(record.rows, resultRows(subject, variant, tally, 20, true));
     const std::string line = "gamewin/content/record";
     const std::string frame = "gamewin/modalframe";
     record.rows.push_back(number(subject, "record line: top", 85, 0.5, "the bounds of \"record\" in the frame's space",
@@ -610,31 +730,26 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
     record.rows.push_back(
         color(subject, "record line: colour of its style", 0xFFFFFFFF, 0, "the record line's format",
               [=](Probe& probe) { return Argb{0xFF000000U | probe.get<display::TextField>(line).format().color}; }));
-    record.rows.push_back(number(subject, "record line: the new record, hours, minutes and seconds", 1, 0,
-                                 "the record line against the stored record", [=](Probe& probe) {
-                                     const int stored =
-                                         progress::GameState::getInstance().getAddonTimeInfo().recordTime;
-                                     return probe.text(line) == fmt::format("{:02}:{:02}:{:02}", stored / 3600,
-                                                                            stored / 60 % 60, stored % 60)
-                                                ? 1
-                                                : 0;
-                                 }));
-    record.rows.push_back(number(
-        subject, "time cell: hours, minutes and seconds of the run", 1, 0,
-        "the text of the PLAYTIME cell against the run's time", [](Probe& probe) {
-            const int seconds = static_cast<int>(progress::GameState::getInstance().getAddonTimeInfo().currentTime);
-            return joinedText(probe, "gamewin/content/statistics/PLAYTIME") ==
-                           fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
-                       ? 1
-                       : 0;
-        }));
+    record.rows.push_back(
+        number(subject, "record line: the new record, the hours, minutes and seconds timed", 0, 1,
+               "the seconds that the record line shows less the game time of the run that the test timed",
+               [=](Probe& probe) { return secondsOf(probe.text(line)) - tally->gameSeconds(); }));
+    record.rows.push_back(text(subject, "record line: two digits each of hours, minutes and seconds", "00:00:00",
+                               "the record line with every digit written as 0", [=](Probe& probe) {
+                                   std::string shown = probe.text(line);
+                                   std::ranges::replace_if(
+                                       shown, [](char c) { return std::isdigit(c) != 0; }, '0');
+                                   return shown;
+                               }));
     record.rows.push_back(number(subject, "no medals", 0, 0, "whether \"medals\" is shown",
                                  [](Probe& probe) { return shown(probe, "gamewin/content/medals"); }));
 
     // A second run without a unit ends sooner than the first.
-    Scene stood{.name = "survival summary when the record stands", .open = [](Probe& probe) {
+    auto first = std::make_shared<Tally>();
+    Scene stood{.name = "survival summary when the record stands", .open = [first](Probe& probe) {
+                    *first = {};
                     probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
-                    loseSurvival(probe, true);
+                    loseSurvival(probe, true, first.get());
                     probe.wait(SETTLED_SECONDS);
                     probe.game.tap("btnrestart");
                     probe.game.await("btnplay");
@@ -650,15 +765,10 @@ std::vector<Scene> summaryScenes(const Variant& variant, Point fill) {
     stood.rows.push_back(number(subject, "record line when the record stands: style caption-extra-large, size", 24, 0,
                                 "the size of its letters as shown",
                                 [=](Probe& probe) { return textSize(probe, line); }));
-    stood.rows.push_back(number(subject, "record line: the stored record", 1, 0,
-                                "the record line against the stored record", [=](Probe& probe) {
-                                    const auto info = progress::GameState::getInstance().getAddonTimeInfo();
-                                    const int stored = info.recordTime;
-                                    return probe.text(line) == fmt::format("{:02}:{:02}:{:02}", stored / 3600,
-                                                                           stored / 60 % 60, stored % 60)
-                                               ? 1
-                                               : 0;
-                                }));
+    stood.rows.push_back(number(subject, "record line: the first run's time, which stands", 0, 1,
+                                "the seconds that the record line shows less the game time of the first run that the "
+                                "test timed",
+                                [=](Probe& probe) { return secondsOf(probe.text(line)) - first->gameSeconds(); }));
     return {record, stood};
 }
 
@@ -704,13 +814,17 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
                                            probe.box("gamelose/difficulty", frame).right()) /
                                           2;
                                }));
-    if (!variant.russian()) {
-        lose.rows.push_back(text(subject, "difficulty label", "DIFFICULTY", "the text of \"difficultyLabel\"",
-                                 [](Probe& probe) { return probe.text("gamelose/difficultyLabel"); }));
-        lose.rows.push_back(text(subject, "difficulty choice: the last chosen, Recruit on a new slot", "Recruit",
-                                 "the text shown in the choice",
-                                 [](Probe& probe) { return joinedText(probe, "gamelose/difficulty/selected"); }));
-    }
+    lose.rows.push_back(text(subject, "difficulty label", variant.russian() ? "СЛОЖНОСТЬ" : "DIFFICULTY",
+                             "the text of \"difficultyLabel\"",
+                             [](Probe& probe) { return probe.text("gamelose/difficultyLabel"); }));
+    lose.rows.push_back(color(subject, "difficulty label: style form-label, colour", 0xFFFFFFFF, 0,
+                              "the format of \"difficultyLabel\"", [](Probe& probe) {
+                                  return Argb{0xFF000000U |
+                                              probe.get<display::TextField>("gamelose/difficultyLabel").format().color};
+                              }));
+    lose.rows.push_back(text(subject, "difficulty choice: the last chosen, the easiest on a new slot",
+                             variant.russian() ? "Новобранец" : "Recruit", "the text shown in the choice",
+                             [](Probe& probe) { return joinedText(probe, "gamelose/difficulty/selected"); }));
     // Centred in the strip from the panel's bottom (287) to the frame's bottom (362).
     add(lose.rows, buttonRows(subject, "gamelose", "btnquit", 40, std::floor((287 + 362 - BUTTON_HEIGHT) / 2)));
     add(lose.rows,
@@ -723,7 +837,84 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
                                        fields += field->parent() == &probe.get("gamelose") ? 1 : 0;
                                    return fields;
                                }));
-    return {lose};
+
+    // The choice of difficulty, opened, used and seen again in the next story briefing.
+    Scene choice{.name = "lose dialog: a difficulty chosen", .open = [](Probe& probe) {
+                     loseSmallBattle(probe);
+                     probe.wait(1);
+                     probe.game.click(probe.get("gamelose/difficulty/selected"));
+                     probe.wait(0.5);
+                 }};
+    const auto options = [](Probe& probe) {
+        std::string joined;
+        for (int option = 0; option < 3; ++option)
+            joined += (option == 0 ? "" : "|") + joinedText(probe, fmt::format("gamelose/difficulty/opt{}", option));
+        return joined;
+    };
+    choice.rows.push_back(text(subject, "difficulty choice: the options, easiest first",
+                               variant.russian() ? "Новобранец|Бывалый|Ветеран" : "Recruit|Hardened|Veteran",
+                               "the texts of the open list's cells, in order", options));
+    choice.rows.push_back(text(subject, "difficulty choice: the hardest chosen",
+                               variant.russian() ? "Ветеран" : "Veteran",
+                               "the text shown in the choice after a click on its third option", [](Probe& probe) {
+                                   probe.game.click(probe.get("gamelose/difficulty/opt2"));
+                                   probe.wait(0.5);
+                                   return joinedText(probe, "gamelose/difficulty/selected");
+                               }));
+    choice.rows.push_back(
+        text(subject, "difficulty choice: kept for the next story briefing", variant.russian() ? "Ветеран" : "Veteran",
+             "the text shown in the choice of the first level's briefing, after Quit", [](Probe& probe) {
+                 probe.game.tap("btnquit");
+                 probe.game.tap("lvlpreview1");
+                 (void)probe.game.await("btnlaunch");
+                 return joinedText(probe, "difficulty/selected");
+             }));
+    return {lose, choice};
+}
+
+/// While a dialog is up, the battle beneath it stands still and takes no taps.
+Scene underTheDialog() {
+    Scene scene{.name = "a battle under the pause menu", .open = [](Probe& probe) {
+                    openPauseMenu(probe);
+                    probe.wait(2);
+                }};
+    const std::string subject = "modal dialogs";
+    scene.rows.push_back(number(subject, "the battlefield stands still: a force-wave marker's pulse", 0, 0,
+                                "how much the scale of \"forceWave0\" changes over half a second", [](Probe& probe) {
+                                    const double before = probe.game.get("forceWave0").scaleX();
+                                    probe.wait(0.5);
+                                    return std::abs(probe.game.get("forceWave0").scaleX() - before);
+                                }));
+    scene.rows.push_back(number(subject, "a tap on a location beneath opens no ring menu", 0, 0,
+                                "1 when a ring menu is there after a tap on \"location0\"", [](Probe& probe) {
+                                    probe.game.click(probe.game.get("location0").localToGlobal({}));
+                                    probe.wait(0.5);
+                                    return shown(probe, "locationMenu");
+                                }));
+    scene.rows.push_back(number(subject, "a tap on the play button beneath starts nothing", 0, 0,
+                                "1 when the battle plays after a tap where \"btnplay\" is", [](Probe& probe) {
+                                    probe.game.click(probe.game.get("btnplay").stageBounds().center());
+                                    probe.wait(0.5);
+                                    return game::Game::getInstance()->state().get() == game::State::Play ? 1 : 0;
+                                }));
+    scene.rows.push_back(number("pause menu", "logo: a hand cursor", 1, 0,
+                                "1 when \"settings/logo\" shows a hand cursor",
+                                [](Probe& probe) { return probe.get("settings/logo").useHandCursor() ? 1 : 0; }));
+    // On a new slot every switch stands on; an off switch is dimmed to 0.5 as a whole.
+    for (int index = 0; index < 5; ++index)
+        scene.rows.push_back(alphaRow("pause menu",
+                                      fmt::format("switch row {}: on, as the settings of a new slot are", index),
+                                      fmt::format("settings/switcher{}", index), 1));
+    scene.rows.push_back(number(subject, "the pulse goes on once the menu has gone", 1, 0,
+                                "1 when the scale of \"forceWave0\" changes over half a second after Resume",
+                                [](Probe& probe) {
+                                    probe.game.tap("btnresume");
+                                    probe.wait(0.5);
+                                    const double before = probe.game.get("forceWave0").scaleX();
+                                    probe.wait(0.5);
+                                    return probe.game.get("forceWave0").scaleX() != before ? 1 : 0;
+                                }));
+    return scene;
 }
 
 std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
@@ -748,6 +939,7 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
     // 530 x 250 inside its border, 35 below the frame's top, centred across it.
     add(pause.rows, boxRows(subject, "inner panel", "settings/panel", {24, 35, 532, 252}, 0.5, frame));
     constexpr std::array ENGLISH{"Music", "Sound effects", "Radio chatters", "Dust", "Camera shake"};
+    constexpr std::array RUSSIAN{"Музыка", "Звуки", "Радиопереговоры", "Пыль", "Тряска камеры"};
     for (std::size_t index = 0; index < ENGLISH.size(); ++index) {
         const double column = static_cast<double>(index / 3);
         const double line = static_cast<double>(index % 3);
@@ -758,10 +950,15 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
             boxRows(subject, name + ": label", fmt::format("settings/label{}", index), {10, 5, 160, 20}, 0.5, row));
         add(pause.rows,
             boxRows(subject, name + ": switch", fmt::format("settings/switcher{}", index), {188, 7, -1, -1}, 0.5, row));
-        if (!variant.russian())
-            pause.rows.push_back(
-                text(subject, name + ": label", ENGLISH.at(index), "the text of the label",
-                     [=](Probe& probe) { return probe.text(fmt::format("settings/label{}", index)); }));
+        pause.rows.push_back(text(subject, name + ": label", variant.russian() ? RUSSIAN.at(index) : ENGLISH.at(index),
+                                  "the text of the label",
+                                  [=](Probe& probe) { return probe.text(fmt::format("settings/label{}", index)); }));
+        pause.rows.push_back(
+            color(subject, name + ": label in style form-settings-label, colour", 0xFFFFFFFF, 0,
+                  "the format of the label", [=](Probe& probe) {
+                      return Argb{0xFF000000U |
+                                  probe.get<display::TextField>(fmt::format("settings/label{}", index)).format().color};
+                  }));
     }
     for (std::size_t index = 0; index < ENGLISH.size(); ++index)
         pause.rows.push_back(
@@ -838,7 +1035,14 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
                                  }));
     reload.rows.push_back(number("loading spinner", "a step: 30 degrees clockwise", 30, 0.01,
                                  "the turn of \"gamereload/loading\" at that step", [=](Probe&) { return *turned; }));
-    return {pause, reload};
+    reload.rows.push_back(number("reload screen", "the new battle, once the screen has gone, waits for play", 1, 0,
+                                 "1 when the restarted battle is paused after the screen", [](Probe& probe) {
+                                     if (!probe.game.runUntil([&] { return !probe.has("gamereload"); }, 10))
+                                         throw base::Error("The reload screen stays");
+                                     probe.wait(1);
+                                     return game::Game::getInstance()->state().get() == game::State::Pause ? 1 : 0;
+                                 }));
+    return {pause, reload, underTheDialog()};
 }
 
 /// The arrow's tip, on the stage.

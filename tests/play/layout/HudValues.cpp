@@ -1,4 +1,3 @@
-#include "data/Resources.h"
 #include "data/ScreenGeometry.h"
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
@@ -14,7 +13,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 
 namespace layout {
 namespace {
@@ -120,6 +121,31 @@ Row textRow(const std::string& subject, const std::string& object, std::string p
                 [=](Probe& probe) { return probe.text(path); });
 }
 
+/// 1 when the picture on the path, or with `firstChild` the first picture inside it, is the interface atlas's region of
+/// this name.
+Row pictureRow(const std::string& subject, const std::string& object, std::string path, std::string region,
+               bool firstChild = false) {
+    return text(subject, object + ": picture", region,
+                "the interface region that \"" + path + "\"" + (firstChild ? "'s first child" : "") + " shows",
+                [=](Probe& probe) {
+                    display::DisplayObject* shown = &probe.get(path);
+                    if (firstChild)
+                        shown = &dynamic_cast<display::Container&>(*shown).childAt(0);
+                    const auto* image = dynamic_cast<display::Image*>(shown);
+                    if (image == nullptr)
+                        return std::string("no picture");
+                    return image->texture() == media::uiTexture(region) ? region : std::string("another picture");
+                });
+}
+
+/// The force-wave markers on the map.
+double markerCount(Probe& probe) {
+    int count = 0;
+    while (probe.has(fmt::format("forceWave{}", count)))
+        ++count;
+    return count;
+}
+
 int litTicks(Probe& probe, std::string_view dial) {
     auto& ticks = probe.get<display::Container>(dial);
     int lit = 0;
@@ -200,6 +226,14 @@ Scene hudAtStart() {
     for (const char* button : {"btnconfig", "btnspeed", "btnplay"})
         rows.push_back(number(buttons, fmt::format("{}: hand cursor", button), 1, 0, "1 when it shows a hand cursor",
                               [button](Probe& probe) { return probe.get(button).useHandCursor() ? 1.0 : 0.0; }));
+    rows.push_back(text(buttons, "buttons from left to right", "btnconfig btnspeed btnplay",
+                        "the buttons in the order of their middles on the stage", [](Probe& probe) {
+                            std::vector<std::pair<double, std::string>> order;
+                            for (const char* button : {"btnplay", "btnconfig", "btnspeed"})
+                                order.emplace_back(probe.stageBox(button).center().x, button);
+                            std::ranges::sort(order);
+                            return order[0].second + " " + order[1].second + " " + order[2].second;
+                        }));
 
     const std::string strikes = "support-strike buttons";
     rows.push_back(number(strikes, "panel: left", 0, 0.01, "the left of \"panelHelpers\" on the stage",
@@ -244,7 +278,18 @@ Scene hudAtStart() {
                               [=](Probe& probe) { return tickStep(probe, name + "/dial"); }));
         rows.push_back(number(strikes, name + " dial: tick scale", 1.0 / 6, 1e-6, "the scale of a tick",
                               [=](Probe& probe) { return tickScale(probe, name + "/dial"); }));
+        rows.push_back(pictureRow(strikes, name + " outer ring", name + "/outerCircle", "button-helper-outer"));
+        rows.push_back(pictureRow(strikes, name + " inner disc", name + "/innerCircle", "button-helper-inner"));
+        rows.push_back(pictureRow(strikes, name + " red disc", name + "/innerCircleRed", "button-helper-inner-red"));
+        rows.push_back(pictureRow(strikes, name + " dial tick", name + "/dial", "button-helper-timer", true));
     }
+    // No strike skill is bought on a new slot.
+    rows.push_back(pictureRow(strikes, "air strike icon", "buttonHelicopter/icon", "button-helper-rockets"));
+    rows.push_back(pictureRow(strikes, "artillery icon", "buttonBomb/icon", "button-helper-howitzer"));
+    rows.push_back(pictureRow(strikes, "panel", "panelHelpers/background", "panel-helpers"));
+    rows.push_back(pictureRow(info, "money background", "moneyPanel/background", "panelinfo-money"));
+    rows.push_back(pictureRow(info, "wave background", "wavePanel/background", "panelinfo-waves"));
+    rows.push_back(pictureRow(info, "wave icon", "wavePanel/icon", "waves"));
 
     const std::string labels = "location labels";
     rows.push_back(stageScaleRow(labels, "empty marker", "marker0/label-empty", THIRD));
@@ -260,7 +305,11 @@ Scene hudAtStart() {
                               return marker.y - view::View::transform3DToScreen(location.position()).y;
                           }));
 
+    rows.push_back(pictureRow(labels, "empty marker", "marker0/label-empty", "label-empty"));
     const std::string marker = "force-wave marker";
+    rows.push_back(pictureRow(marker, "outer ring", "forceWave0/externalCircle", "dovrel-background"));
+    rows.push_back(pictureRow(marker, "inner disc", "forceWave0/internalCircle", "dovrel"));
+    rows.push_back(pictureRow(marker, "dial tick", "forceWave0/dial", "dovrel-progress", true));
     rows.push_back(ownScaleRow(marker, "outer ring", "forceWave0/externalCircle", HD));
     rows.push_back(number(marker, "outer ring: turn", PI / 2, 1e-6,
                           "its rotation; the road enters at 180 degrees, less a quarter turn",
@@ -304,14 +353,6 @@ Scene hudAtStart() {
     return scene;
 }
 
-/// The key whose text this is, or the text itself.
-std::string keyOf(const std::string& shown, std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-        if (data::Resources::getText(key) == shown)
-            return key;
-    return shown;
-}
-
 void openMenu(Probe& probe, int location) {
     probe.game.click(centreOf(probe, fmt::format("location{}", location)));
     probe.wait(0.5);
@@ -349,6 +390,13 @@ Scene ringMenu() {
         rows.push_back(text(menu, fmt::format("cell {}: holds", i + 1), HOLDS[i], "the name of what the cell holds",
                             [=](Probe& probe) { return probe.get<display::Container>(cell).childAt(0).name(); }));
     }
+    rows.push_back(pictureRow(menu, "empty cell", "locationMenu/position1/empty", "menu-item-empty"));
+    rows.push_back(pictureRow(menu, "item background", "item100/background", "menu-item-background"));
+    for (const char* item : {"item100", "item200", "item300"})
+        rows.push_back(pictureRow(menu, std::string(item) + " icon", std::string(item) + "/icon",
+                                  fmt::format("L{}", std::string_view(item).substr(4))));
+    rows.push_back(pictureRow(menu, "close item", "itemClose/icon", "close"));
+    rows.push_back(pictureRow(menu, "price plate", "item100/tag/plate", "black-rect"));
     rows.push_back(stageScaleRow(menu, "empty cell", "locationMenu/position1/empty", THIRD));
     rows.push_back(stageScaleRow(menu, "item background", "item100/background", THIRD));
     rows.push_back(stageScaleRow(menu, "item icon", "item100/icon", THIRD));
@@ -525,7 +573,34 @@ Scene touchPreview() {
     return scene;
 }
 
-Scene reconCard() {
+/// Taps on two items of a ring menu: each first tap previews, and only a second tap on the same item confirms.
+Scene twoItems() {
+    Scene scene{.name = "ring menu: taps on two items", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                }};
+    scene.input = Scene::Input::Touch;
+    const std::string menu = "ring menu";
+    const auto tap = [](Probe& probe, std::string_view item) {
+        probe.game.click(centreOf(probe, item));
+        probe.wait(0.3);
+    };
+    scene.rows.push_back(
+        number(menu, "tap A, tap B: nothing bought", 0, 0, "the location's item code", [=](Probe& probe) {
+            tap(probe, "item100");
+            tap(probe, "item200");
+            return static_cast<double>(itemAt(0));
+        }));
+    scene.rows.push_back(
+        number(menu, "tap A, tap B, tap B: B bought", 200, 0, "the location's item code", [=](Probe& probe) {
+            tap(probe, "item200");
+            probe.wait(0.5);
+            return static_cast<double>(itemAt(0));
+        }));
+    return scene;
+}
+
+Scene reconCard(const Variant& variant) {
     Scene scene{.name = "recon card", .open = [](Probe& probe) {
                     launch(probe, richBattle());
                     openMenu(probe, 0);
@@ -538,6 +613,12 @@ Scene reconCard() {
     // The description, 200 wide at x 10, makes the card 210 wide before the titles are centred: at (210 - 100) / 2.
     add(rows, boxRows(card, "unit name", "tooltip300/unitname", {55, 4, 100, 14}, 0.01, "tooltip300"));
     addStyle(rows, card, "unit name", "tooltip300/unitname", "tahoma-bmp", 12, 0xFFFFFF);
+    rows.push_back(textRow(card, "unit name", "tooltip300/unitname", variant.russian() ? "Разведчик" : "Scout"));
+    rows.push_back(textRow(
+        card, "description, with a line break at its end", "tooltip300/desc",
+        variant.russian() ? "Отмечает врагов для ваших отрядов. Отмеченная цель заметнее и получает больше урона.\n"
+                          : "Marks enemies for your other units. A marked target is easier to spot and takes more "
+                            "damage.\n"));
     rows.push_back(number(card, "description: x", 10, 0.01, "its position in the card",
                           [](Probe& probe) { return probe.box("tooltip300/desc", "tooltip300").x; }));
     rows.push_back(number(card, "description: width", 200, 0.01, "its width in the card",
@@ -549,15 +630,15 @@ Scene reconCard() {
             auto& desc = field(probe, "tooltip300/desc");
             return desc.bounds().height - desc.textHeight();
         }));
-    rows.push_back(text(card, "class headers", "DLIVE|DTECH", "the texts of the two section titles, in order, by key",
-                        [](Probe& probe) {
-                            std::string texts;
-                            for (const auto* title :
-                                 probe.get<display::Container>("tooltip300").findAll<display::TextField>())
-                                if (title->parent()->name() == "section")
-                                    texts += (texts.empty() ? "" : "|") + keyOf(title->text(), {"DLIVE", "DTECH"});
-                            return texts;
-                        }));
+    rows.push_back(text(
+        card, "class headers", variant.russian() ? "Против пехоты|Против техники" : "Against infantry|Against vehicles",
+        "the texts of the two section titles, in order", [](Probe& probe) {
+            std::string texts;
+            for (const auto* title : probe.get<display::Container>("tooltip300").findAll<display::TextField>())
+                if (title->parent()->name() == "section")
+                    texts += (texts.empty() ? "" : "|") + title->text();
+            return texts;
+        }));
     add(rows, boxRows(card, "class header", "tooltip300/section/title", {0, 0, 100, 18}, 0.01, "tooltip300/section"));
     rows.push_back(number(card, "class header: x", 55, 0.01, "its position in the card",
                           [](Probe& probe) { return probe.box("tooltip300/section", "tooltip300").x; }));
@@ -573,11 +654,40 @@ Scene reconCard() {
     add(rows, boxRows(card, "row value", "tooltip300/DRADIUS/value", {165, 0, 30, 14}, 0.01, "tooltip300/DRADIUS"));
     addStyle(rows, card, "row title", "tooltip300/DRADIUS/title", "tahoma-bmp", 12, 0xFFFFFF);
     addStyle(rows, card, "row value", "tooltip300/DRADIUS/value", "tahoma-bmp", 12, 0xFFFFFF);
-    rows.push_back(
-        text(card, "row title text", "DRADIUS:", "the text of the range row's title, by key", [](Probe& probe) {
-            std::string title = probe.text("tooltip300/DRADIUS/title");
-            return title.ends_with(':') ? keyOf(title.substr(0, title.size() - 1), {"DRADIUS"}) + ":" : title;
-        }));
+    rows.push_back(textRow(card, "row title text", "tooltip300/DRADIUS/title",
+                           variant.russian() ? "Дальность обзора:" : "Spotting range:"));
+    // The marking values of the scout's two weapons, as the weapon table gives them and no skill changes them: range
+    // 24 for both; marks a minute 60 / 1.5 and 60 / 4; marks that last 8 s; visibility and damage factors 1.3;
+    // armour up to 1000 times a piercing of 0.0005 and 0.08.
+    std::array<std::string, 2> titles{
+        variant.russian() ? "Дальность обзора:|Меток в минуту:|Действие метки, с:|Множитель заметности:|Предел брони, "
+                            "см:|Множитель урона:"
+                          : "Spotting range:|Marks per minute:|Mark lasts, s:|Visibility factor:|Marks armour under, "
+                            "cm:|Damage factor:"};
+    titles[1] = titles[0];
+    constexpr std::array VALUES{"24|40|8|1.3|0.5|1.3", "24|15|8|1.3|80|1.3"};
+    for (std::size_t section = 0; section < 2; ++section) {
+        const auto rowsOf = [section](Probe& probe, const char* part) {
+            auto& whole = probe.get<display::Container>("tooltip300");
+            std::string joined;
+            int sectionsSeen = 0;
+            for (std::size_t i = 0; i < whole.numChildren(); ++i) {
+                auto& child = whole.childAt(i);
+                if (child.name() == "section")
+                    ++sectionsSeen;
+                else if (sectionsSeen == static_cast<int>(section) + 1 && child.name().starts_with('D'))
+                    for (const auto* field : dynamic_cast<display::Container&>(child).findAll<display::TextField>())
+                        if (field->name() == part)
+                            joined += (joined.empty() ? "" : "|") + field->text();
+            }
+            return joined;
+        };
+        const std::string name = section == 0 ? "infantry section" : "vehicle section";
+        rows.push_back(text(card, name + ": row titles", titles.at(section), "the titles of its rows, in order",
+                            [=](Probe& probe) { return rowsOf(probe, "title"); }));
+        rows.push_back(text(card, name + ": row values", VALUES.at(section), "the values of its rows, in order",
+                            [=](Probe& probe) { return rowsOf(probe, "value"); }));
+    }
     const auto background = [](Probe& probe, bool wide) {
         auto& whole = probe.get<display::Container>("tooltip300");
         Rect content = whole.childAt(1).boundsIn(whole);
@@ -636,6 +746,9 @@ Scene deployedLabel() {
                           [](Probe& probe) { return probe.shownAlpha("marker0"); }));
     for (const char* part : {"background", "backgroundInner", "icon"})
         rows.push_back(stageScaleRow(labels, std::string("label ") + part, fmt::format("label0/body/{}", part), THIRD));
+    rows.push_back(pictureRow(labels, "label background", "label0/body/background", "label-background"));
+    rows.push_back(pictureRow(labels, "label icon", "label0/body/icon", "L100"));
+    rows.push_back(pictureRow(labels, "health bar", "label0/body/healthBar", "label-healthbar"));
     rows.push_back(
         number(labels, "label icon: centred", 0, 0.01, "the distance of its centre from the label's", [](Probe& probe) {
             const Point a = probe.stageBox("label0/body/icon").center();
@@ -687,6 +800,7 @@ Scene deployedLabel() {
                          probe.get<display::Container>(fmt::format("locationMenu/position{}", cell)).childAt(0).name();
             return names;
         }));
+    rows.push_back(pictureRow(menu, "item110 icon", "item110/icon", "L110"));
     add(rows, boxRows(menu, "sale price plate (below the icon)", "item0/tag/plate", {-13, 26, 26, 15}, 0.01, "item0"));
     rows.push_back(
         number(menu, "sale price: the refund", 1, 0, "1 when the price is the location's refund", [](Probe& probe) {
@@ -710,6 +824,7 @@ Scene deployedLabel() {
             return probe.has("item210/tag") ? 1.0 : 0.0;
         }));
     rows.push_back(alphaRow(menu, "a locked item", "item210", 1));
+    rows.push_back(pictureRow(menu, "a locked item", "item210/icon", "lock"));
     rows.push_back(number(menu, "a locked item: no hand cursor", 0, 0, "1 when it shows a hand cursor",
                           [](Probe& probe) { return probe.get("item210").useHandCursor() ? 1.0 : 0.0; }));
     rows.push_back(number(menu, "a locked item ignores taps", 200, 0, "the location's item code after two taps on it",
@@ -804,6 +919,202 @@ Scene strikeCourse() {
     return scene;
 }
 
+/// A ring menu opened by the top right corner slides from its location to where it stays inside the screen.
+Scene menuSlide() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu sliding inside the screen", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click(centreOf(probe, "location2"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    const std::string menu = "ring menu";
+    // The menu's place on the stage on the frame after the tap, when it has stopped, and when it last moved.
+    struct Course {
+        Point anchor, first, last;
+        double stopped = 0;
+    };
+    auto course = std::make_shared<std::optional<Course>>();
+    const auto follow = [=](Probe& probe) -> const Course& {
+        if (!*course) {
+            Course seen{.anchor = centreOf(probe, "location2"), .first = centreOf(probe, "locationMenu")};
+            seen.last = seen.first;
+            seen.stopped = now();
+            for (int frame = 0; frame < 60; ++frame) {
+                probe.game.step();
+                const Point at = centreOf(probe, "locationMenu");
+                if (at != seen.last)
+                    seen.stopped = now();
+                seen.last = at;
+            }
+            *course = seen;
+        }
+        return **course;
+    };
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    scene.rows.push_back(number(menu, "slide: from its location, a frame into an ease-out-cubic 0.2 s",
+                                1 - std::pow(1 - 1.0 / 60 / 0.2, 3), 0.01,
+                                "the part of the way from the location's label place to where it stops that the menu "
+                                "has gone on the frame after the tap",
+                                [=](Probe& probe) {
+                                    const Course& seen = follow(probe);
+                                    return distance(seen.first, seen.anchor) / distance(seen.last, seen.anchor);
+                                }));
+    scene.rows.push_back(number(menu, "slide: 0.2 s", 0.2, 1.5 / 60, "from the tap until the menu's place stands still",
+                                [=](Probe& probe) { return follow(probe).stopped - *since; }));
+    return scene;
+}
+
+/// An undefended small battle: the riflemen walk through and take the lives one by one.
+Scene livesLost() {
+    auto mismatches = std::make_shared<int>(0);
+    Scene scene{.name = "lives lost", .open = [mismatches](Probe& probe) {
+                    launch(probe, poorBattle());
+                    probe.game.click("btnspeed");
+                    probe.game.click(centreOf(probe, "forceWave0"));
+                    if (probe.variant.touch)
+                        probe.game.click(centreOf(probe, "forceWave0"));
+                    *mismatches = 0;
+                    const auto& world = support::GameHarness::game().world();
+                    if (!probe.game.runUntil(
+                            [&] {
+                                *mismatches += probe.text("moneyPanel/lives") == std::to_string(world.guard()) ? 0 : 1;
+                                return world.guard() < 3;
+                            },
+                            120))
+                        throw base::Error("No rifleman got through");
+                }};
+    scene.input = Scene::Input::Both;
+    scene.rows.push_back(number("info panel", "lives: the world's at once, on every frame", 0, 0,
+                                "the frames on which the lives shown differ from the world's",
+                                [mismatches](Probe&) { return *mismatches; }));
+    return scene;
+}
+
+/// The names and the description that the level catalogue reads from the level files, where the menus show them.
+Scene levelNames(const Variant& variant) {
+    Scene scene{.name = "level names from the catalogue", .open = [](Probe& probe) {
+                    probe.game.openMap();
+                    probe.wait(1);
+                }};
+    const std::string catalogue = "level catalogue";
+    const bool russian = variant.russian();
+    auto& rows = scene.rows;
+    rows.push_back(
+        textRow(catalogue, "first story level's name", "lvlpreview1/name", russian ? "Первый дозор" : "First Watch"));
+    rows.push_back(
+        textRow(catalogue, "second story level's name", "lvlpreview2/name", russian ? "Пыльный след" : "Dust Riders"));
+    rows.push_back(text(catalogue, "survival levels' names, in the list's order",
+                        russian ? "Гадюка|Магнит" : "Viper|Magnet",
+                        "the names on the survival tiles, by the page's pill", [](Probe& probe) {
+                            probe.game.click(probe.get("gameselector/page2"));
+                            probe.wait(1);
+                            return probe.text("addonpreview1/name") + "|" + probe.text("addonpreview2/name");
+                        }));
+    rows.push_back(textRow(
+        catalogue, "first story level's description", "briefing/description",
+        russian
+            ? "Наёмники Пепельного легиона перешли границу, чтобы захватить долину Сарн. Их первые патрули уже идут "
+              "по дороге к нашей заставе.\n\nСтавьте стрелков у поворотов: там враг дольше остаётся под огнём. "
+              "Никто не должен дойти до синего щита."
+            : "The Ashen Company, an army for hire, has crossed the border to seize the Sarn valley. Its first "
+              "patrols are walking up the road to our outpost.\n\nPost riflemen at the bends, where the enemy "
+              "stays in range the longest. Let nobody reach the blue shield."));
+    rows.back().measure = [](Probe& probe) -> Value {
+        probe.game.click(probe.get("gameselector/page0"));
+        probe.wait(1);
+        probe.game.tap("lvlpreview1");
+        // Typed out letter by letter, behind a cursor.
+        std::string shown;
+        for (double waited = 0; waited < 60; waited += 0.5) {
+            probe.wait(0.5);
+            if (shown == probe.text("briefing/description"))
+                break;
+            shown = probe.text("briefing/description");
+        }
+        return shown.ends_with('_') ? shown.substr(0, shown.size() - 1) : shown;
+    };
+    return scene;
+}
+
+/// Speed 3 in one battle; the restarted battle runs at speed 1 again.
+Scene speedAfterRestart() {
+    Scene scene{.name = "the speed of a restarted battle", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("btnspeed");
+                }};
+    const std::string buttons = "pause and speed panel";
+    scene.rows.push_back(alphaRow(buttons, "speed picture at speed 3", "btnspeed/face", 1));
+    scene.rows.push_back(alphaRow(buttons, "speed picture once the battle is restarted", "btnspeed/face", 0.4));
+    scene.rows.back().measure = [](Probe& probe) -> Value {
+        probe.game.click("btnconfig");
+        probe.game.tap("btnrestart");
+        (void)probe.game.await("btnplay");
+        probe.wait(0.5);
+        return probe.alpha("btnspeed/face");
+    };
+    scene.rows.push_back(number(buttons, "the restarted battle at speed 1", 1, 0,
+                                "the world steps of one frame of play", [](Probe& probe) {
+                                    probe.game.click("btnplay");
+                                    const double before = support::GameHarness::game().world().elapsed();
+                                    probe.game.step();
+                                    return (support::GameHarness::game().world().elapsed() - before) * 60;
+                                }));
+    return scene;
+}
+
+Scene artilleryCourse() {
+    Scene scene{.name = "an artillery strike aimed, called and reloaded", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click("buttonBomb");
+                }};
+    scene.input = Scene::Input::Both;
+    auto& rows = scene.rows;
+    const std::string strikes = "support-strike buttons";
+    const std::string bomb = "buttonBomb/icon";
+    const std::string air = "buttonHelicopter/icon";
+    const auto after = [](std::function<void(Probe&)> act, std::string path) {
+        return [=](Probe& probe) -> Value {
+            act(probe);
+            return probe.alpha(path);
+        };
+    };
+    const auto key = [](platform::Key which) { return [=](Probe& probe) { probe.game.pressKey(which); }; };
+    rows.push_back(alphaRow(strikes, "artillery icon while aimed", bomb, 0.6));
+    rows.push_back(alphaRow(strikes, "artillery icon after the key 2", bomb, 1));
+    rows.back().measure = after(key(platform::Key::Digit2), bomb);
+    rows.push_back(alphaRow(strikes, "artillery icon aimed by the key 2", bomb, 0.6));
+    rows.back().measure = after(key(platform::Key::Digit2), bomb);
+    rows.push_back(alphaRow(strikes, "air strike icon aimed by the key 1 while the artillery is aimed", air, 0.6));
+    rows.back().measure = after(key(platform::Key::Digit1), air);
+    rows.push_back(alphaRow(strikes, "artillery icon once the air strike is aimed", bomb, 1));
+    rows.push_back(alphaRow(strikes, "air strike icon after Esc", air, 1));
+    rows.back().measure = after(key(platform::Key::Escape), air);
+    rows.push_back(alphaRow(strikes, "artillery icon after the call", bomb, 0.4));
+    rows.back().measure = after(
+        [](Probe& probe) {
+            probe.game.click("buttonBomb");
+            probe.game.click(Point{400, 400});
+        },
+        bomb);
+    rows.push_back(alphaRow(strikes, "artillery outer ring while reloading", "buttonBomb/outerCircle", 1));
+    rows.push_back(number(strikes, "artillery dial right after the call: lit ticks", 0, 0, "the ticks shown",
+                          [](Probe& probe) { return litTicks(probe, "buttonBomb/dial"); }));
+    rows.push_back(number(strikes, "artillery dial half way through a 10 s reload: lit ticks", 45, 1,
+                          "the ticks shown after 5 s of play", [](Probe& probe) {
+                              probe.game.click("btnplay");
+                              probe.wait(5);
+                              return litTicks(probe, "buttonBomb/dial");
+                          }));
+    rows.push_back(alphaRow(strikes, "artillery outer ring once reloaded", "buttonBomb/outerCircle", 0));
+    rows.back().measure = [](Probe& probe) -> Value {
+        probe.wait(5.2);
+        return probe.alpha("buttonBomb/outerCircle");
+    };
+    rows.push_back(alphaRow(strikes, "artillery icon once reloaded", bomb, 1));
+    return scene;
+}
+
 /// The hint's corner by the quadrant of the screen that the marker stands in, 15 from its centre.
 double offQuadrant(Probe& probe) {
     const Rect box = probe.stageBox("waveHint");
@@ -813,7 +1124,7 @@ double offQuadrant(Probe& probe) {
     return std::max(std::abs(box.x - marker.x - right), std::abs(box.y - marker.y - down));
 }
 
-Scene forceWaveHint() {
+Scene forceWaveHint(const Variant& variant) {
     Scene scene{.name = "a tapped force-wave marker", .open = [](Probe& probe) {
                     launch(probe, richBattle());
                     probe.game.click("forceWave0");
@@ -822,14 +1133,8 @@ Scene forceWaveHint() {
     scene.input = Scene::Input::Touch;
     auto& rows = scene.rows;
     const std::string marker = "force-wave marker";
-    rows.push_back(
-        text(marker, "hint text", "TerroristRebelNAME x 3", "the text of \"waveHint/desc\", by key", [](Probe& probe) {
-            std::string hint = probe.text("waveHint/desc");
-            const std::string name = data::Resources::getText("TerroristRebelNAME");
-            if (hint.starts_with(name))
-                hint.replace(0, name.size(), "TerroristRebelNAME");
-            return hint;
-        }));
+    // Three riflemen of the kind that the texts name "Conscript".
+    rows.push_back(textRow(marker, "hint text", "waveHint/desc", variant.russian() ? "Рекрут x 3" : "Conscript x 3"));
     addStyle(rows, marker, "hint text", "waveHint/desc", "tahoma-bmp", 12, 0xFFFFFF);
     rows.push_back(number(marker, "hint text: x", 5, 0.01, "its position in the hint",
                           [](Probe& probe) { return probe.get("waveHint/desc").x(); }));
@@ -875,6 +1180,8 @@ Scene forceWaveHint() {
     rows.push_back(
         number(marker, "fade-out after the forced wave", 0.5, 0.02, "from the second tap until the marker has gone",
                [](Probe& probe) { return 1.0 / 60 + secondsUntil(probe, [&] { return !probe.has("forceWave0"); }); }));
+    rows.push_back(
+        textRow("info panel", "wave counter once the first of two waves has come", "wavePanel/waveCount", "1/2"));
     return scene;
 }
 
@@ -906,6 +1213,22 @@ Scene survivalClock() {
     addStyle(rows, info, "clock", "timerPanel/timer", "domyouji-bmp", 12, 0xFFFFFF);
     rows.push_back(number(info, "no wave counter", 0, 0, "1 when \"wavePanel\" is shown",
                           [](Probe& probe) { return probe.has("wavePanel") ? 1.0 : 0.0; }));
+    // The first survival level starts with 1500 in hand and the level file's 20 lives, and has one marker a wave.
+    const std::string survival = "survival levels";
+    rows.push_back(textRow(survival, "first level: money at the start", "moneyPanel/money", "1500"));
+    rows.push_back(textRow(survival, "first level: lives at the start", "moneyPanel/lives", "20"));
+    rows.push_back(number(survival, "first level: force-wave markers of the first wave", 1, 0,
+                          "the markers on the map in the opening pause",
+                          [](Probe& probe) { return markerCount(probe); }));
+    rows.push_back(text(survival, "first level: the marker's hint, the same in every language", "Go!",
+                        "the text of \"waveHint/desc\" while the pointer rests on the marker", [](Probe& probe) {
+                            const Point away = probe.game.get("moneyPanel").localToGlobal({});
+                            probe.game.moveTo(centreOf(probe, "forceWave0"));
+                            probe.wait(0.1);
+                            const std::string hint = probe.text("waveHint/desc");
+                            probe.game.moveTo(away);
+                            return hint;
+                        }));
     rows.push_back(number(info, "clock in play: the world's whole seconds", 0, 0,
                           "after 65 s of play, the seconds shown as hours, minutes and seconds, less the world's "
                           "elapsed time cut to whole seconds",
@@ -917,6 +1240,56 @@ Scene survivalClock() {
                                                   std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6, 2));
                               return seconds - std::trunc(support::GameHarness::game().world().elapsed());
                           }));
+    return scene;
+}
+
+/// The second survival level: four markers a wave, and a unit of item 110 on each of its 8 locations at the start,
+/// bought out of its 4000 at 75 each.
+Scene secondSurvivalLevel() {
+    Scene scene{.name = "the second survival level at its start", .open = [](Probe& probe) {
+                    progress::initialGamestate request;
+                    request.type = levels::Category::Challenge;
+                    request.levelnumber = 1;
+                    probe.game.launch(request);
+                    probe.wait(1);
+                }};
+    scene.input = Scene::Input::Touch;
+    auto& rows = scene.rows;
+    const std::string survival = "survival levels";
+    rows.push_back(textRow(survival, "second level: money once its units are bought", "moneyPanel/money",
+                           std::to_string(4000 - 75 * 8)));
+    rows.push_back(textRow(survival, "second level: lives at the start", "moneyPanel/lives", "20"));
+    rows.push_back(text(survival, "second level: a unit of item 110 on every location", "L110 x 8",
+                        "the pictures that the labels of the 8 locations show", [](Probe& probe) {
+                            int shown = 0;
+                            for (int location = 0; location < 8; ++location) {
+                                const std::string icon = fmt::format("label{}/body/icon", location);
+                                shown += probe.has(icon) &&
+                                                 probe.get<display::Image>(icon).texture() == media::uiTexture("L110")
+                                             ? 1
+                                             : 0;
+                            }
+                            return fmt::format("L110 x {}", shown);
+                        }));
+    rows.push_back(number(survival, "second level: force-wave markers of the first wave", 4, 0,
+                          "the markers on the map in the opening pause",
+                          [](Probe& probe) { return markerCount(probe); }));
+    for (int marker = 0; marker < 4; ++marker)
+        rows.push_back(text(survival, fmt::format("second level: hint of marker {}", marker + 1), "Go!",
+                            "the text of \"waveHint/desc\" after a first tap on the marker", [=](Probe& probe) {
+                                probe.game.click(centreOf(probe, fmt::format("forceWave{}", marker)));
+                                probe.wait(0.1);
+                                return probe.text("waveHint/desc");
+                            }));
+    rows.push_back(number(
+        survival, "second level: the first marker tapped again shows its hint, not forcing the wave", 1, 0,
+        "1 when a hint shows and the battle still waits, after a tap on marker 1", [](Probe& probe) {
+            probe.game.click(centreOf(probe, "forceWave0"));
+            probe.wait(0.1);
+            return probe.game.shows("waveHint") && support::GameHarness::game().state().get() == game::State::Pause
+                       ? 1.0
+                       : 0.0;
+        }));
     return scene;
 }
 
@@ -944,7 +1317,166 @@ double playTutorialToTheMarkerHint(Probe& probe) {
     return seen;
 }
 
-Scene forceWaveExplanation() {
+/// The world time at which each step of the first level's tutorial was first seen, and the first units of its waves.
+struct TutorialCourse {
+    /// By wave number; 0 while none has come.
+    std::array<double, 7> firstUnit{};
+    double secondWaveDeclared = 0;
+    std::map<std::string, double, std::less<>> seen;
+    /// The opacity of the strike buttons' icons when the welcome and the health screens were first seen.
+    std::pair<double, double> iconsAtWelcome, iconsAtHealth;
+    bool presentation = false;
+};
+
+constexpr std::array TUTORIAL_STEPS{"TutorialWelcome", "tooltipForceWave", "TutorialDeploy3", "TutorialRecon",
+                                    "TutorialDeploy1", "TutorialHelper2",  "TutorialHelper1", "TutorialHealth"};
+
+/// Plays the first level as its screens ask, looking at every frame, until the health screen has come.
+void watchTutorial(Probe& probe, TutorialCourse& course) {
+    auto& game = probe.game;
+    game.launch(progress::initialGamestate{});
+    auto& battle = support::GameHarness::game();
+    std::set<const world::Unit*> before;
+    display::Ref<display::DisplayObject> firstMarker;
+    const auto icons = [&] { return std::pair{probe.alpha("buttonHelicopter/icon"), probe.alpha("buttonBomb/icon")}; };
+    const auto look = [&] {
+        const double elapsed = battle.world().elapsed();
+        for (const char* step : TUTORIAL_STEPS)
+            if (!course.seen.contains(step) && game.shows(step)) {
+                course.seen[step] = elapsed;
+                if (std::string_view(step) == "TutorialWelcome")
+                    course.iconsAtWelcome = icons();
+                if (std::string_view(step) == "TutorialHealth")
+                    course.iconsAtHealth = icons();
+            }
+        course.presentation = course.presentation || game.find("towerPresentation") != nullptr;
+        const std::string counter = probe.text("wavePanel/waveCount");
+        const auto wave = static_cast<std::size_t>(std::stoi(counter.substr(0, counter.find('/'))));
+        std::set<const world::Unit*> now;
+        for (const auto& unit : battle.world().getUnits())
+            if (unit->side() == world::Side::Attacker) {
+                now.insert(unit.get());
+                if (!before.contains(unit.get()) && wave < course.firstUnit.size() && course.firstUnit.at(wave) == 0)
+                    course.firstUnit.at(wave) = elapsed;
+            }
+        before = std::move(now);
+        // The second wave's markers, not the first wave's fading out.
+        auto* marker = game.find("forceWave0");
+        if (course.firstUnit[1] == 0)
+            firstMarker = marker;
+        else if (course.secondWaveDeclared == 0 && marker != nullptr && (!firstMarker || firstMarker.get() != marker))
+            course.secondWaveDeclared = elapsed;
+    };
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.step();
+            look();
+        }
+    };
+    const auto deploy = [&](std::size_t location) {
+        game.click(centreOf(probe, fmt::format("marker{}", location)));
+        step(30);
+        game.click(centreOf(probe, "item100"));
+        step(30);
+    };
+    bool reinforcing = false;
+    for (int turn = 0; turn < 4 * 900 && !course.seen.contains("TutorialHealth"); ++turn) {
+        step(15);
+        if (game.shows("NextButton")) {
+            step(45);
+            game.tap("NextButton");
+            continue;
+        }
+        for (const std::size_t location : {0, 1, 2})
+            if (game.shows(fmt::format("TutorialDeploy{}", location + 1))) {
+                reinforcing = reinforcing || location == 0;
+                deploy(location);
+            }
+        if (game.shows("TutorialPlay")) {
+            game.click("btnplay");
+            continue;
+        }
+        // Once the lessons on deploying are done, riflemen on the empty locations hold the level.
+        if (!reinforcing || battle.state().isBlocked() || battle.world().cache() < 100)
+            continue;
+        for (std::size_t location = 0; location < battle.world().getLocations().size(); ++location)
+            if (game.shows(fmt::format("marker{}", location))) {
+                game.click("btnplay");
+                if (!battle.state().isBlocked())
+                    deploy(location);
+                game.click("btnplay");
+                break;
+            }
+    }
+    if (!course.seen.contains("TutorialHealth")) {
+        std::string seen;
+        for (const auto& [name, at] : course.seen)
+            seen += fmt::format(" {}@{:.2f}", name, at);
+        throw base::Error("The health screen never came:{} waves {} lives {} units {} {} {} {} {}", seen,
+                          probe.text("wavePanel/waveCount"), probe.text("moneyPanel/lives"), course.firstUnit[1],
+                          course.firstUnit[2], course.firstUnit[3], course.firstUnit[4], course.firstUnit[5]);
+    }
+}
+
+Scene tutorialCourse() {
+    auto course = std::make_shared<TutorialCourse>();
+    Scene scene{.name = "the first level's tutorial, step by step", .open = [course](Probe& probe) {
+                    *course = {};
+                    watchTutorial(probe, *course);
+                }};
+    const std::string subject = "tutorial level";
+    // Each step against the moment that it follows, in seconds of world time; a frame is a sixtieth of one.
+    const auto after = [course](const char* step, std::function<double(const TutorialCourse&)> from) {
+        return [=](Probe&) {
+            if (!course->seen.contains(step))
+                throw base::Error("\"{}\" never came", step);
+            return course->seen.at(step) - from(*course);
+        };
+    };
+    const auto declared = [](const TutorialCourse& seen) { return seen.secondWaveDeclared; };
+    const auto firstOf = [](std::size_t wave) {
+        return [wave](const TutorialCourse& seen) { return seen.firstUnit.at(wave); };
+    };
+    auto& rows = scene.rows;
+    constexpr double FRAME = 1.5 / 60;
+    rows.push_back(number(subject, "welcome screens at the first frame", 0, FRAME, "its world time when first seen",
+                          after("TutorialWelcome", [](const TutorialCourse&) { return 0.0; })));
+    rows.push_back(number(subject, "no presentation of new units, though the level file lists three", 0, 0,
+                          "1 when \"towerPresentation\" was seen",
+                          [course](Probe&) { return course->presentation ? 1.0 : 0.0; }));
+    rows.push_back(alphaRow(subject, "air strike switched off at the start", "buttonHelicopter/icon", 0.4));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtWelcome.first; };
+    rows.push_back(alphaRow(subject, "artillery switched off at the start", "buttonBomb/icon", 0.4));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtWelcome.second; };
+    rows.push_back(number(subject, "force-wave explanation: 1 s after the second wave is announced", 1, FRAME,
+                          "its world time when first seen less that of the second wave's markers",
+                          after("tooltipForceWave", declared)));
+    rows.push_back(number(subject, "deploy hint over the third location: 5 s after the second wave is announced", 5,
+                          FRAME, "its world time when first seen less that of the second wave's markers",
+                          after("TutorialDeploy3", declared)));
+    rows.push_back(number(subject, "recon screen: at the first unit of wave 3", 0, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialRecon", firstOf(3))));
+    rows.push_back(number(subject, "deploy hint over the first location: 1 s after the first unit of wave 3", 1, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialDeploy1", firstOf(3))));
+    rows.push_back(number(subject, "artillery screen: 2 s after the first unit of wave 4", 2, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHelper2", firstOf(4))));
+    rows.push_back(number(subject, "air-strike screen: 2 s after the first unit of wave 5", 2, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHelper1", firstOf(5))));
+    rows.push_back(number(subject, "health screen: 23 s after the first unit of wave 5", 23, FRAME,
+                          "its world time when first seen less that of the wave's first unit",
+                          after("TutorialHealth", firstOf(5))));
+    rows.push_back(alphaRow(subject, "air strike switched on by its screen", "buttonHelicopter/icon", 1));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtHealth.first; };
+    rows.push_back(alphaRow(subject, "artillery switched on by its screen", "buttonBomb/icon", 1));
+    rows.back().measure = [course](Probe&) -> Value { return course->iconsAtHealth.second; };
+    return scene;
+}
+
+Scene forceWaveExplanation(const Variant& variant) {
     Scene scene{.name = "the tutorial's explanation of the force-wave markers",
                 .open = [](Probe& probe) { (void)playTutorialToTheMarkerHint(probe); }};
     auto& rows = scene.rows;
@@ -967,6 +1499,14 @@ Scene forceWaveExplanation() {
                               return text.numLines() == std::ranges::count(text.text(), '\n') + 1 ? 1.0 : 0.0;
                           }));
     addStyle(rows, box, "text", desc, "Play", 11, 0xFFFFFF);
+    rows.push_back(textRow(box, "text", desc,
+                           variant.russian()
+                               ? "Метка показывает, откуда\nпридёт следующая волна.\nНаведите на неё или "
+                                 "коснитесь,\nчтобы узнать её состав.\nНажмите ещё раз, чтобы вызвать\n"
+                                 "волну раньше и получить премию."
+                               : "This marker shows where\nthe next wave will come from.\nPoint at it, or "
+                                 "tap it once,\nto see who is coming.\nPress it again to call the\nwave "
+                                 "early and earn a bonus."));
     const auto background = [](Probe& probe) { return probe.box("tooltipForceWave/background", "tooltipForceWave"); };
     rows.push_back(number(box, "background: at the origin", 0, 0.01, "the distance of its corner from the box's",
                           [=](Probe& probe) {
@@ -1096,6 +1636,12 @@ Scene menuMotion() {
             return now() - *since;
         };
     };
+    rows.push_back(alphaRow(menu, "cells: transparent at first", "locationMenu/position4", 0));
+    rows.push_back(number(menu, "cells: in the middle at first", 0, 0.01,
+                          "the distance of cell 4 from the menu's origin", [](Probe& probe) {
+                              const Point at = probe.get("locationMenu/position4").position();
+                              return std::hypot(at.x, at.y);
+                          }));
     rows.push_back(number(menu, "close item: grown and turned", 0.2, 0.02,
                           "from the tap until \"itemClose\" has its full size",
                           until([](Probe& probe) { return probe.get("itemClose").scaleX() == 1; })));
@@ -1191,6 +1737,19 @@ Scene markerAtTheEdge() {
                 }};
     auto& rows = scene.rows;
     const std::string marker = "force-wave marker";
+    // At zoom 2 the in-map widgets keep their size on the screen.
+    rows.push_back(stageScaleRow("location labels", "empty marker at zoom 2", "marker0/label-empty", THIRD));
+    rows.push_back(number(marker, "hint at zoom 2: at one size on the screen", 1, 0.001,
+                          "the scale of \"waveHint\" on the stage while the pointer rests on the marker",
+                          [](Probe& probe) {
+                              probe.game.moveTo(centreOf(probe, "forceWave0"));
+                              probe.wait(0.1);
+                              auto& hint = probe.get("waveHint");
+                              const double scale = hint.localToGlobal({1, 0}).x - hint.localToGlobal({}).x;
+                              probe.game.moveTo(centreOf(probe, "moneyPanel"));
+                              probe.wait(0.1);
+                              return scale;
+                          }));
     // The ring is kept on the screen before the pulse of the same frame changes its size.
     rows.push_back(number(marker, "at the left edge: its outer ring touches it", 0, 0.2,
                           "the left of \"forceWave0/externalCircle\" on the stage",
@@ -1262,6 +1821,45 @@ Scene lostAircraft() {
                                 "1 while the red disc shows, 61 s into the wait", [=](Probe& probe) {
                                     probe.wait(54);
                                     return isRed(probe) ? 1.0 : 0.0;
+                                }));
+    return scene;
+}
+
+/// A force-wave marker coming in at the start of a battle, followed from the first frame that it is seen on.
+Scene markerFadingIn() {
+    auto seen = std::make_shared<double>(0);
+    auto first = std::make_shared<std::pair<double, double>>();
+    Scene scene{.name = "a force-wave marker fading in", .open = [seen, first](Probe& probe) {
+                    progress::initialGamestate request;
+                    request.leveldata = richBattle();
+                    probe.game.launch(request);
+                    if (!probe.game.runUntil([&] { return probe.has("forceWave0"); }, 2))
+                        throw base::Error("No marker came");
+                    *seen = now();
+                    const auto& marker = *probe.get("forceWave0").parent();
+                    *first = {marker.alpha(), marker.scaleX()};
+                }};
+    const std::string marker = "force-wave marker";
+    const auto shown = [](Probe& probe) -> display::DisplayObject& { return *probe.get("forceWave0").parent(); };
+    scene.rows.push_back(number(marker, "fade-in: grows as it turns opaque, from nothing", 0, 1e-6,
+                                "its scale less its opacity on the first frame it is seen",
+                                [first](Probe&) { return first->second - first->first; }));
+    // Linear over 0.5 s: a quarter of a second adds half of each.
+    const auto gained = [=](bool opacity) {
+        return [=](Probe& probe) {
+            probe.wait(std::max(0.0, 0.25 - (now() - *seen)));
+            return (opacity ? shown(probe).alpha() : shown(probe).scaleX()) - (opacity ? first->first : first->second);
+        };
+    };
+    scene.rows.push_back(number(marker, "fade-in: half its opacity in 0.25 s", 0.5, 1e-6,
+                                "the opacity gained in the quarter of a second after it was seen", gained(true)));
+    scene.rows.push_back(number(marker, "fade-in: half its size in 0.25 s", 0.5, 1e-6,
+                                "the scale gained in the quarter of a second after it was seen", gained(false)));
+    scene.rows.push_back(number(marker, "fade-in: 0.5 s in all", 0.5, 1.5 / 60,
+                                "from where its first opacity puts the start of a linear fade until it is opaque",
+                                [=](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return shown(probe).alpha() >= 1; });
+                                    return now() - *seen + first->first * 0.5;
                                 }));
     return scene;
 }
@@ -1355,11 +1953,14 @@ Scene lostUnit() {
 }
 } // namespace
 
-std::vector<Scene> hudScenes(const Variant& /*variant*/) {
-    return {hudAtStart(),       ringMenu(),     hoverPreview(),  touchPreview(),  reconCard(),
-            deployedLabel(),    strikeCourse(), forceWaveHint(), survivalClock(), forceWaveExplanation(),
-            forceWaveTimeout(), bonusLabel(),   menuMotion(),    mapInput(),      markerAtTheEdge(),
-            lostUnit(),         rankBadge(),    lostAircraft()};
+std::vector<Scene> hudScenes(const Variant& variant) {
+    return {
+        hudAtStart(),        ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
+        deployedLabel(),     strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
+        forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
+        lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
+        artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
+        levelNames(variant), twoItems()};
 }
 
 } // namespace layout
