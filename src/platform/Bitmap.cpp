@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "base/Error.h"
+#include "platform/BandedPicture.h"
 #include "platform/PictureSize.h"
 #include "platform/SdlHandles.h"
 
@@ -44,7 +45,17 @@ SdlHandle<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
 Bitmap::Bitmap(int width, int height, std::uint32_t argb)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(indexOf(0, _height), argb) {}
 
+Bitmap Bitmap::unfilled(int width, int height) {
+    Bitmap bitmap;
+    bitmap._width = std::max(width, 0);
+    bitmap._height = std::max(height, 0);
+    bitmap._pixels.resize(bitmap.indexOf(0, bitmap._height));
+    return bitmap;
+}
+
 Bitmap Bitmap::decode(base::ByteView file) {
+    if (BandedPicture::recognises(file))
+        return BandedPicture::decode(file).toBitmap();
     const SdlHandle<SDL_Surface> surface = loadSurface(file);
     Bitmap bitmap(surface->w, surface->h);
     // Converted straight into place. Pixels of a colour key are skipped, and so stay transparent.

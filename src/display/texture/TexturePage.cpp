@@ -1,6 +1,7 @@
 #include "display/texture/TexturePage.h"
 
 #include "base/Log.h"
+#include "base/WorkerPool.h"
 #include "display/render/DrawTypes.h"
 #include "platform/Window.h"
 
@@ -19,6 +20,8 @@ static_assert(std::endian::native == std::endian::little, "Texels are packed as 
 
 /// Large pictures are converted in strips, so that no second copy of them is ever held.
 constexpr int STRIP_ROWS = 64;
+/// Rows of a banded picture that go up in one call.
+constexpr int BAND_ROWS = 512;
 
 /// Mesa's software renderer has a path for BGRA textures that fills pixels more than twice as fast.
 GLenum preferredFormat() {
@@ -45,6 +48,12 @@ std::uint32_t toTexel(std::uint32_t argb, GLenum format) {
 } // namespace
 
 TexturePage::TexturePage(const platform::Bitmap& picture, Texture::Loader loader, bool mipmaps)
+    : _width(picture.width()), _height(picture.height()), _loader(std::move(loader)), _mipmapsAllowed(mipmaps) {
+    if (platform::Window::contextId() != 0)
+        upload(picture);
+}
+
+TexturePage::TexturePage(const platform::BandedPicture& picture, Texture::Loader loader, bool mipmaps)
     : _width(picture.width()), _height(picture.height()), _loader(std::move(loader)), _mipmapsAllowed(mipmaps) {
     if (platform::Window::contextId() != 0)
         upload(picture);
@@ -98,6 +107,29 @@ void TexturePage::allocate() {
 void TexturePage::upload(const platform::Bitmap& picture) {
     allocate();
     _opaque = copyIn(0, 0, picture);
+}
+
+void TexturePage::upload(const platform::BandedPicture& picture) {
+    allocate();
+    // Premultiplied once for each colour rather than once for each pixel.
+    std::vector<std::uint32_t> texels(picture.palette().size());
+    std::ranges::transform(picture.palette(), texels.begin(),
+                           [format = _format](std::uint32_t argb) { return toTexel(argb, format); });
+    // Each band is expanded by all workers, a strip each, and then goes up at once.
+    const auto width = static_cast<std::size_t>(picture.width());
+    std::vector<std::uint32_t, platform::Unfilled<std::uint32_t>> band(width * std::min(BAND_ROWS, picture.height()));
+    for (int top = 0; top < picture.height(); top += BAND_ROWS) {
+        const int rows = std::min(BAND_ROWS, picture.height() - top);
+        const auto strips = static_cast<std::size_t>((rows + STRIP_ROWS - 1) / STRIP_ROWS);
+        base::WorkerPool::forEach(strips, [&](std::size_t strip) {
+            const int first = static_cast<int>(strip) * STRIP_ROWS;
+            const int count = std::min(STRIP_ROWS, rows - first);
+            picture.expand(top + first, count, texels,
+                           std::span(band).subspan(first * width, static_cast<std::size_t>(count) * width));
+        });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, picture.width(), rows, _format, GL_UNSIGNED_BYTE, band.data());
+    }
+    _opaque = std::ranges::all_of(picture.palette(), [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
 }
 
 bool TexturePage::copyIn(int x, int y, const platform::Bitmap& picture) {

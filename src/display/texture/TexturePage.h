@@ -11,6 +11,7 @@ namespace display {
 class TexturePage : public base::Census<TexturePage> {
 public:
     TexturePage(const platform::Bitmap& picture, Texture::Loader loader, bool mipmaps);
+    TexturePage(const platform::BandedPicture& picture, Texture::Loader loader, bool mipmaps);
     /// A page to draw or copy into. Its pixels are undefined until then.
     TexturePage(int width, int height);
 
@@ -30,6 +31,7 @@ public:
 private:
     void allocate();
     void upload(const platform::Bitmap& picture);
+    void upload(const platform::BandedPicture& picture);
     /// True when the picture is opaque.
     bool copyIn(int x, int y, const platform::Bitmap& picture);
 

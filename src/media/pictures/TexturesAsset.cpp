@@ -41,7 +41,7 @@ struct TextureFile {
 
 std::optional<TextureFile> findBestFile(std::string_view pathPrefix) {
     for (const ArtSize& size : usableSizes())
-        for (const char* format : {"png", "webp"})
+        for (const char* format : {"bands", "png", "webp"})
             if (auto path = AssetManager::getInstance().locate(fmt::format("{}{}.{}", pathPrefix, size.suffix, format)))
                 return TextureFile{std::move(*path), size};
     return std::nullopt;
@@ -73,7 +73,7 @@ std::map<std::string, display::Point, std::less<>> readPivots(const std::string&
 
 void TexturesAsset::prefetch(std::string_view pathPrefix) {
     if (const auto file = findBestFile(pathPrefix); file && !_decoding.contains(file->path))
-        _decoding[file->path] = base::WorkerPool::run(PictureFile{file->path});
+        _decoding[file->path] = base::WorkerPool::run([decode = PictureFile{file->path}] { return decode.read(); });
 }
 
 void TexturesAsset::prefetchStartUp() {
@@ -90,6 +90,12 @@ bool TexturesAsset::prefetched() const {
     return std::ranges::all_of(_decoding, [](const auto& job) { return base::isReady(job.second); });
 }
 
+bool TexturesAsset::prefetched(std::string_view pathPrefix) const {
+    const auto file = findBestFile(pathPrefix);
+    const auto job = file ? _decoding.find(file->path) : _decoding.end();
+    return job == _decoding.end() || base::isReady(job->second);
+}
+
 void TexturesAsset::onRendererInited() {
     loadRegionAtlas(Atlas::Ui);
     loadRegionAtlas(Atlas::Game);
@@ -103,8 +109,9 @@ BestTexture TexturesAsset::loadBestTexture(std::string_view pathPrefix) {
         return {};
     const PictureFile decode{file->path};
     auto job = _decoding.extract(file->path);
-    const platform::Bitmap pixels = job ? job.mapped().get() : decode();
-    return {Texture::load(pixels, decode, {.scale = file->size.scale, .mipmaps = false}),
+    const DecodedPicture picture = job ? job.mapped().get() : decode.read();
+    const display::TextureOptions options{.scale = file->size.scale, .mipmaps = false};
+    return {std::visit([&](const auto& pixels) { return Texture::load(pixels, decode, options); }, picture),
             std::string(file->size.suffix)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 #include "display/texture/TextureAtlas.h"
+#include "media/pictures/PictureFile.h"
 
 #include <filesystem>
 #include <future>
@@ -36,6 +37,8 @@ public:
     void prefetchSetting(Atlas setting);
     /// False while loading would have to wait for a worker.
     [[nodiscard]] bool prefetched() const;
+    /// The same for one picture only.
+    [[nodiscard]] bool prefetched(std::string_view pathPrefix) const;
 
     /// Builds the atlases of the menus and the bitmap fonts. Throws `base::Error`.
     void onRendererInited();
@@ -63,7 +66,7 @@ private:
     std::map<Atlas, display::TextureAtlas> _atlases;
     std::optional<Atlas> _setting;
     std::map<std::string, display::Point, std::less<>> _pivots;
-    std::map<std::filesystem::path, std::future<platform::Bitmap>> _decoding;
+    std::map<std::filesystem::path, std::future<DecodedPicture>> _decoding;
     std::set<std::string> _missingRegions;
 };
 
