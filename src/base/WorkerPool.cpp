@@ -7,7 +7,7 @@
 namespace base {
 
 WorkerPool::WorkerPool() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U);
     for (unsigned i = 0; i < count; ++i)
         _threads.emplace_back([this] { work(); });
 }

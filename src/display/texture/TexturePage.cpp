@@ -10,6 +10,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -20,8 +21,10 @@ static_assert(std::endian::native == std::endian::little, "Texels are packed as 
 
 /// Large pictures are converted in strips, so that no second copy of them is ever held.
 constexpr int STRIP_ROWS = 64;
-/// Rows of a banded picture that go up in one call.
+/// Rows of a large picture that go up in one call.
 constexpr int BAND_ROWS = 512;
+/// From this size on a picture is converted on the workers.
+constexpr std::size_t PARALLEL_PIXELS = 1 << 19;
 
 /// Mesa's software renderer has a path for BGRA textures that fills pixels more than twice as fast.
 GLenum preferredFormat() {
@@ -133,16 +136,26 @@ void TexturePage::upload(const platform::BandedPicture& picture) {
 }
 
 bool TexturePage::copyIn(int x, int y, const platform::Bitmap& picture) {
-    std::vector<std::uint32_t> strip;
     const auto width = static_cast<std::size_t>(picture.width());
-    for (int top = 0; top < picture.height(); top += STRIP_ROWS) {
-        const int rows = std::min(STRIP_ROWS, picture.height() - top);
-        strip.resize(width * rows);
-        std::ranges::transform(picture.pixels().subspan(width * top, strip.size()), strip.begin(),
-                               [format = _format](std::uint32_t argb) { return toTexel(argb, format); });
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, picture.width(), rows, _format, GL_UNSIGNED_BYTE, strip.data());
+    // A large picture is converted by all workers, a strip each, a band at a time; a small one here alone.
+    const int bandRows = picture.pixels().size() >= PARALLEL_PIXELS ? BAND_ROWS : STRIP_ROWS;
+    std::vector<std::uint32_t, platform::Unfilled<std::uint32_t>> band(width * std::min(bandRows, picture.height()));
+    std::atomic<bool> opaque = true;
+    for (int top = 0; top < picture.height(); top += bandRows) {
+        const int rows = std::min(bandRows, picture.height() - top);
+        const auto strips = static_cast<std::size_t>((rows + STRIP_ROWS - 1) / STRIP_ROWS);
+        base::WorkerPool::forEach(strips, [&](std::size_t strip) {
+            const auto first = static_cast<std::size_t>(strip) * STRIP_ROWS * width;
+            const auto count = std::min<std::size_t>(STRIP_ROWS * width, rows * width - first);
+            const auto from = picture.pixels().subspan(top * width + first, count);
+            std::ranges::transform(from, band.begin() + static_cast<std::ptrdiff_t>(first),
+                                   [format = _format](std::uint32_t argb) { return toTexel(argb, format); });
+            if (!std::ranges::all_of(from, [](std::uint32_t argb) { return argb >> 24 == 0xFF; }))
+                opaque = false;
+        });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, picture.width(), rows, _format, GL_UNSIGNED_BYTE, band.data());
     }
-    return std::ranges::all_of(picture.pixels(), [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+    return opaque;
 }
 
 } // namespace display
