@@ -32,7 +32,9 @@ TEST(BitmapTest, DecodesJpegAndWebP) {
 TEST(BitmapTest, BadFilesAreErrors) {
     base::Bytes cut = Bitmap(40, 40, 0xFF102030).encodePng();
     cut.resize(cut.size() / 2);
-    for (const base::Bytes& file : {base::Bytes{}, base::Bytes(100, 'x'), cut})
+    base::Bytes cutWebP = base::readFile(SOURCE_DIR "/tests/platform/orange.webp").value();
+    cutWebP.resize(cutWebP.size() * 2 / 3);
+    for (const base::Bytes& file : {base::Bytes{}, base::Bytes(100, 'x'), cut, cutWebP})
         EXPECT_THROW((void)Bitmap::decode(file), base::Error);
 }
 
