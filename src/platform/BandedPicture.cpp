@@ -68,6 +68,16 @@ bool BandedPicture::recognises(base::ByteView file) {
     return file.size() >= MAGIC.size() && std::memcmp(file.data(), MAGIC.data(), MAGIC.size()) == 0;
 }
 
+std::optional<PictureSize> BandedPicture::sizeOf(base::ByteView header) {
+    if (!recognises(header) || header.size() < MAGIC.size() + 2 * sizeof(std::uint32_t))
+        return std::nullopt;
+    Reader reader(header.subspan(MAGIC.size()));
+    const PictureSize size{.width = reader.number(), .height = reader.number()};
+    if (size.width == 0 || size.height == 0 || size.width > MAX_SIDE_PIXELS || size.height > MAX_SIDE_PIXELS)
+        return std::nullopt;
+    return size;
+}
+
 BandedPicture BandedPicture::decode(base::ByteView file) {
     if (!recognises(file))
         throw base::Error("The picture is damaged");

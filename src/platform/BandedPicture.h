@@ -2,8 +2,10 @@
 
 #include "base/Bytes.h"
 #include "platform/Bitmap.h"
+#include "platform/PictureSize.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +18,8 @@ class BandedPicture {
 public:
     /// True when the file begins as such a picture does.
     [[nodiscard]] static bool recognises(base::ByteView file);
+    /// What the first 24 bytes of such a picture claim; nothing for another file or an absurd size.
+    [[nodiscard]] static std::optional<PictureSize> sizeOf(base::ByteView header);
     /// Decodes every band on the worker pool. Throws `base::Error` when the file is damaged or absurdly large.
     [[nodiscard]] static BandedPicture decode(base::ByteView file);
 

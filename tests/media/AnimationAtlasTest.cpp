@@ -70,6 +70,9 @@ TEST(AnimationAtlas, EveryRegionOnTheGpuHoldsTheArtPipelinesPixelsAtEveryResolut
     for (const std::string prefix : {"assets/atlas1", "assets/atlas2"})
         for (const auto& [resolution, suffix, scale] : sizes) {
             media.globals.resolution = resolution;
+            // The second goes into room made on the GPU beforehand, as at start-up; the first straight up.
+            if (prefix == "assets/atlas2")
+                media.textures.reserve(prefix);
             const BestTexture best = media.textures.loadBestTexture(prefix);
             ASSERT_EQ(best.suffix, suffix) << prefix;
             const std::string file = fmt::format("{}{}", prefix, suffix);

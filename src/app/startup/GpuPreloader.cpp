@@ -72,6 +72,8 @@ bool GpuPreloader::startDecoding() {
     // The animation atlases meanwhile, on all workers: each holds a byte a pixel until it goes up.
     view::AnimationCache::getInstance().prefetch();
     _sounds.emplace();
+    // While the workers decode, this thread would only wait for them.
+    view::AnimationCache::getInstance().reserve();
     _status = "Initializing animation";
     return true;
 }

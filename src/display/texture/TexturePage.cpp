@@ -13,6 +13,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace display {
 namespace {
@@ -112,8 +113,21 @@ void TexturePage::upload(const platform::Bitmap& picture) {
     _opaque = copyIn(0, 0, picture);
 }
 
+void TexturePage::fill(const platform::BandedPicture& picture, Texture::Loader loader) {
+    if (picture.width() != _width || picture.height() != _height)
+        throw std::invalid_argument("A picture fills only a page of its own size");
+    // A blank page has no loader, so this allocates at most.
+    glBindTexture(GL_TEXTURE_2D, glName());
+    _loader = std::move(loader);
+    copyIn(picture);
+}
+
 void TexturePage::upload(const platform::BandedPicture& picture) {
     allocate();
+    copyIn(picture);
+}
+
+void TexturePage::copyIn(const platform::BandedPicture& picture) {
     // Premultiplied once for each colour rather than once for each pixel.
     std::vector<std::uint32_t> texels(picture.palette().size());
     std::ranges::transform(picture.palette(), texels.begin(),

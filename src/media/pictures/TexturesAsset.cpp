@@ -7,10 +7,14 @@
 #include "data/GlobalVars.h"
 #include "data/JsonReader.h"
 #include "display/text/Fonts.h"
+#include "display/texture/TexturePage.h"
 #include "media/pictures/PictureFile.h"
+#include "platform/Window.h"
 #include "progress/Achievements.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <span>
 
 namespace media {
@@ -76,6 +80,21 @@ void TexturesAsset::prefetch(std::string_view pathPrefix) {
         _decoding[file->path] = base::WorkerPool::run([decode = PictureFile{file->path}] { return decode.read(); });
 }
 
+void TexturesAsset::reserve(std::string_view pathPrefix) {
+    const auto file = findBestFile(pathPrefix);
+    if (!file || _reserved.contains(file->path) || platform::Window::contextId() == 0)
+        return;
+    std::array<char, 24> header{};
+    std::ifstream stream(file->path, std::ios::binary);
+    stream.read(header.data(), header.size());
+    const auto size = platform::BandedPicture::sizeOf(base::asBytes(std::string_view(header.data(), stream.gcount())));
+    if (!size)
+        return;
+    auto page = std::make_shared<display::TexturePage>(static_cast<int>(size->width), static_cast<int>(size->height));
+    (void)page->glName();
+    _reserved[file->path] = std::move(page);
+}
+
 void TexturesAsset::prefetchStartUp() {
     for (const Atlas atlas : {Atlas::Ui, Atlas::Game, Atlas::Achievements})
         prefetch(prefixOf(atlas));
@@ -111,6 +130,13 @@ BestTexture TexturesAsset::loadBestTexture(std::string_view pathPrefix) {
     auto job = _decoding.extract(file->path);
     const DecodedPicture picture = job ? job.mapped().get() : decode.read();
     const display::TextureOptions options{.scale = file->size.scale, .mipmaps = false};
+    const auto* banded = std::get_if<platform::BandedPicture>(&picture);
+    if (auto reserved = _reserved.extract(file->path); reserved && banded &&
+                                                       banded->width() == reserved.mapped()->width() &&
+                                                       banded->height() == reserved.mapped()->height()) {
+        reserved.mapped()->fill(*banded, decode);
+        return {Texture(reserved.mapped(), options.scale), std::string(file->size.suffix)};
+    }
     return {std::visit([&](const auto& pixels) { return Texture::load(pixels, decode, options); }, picture),
             std::string(file->size.suffix)};
 }

@@ -35,6 +35,9 @@ public:
     void prefetchStartUp();
     /// The same for `loadSetting`, unless that setting is current.
     void prefetchSetting(Atlas setting);
+    /// Makes room on the GPU for the best size of a banded picture, which `loadBestTexture` then only fills. Needs
+    /// the GPU; does nothing for other pictures.
+    void reserve(std::string_view pathPrefix);
     /// False while loading would have to wait for a worker.
     [[nodiscard]] bool prefetched() const;
     /// The same for one picture only.
@@ -67,6 +70,7 @@ private:
     std::optional<Atlas> _setting;
     std::map<std::string, display::Point, std::less<>> _pivots;
     std::map<std::filesystem::path, std::future<DecodedPicture>> _decoding;
+    std::map<std::filesystem::path, std::shared_ptr<display::TexturePage>> _reserved;
     std::set<std::string> _missingRegions;
 };
 

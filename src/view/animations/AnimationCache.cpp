@@ -38,6 +38,11 @@ void AnimationCache::prefetch() {
         media::TexturesAsset::getInstance().prefetch(atlas.prefix);
 }
 
+void AnimationCache::reserve() {
+    for (const QueuedAtlas& atlas : _queue)
+        media::TexturesAsset::getInstance().reserve(atlas.prefix);
+}
+
 std::optional<std::string_view> AnimationCache::next() const {
     return _queue.empty() ? std::nullopt : std::optional(_queue.front().prefix);
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool described() const;
     /// Starts decoding the pictures of the queued atlases, unless that has begun.
     void prefetch();
+    /// Makes room for their textures on the GPU, which takes a while of its own, so that `loadNext` only fills them.
+    void reserve();
     /// The prefix of the atlas that `loadNext` would load.
     [[nodiscard]] std::optional<std::string_view> next() const;
     /// False while `loadNext` would have to wait for a worker.
