@@ -24,6 +24,8 @@ package_typeface(fonts-paratype PTS55F.ttf PTS75F.ttf PTN57F.ttf PTN77F.ttf)
 package_typeface(fonts-jura Jura-Medium.otf Jura-Bold.otf)
 
 install(DIRECTORY ${PACKAGE_DIR}/fonts DESTINATION ${PACKAGE_PATH})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION ${PACKAGE_PATH} PATTERN data EXCLUDE)
+# The animation atlases go in bands; their PNGs stay in the sources as the pictures that the bands are checked against.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION ${PACKAGE_PATH} PATTERN data EXCLUDE
+        REGEX "/atlas[12](-sd|-ld)?\\.png$" EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/roadhold.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME roadhold.png)

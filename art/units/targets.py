@@ -1,7 +1,9 @@
 """The animation atlases and the game atlas."""
 from effects import clips as effects
 from pipeline import contact
+from pipeline.bands import write_bands
 from pipeline.formats import texture_files, write_animation_atlas, write_region_atlas
+from pipeline.paths import ASSETS
 from pipeline.target import target
 from units import clips, review
 
@@ -31,3 +33,18 @@ def game_atlas(job):
     pictures = {name: region.image for name, region in regions.items()}
     contact.write_contact_sheet(job.sheet_path("game"), pictures, background=contact.SAND)
     write_region_atlas("game", regions)
+
+
+BANDED = [f"atlas{number}{suffix}" for number in (1, 2) for suffix in ("", "-sd", "-ld")]
+
+
+@target(
+    "atlas-bands",
+    outputs=[f"{name}.bands" for name in BANDED],
+    sources=["pipeline/bands.py", *(f"../assets/{name}.png" for name in BANDED)],
+)
+def atlas_bands(job):
+    """Cuts the animation atlases into bands that the game decodes on all its workers; the PNGs stay as reference."""
+    for name in BANDED:
+        write_bands(ASSETS / f"{name}.png", ASSETS / f"{name}.bands")
+    job.log(f"{len(BANDED)} pictures")

@@ -36,6 +36,10 @@ public:
         return result;
     }
 
+    /// Calls `body(0)` to `body(count - 1)` on the pool's threads and this one, and returns when all are done. Also
+    /// safe on a worker, since this thread takes what no other has begun. Throws the first exception of a call.
+    static void forEach(std::size_t count, const std::function<void(std::size_t)>& body);
+
 private:
     void post(std::function<void()> job);
     void work();

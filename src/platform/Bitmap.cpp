@@ -1,11 +1,14 @@
 #include "platform/Bitmap.h"
 
 #include "base/Error.h"
+#include "platform/BandedPicture.h"
 #include "platform/PictureSize.h"
 #include "platform/SdlHandles.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
+#include <bit>
 #include <limits>
 
 namespace platform {
@@ -44,7 +47,29 @@ SdlHandle<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
 Bitmap::Bitmap(int width, int height, std::uint32_t argb)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(indexOf(0, _height), argb) {}
 
+Bitmap Bitmap::unfilled(int width, int height) {
+    Bitmap bitmap;
+    bitmap._width = std::max(width, 0);
+    bitmap._height = std::max(height, 0);
+    bitmap._pixels.resize(bitmap.indexOf(0, bitmap._height));
+    return bitmap;
+}
+
 Bitmap Bitmap::decode(base::ByteView file) {
+    if (BandedPicture::recognises(file))
+        return BandedPicture::decode(file).toBitmap();
+    // Straight into place: through a surface, a terrain picture would be held twice while it is converted.
+    if (int width = 0, height = 0; WebPGetInfo(file.data(), file.size(), &width, &height) != 0) {
+        PictureSize::of(file).requireWithin(MAX_SIDE_PIXELS);
+        Bitmap bitmap = unfilled(width, height);
+        // Bytes in BGRA order are 0xAARRGGBB words on this machine.
+        static_assert(std::endian::native == std::endian::little);
+        const int stride = width * BYTES_PER_PIXEL;
+        if (WebPDecodeBGRAInto(file.data(), file.size(), reinterpret_cast<std::uint8_t*>(bitmap._pixels.data()),
+                               static_cast<std::size_t>(stride) * height, stride) == nullptr)
+            throw base::Error("The picture is damaged");
+        return bitmap;
+    }
     const SdlHandle<SDL_Surface> surface = loadSurface(file);
     Bitmap bitmap(surface->w, surface->h);
     // Converted straight into place. Pixels of a colour key are skipped, and so stay transparent.

@@ -202,8 +202,8 @@ const std::vector<BrokenFile> BROKEN_PICTURES = {
     {"BrokenIcon", "assets/icon.png", flipped},
     {"BrokenUiPicture", "assets/ui.png", flipped},
     {"TruncatedGamePicture", "assets/game.png", firstHalf},
-    {"BrokenAnimationPicture", "assets/atlas1.png", flipped},
-    {"TruncatedAnimationPicture", "assets/atlas2.png", firstHalf},
+    {"BrokenAnimationPicture", "assets/atlas1.bands", flipped},
+    {"TruncatedAnimationPicture", "assets/atlas2.bands", firstHalf},
     {"TruncatedAchievementsPicture", "assets/achievements.png", firstHalf},
     {"HugePicture", "assets/ui.png", [](const std::string&) { return pngClaiming(60000, 60000); }},
     {"CutRegionList", "assets/ui.xml", firstHalf},
@@ -215,10 +215,10 @@ const std::vector<BrokenFile> BROKEN_PICTURES = {
     {"OnePixelPicture", "assets/game.png",
      [](const std::string&) { return std::string(base::asText(platform::Bitmap(1, 1, 0xFFFF0000).encodePng())); }},
     {"RegionsOutsideThePicture", "assets/game.xml", withRegionMoved},
-    {"AnimationPictureOfAnotherSize", "assets/atlas2.png",
-     [](const std::string&) { return packaged("assets/atlas2-sd.png"); }},
-    {"SmallerThanItsResolutionClass", "assets/atlas2-sd.png",
-     [](const std::string&) { return packaged("assets/atlas2-ld.png"); }, false},
+    {"AnimationPictureOfAnotherSize", "assets/atlas2.bands",
+     [](const std::string&) { return packaged("assets/atlas2-sd.bands"); }},
+    {"SmallerThanItsResolutionClass", "assets/atlas2-sd.bands",
+     [](const std::string&) { return packaged("assets/atlas2-ld.bands"); }, false},
 };
 
 /// The second level as it opens, waiting for the player: the terrain, the base, the posts and the HUD.

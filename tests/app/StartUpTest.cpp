@@ -1,5 +1,6 @@
 #include "app/startup/VMode.h"
 #include "base/Files.h"
+#include "data/AssetManager.h"
 #include "data/GlobalVars.h"
 #include "display/text/TextField.h"
 #include "platform/Window.h"
@@ -176,10 +177,20 @@ TEST(StartUp, SaysOnceOnTheSlotPanelThatTheSavedProgressCouldNotBeRead) {
 }
 
 TEST(StartUp, ADamagedAnimationAtlasIsAFailure) {
+    // A band of the picture that loses its last bytes, or has one of them changed, fails its frame's checksum.
+    const auto damaged = [](std::string_view key, std::size_t cut, std::uint8_t flip) {
+        auto bytes = base::readFile(data::AssetManager::defaultPackageDirectory() / key).value();
+        bytes.resize(bytes.size() - cut);
+        bytes[bytes.size() / 2] ^= flip;
+        return std::string(base::asText(bytes));
+    };
     const struct {
         std::string_view key;
-        std::string_view content;
-    } cases[] = {{"assets/atlas2.json", ""}, {"assets/atlas1.png", "not a picture"}};
+        std::string content;
+    } cases[] = {{"assets/atlas2.json", ""},
+                 {"assets/atlas1.bands", "not a picture"},
+                 {"assets/atlas1.bands", damaged("assets/atlas1.bands", 0, 0x20)},
+                 {"assets/atlas2.bands", damaged("assets/atlas2.bands", 100, 0)}};
     for (const auto& [key, content] : cases) {
         const support::PackageCopy package;
         if (content.empty())

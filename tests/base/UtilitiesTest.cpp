@@ -6,9 +6,13 @@
 #include "base/Profiler.h"
 #include "base/Random.h"
 #include "base/Utf8.h"
+#include "base/WorkerPool.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace base {
 namespace {
@@ -75,6 +79,36 @@ TEST(Profiler, AveragesItsLastDurations) {
         profiler.stop(Profiler::Clock::time_point(std::chrono::milliseconds(milliseconds)));
     }
     EXPECT_DOUBLE_EQ(profiler.averange(), 30);
+}
+
+TEST(WorkerPool, ForEachCallsEveryIndexOnceAlsoFromAWorker) {
+    const WorkerPool pool;
+    constexpr std::size_t COUNT = 200;
+    // Jobs that each wait for a round of their own keep every worker busy, so the rounds cannot rely on free threads.
+    std::vector<std::future<std::vector<int>>> rounds;
+    for (int round = 0; round < 8; ++round)
+        rounds.push_back(WorkerPool::run([] {
+            std::vector<std::atomic<int>> calls(COUNT);
+            WorkerPool::forEach(COUNT, [&](std::size_t index) {
+                calls[index] += 1;
+                std::this_thread::yield();
+            });
+            return std::vector<int>(calls.begin(), calls.end());
+        }));
+    for (auto& round : rounds) {
+        ASSERT_EQ(round.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "a round never finished";
+        EXPECT_EQ(round.get(), std::vector<int>(COUNT, 1));
+    }
+
+    std::atomic<int> finished = 0;
+    EXPECT_THROW(WorkerPool::forEach(COUNT,
+                                     [&](std::size_t index) {
+                                         if (index == 17)
+                                             throw Error("band {}", index);
+                                         ++finished;
+                                     }),
+                 Error);
+    EXPECT_EQ(finished, COUNT - 1) << "the others still ran";
 }
 
 } // namespace

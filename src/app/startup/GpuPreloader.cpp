@@ -69,9 +69,11 @@ bool GpuPreloader::waitForDownload() {
 bool GpuPreloader::startDecoding() {
     view::AnimationCache::getInstance().init();
     media::TexturesAsset::getInstance().prefetchStartUp();
-    // The first animation atlas meanwhile; each of the others waits for the one before to be uploaded and freed.
-    view::AnimationCache::getInstance().prefetchNext();
+    // The animation atlases meanwhile, on all workers: each holds a byte a pixel until it goes up.
+    view::AnimationCache::getInstance().prefetch();
     _sounds.emplace();
+    // While the workers decode, this thread would only wait for them.
+    view::AnimationCache::getInstance().reserve();
     _status = "Initializing animation";
     return true;
 }
@@ -96,18 +98,12 @@ bool GpuPreloader::loadTextures() {
 }
 
 bool GpuPreloader::readAnimations() {
-    if (!view::AnimationCache::getInstance().described())
-        return false;
-    // From here on each large picture takes memory of its own, which goes back to the system once it is freed.
-    platform::heap::endLoading();
-    return true;
+    return view::AnimationCache::getInstance().described();
 }
 
-/// One atlas a frame, and a last call that finds none left. Each is decoded while the bar stands, alone, since a
-/// picture holds twice its texture until it is uploaded and freed.
+/// One atlas a frame, and a last call that finds none left.
 bool GpuPreloader::loadAnimations() {
     auto& animations = view::AnimationCache::getInstance();
-    animations.prefetchNext();
     if (!animations.ready())
         return false;
     const std::optional<std::string_view> next = animations.next();
@@ -115,6 +111,10 @@ bool GpuPreloader::loadAnimations() {
     _progress += PROGRESS_PER_ATLAS;
     if (next)
         _status = fmt::format("Loading {}", *next);
+    // The textures came from the heap's huge pages. From here on each large picture takes memory of its own, which
+    // goes back to the system once it is freed.
+    if (!loaded)
+        platform::heap::endLoading();
     return !loaded;
 }
 

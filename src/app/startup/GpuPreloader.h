@@ -15,9 +15,9 @@ namespace app {
 /// The start-up's heavy work, cut into steps so that the progress bar moves between them. Workers decode pictures
 /// and sounds from the moment that their size and their files are known, so the later steps rarely wait.
 ///
-/// The animation atlases are the last steps, one a frame: while it is decoded, each holds twice the memory of its
-/// texture, and both at once would be the peak of a whole run. The terrain, which only battles need, is left for after
-/// the Start button; a battle that begins before it is in waits for it.
+/// The animation atlases are the last steps, one a frame; they are decoded from the first steps on, alongside the
+/// menus' atlases. The terrain, which only battles need, is left for after the Start button; a battle that begins
+/// before it is in waits for it.
 class GpuPreloader {
 public:
     explicit GpuPreloader(const services::AssetDownload& download);

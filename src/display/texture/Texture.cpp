@@ -19,6 +19,10 @@ Texture Texture::load(const platform::Bitmap& decoded, Loader loader, const Text
     return Texture(std::make_shared<TexturePage>(decoded, std::move(loader), options.mipmaps), options.scale);
 }
 
+Texture Texture::load(const platform::BandedPicture& decoded, Loader loader, const TextureOptions& options) {
+    return Texture(std::make_shared<TexturePage>(decoded, std::move(loader), options.mipmaps), options.scale);
+}
+
 Texture Texture::fromBitmap(platform::Bitmap bitmap, const TextureOptions& options) {
     return load([bitmap = std::move(bitmap)] { return bitmap; }, options);
 }

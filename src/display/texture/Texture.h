@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/geometry/Geometry.h"
+#include "platform/BandedPicture.h"
 #include "platform/Bitmap.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] static Texture load(Loader loader, const TextureOptions& options = {});
     /// The same for a picture that a worker has decoded already.
     [[nodiscard]] static Texture load(const platform::Bitmap& decoded, Loader loader,
+                                      const TextureOptions& options = {});
+    /// The same for a banded picture, which goes up through its palette without a bitmap in between.
+    [[nodiscard]] static Texture load(const platform::BandedPicture& decoded, Loader loader,
                                       const TextureOptions& options = {});
     /// For small generated pictures: keeps the bitmap to restore from.
     [[nodiscard]] static Texture fromBitmap(platform::Bitmap bitmap, const TextureOptions& options = {});

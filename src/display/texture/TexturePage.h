@@ -11,6 +11,7 @@ namespace display {
 class TexturePage : public base::Census<TexturePage> {
 public:
     TexturePage(const platform::Bitmap& picture, Texture::Loader loader, bool mipmaps);
+    TexturePage(const platform::BandedPicture& picture, Texture::Loader loader, bool mipmaps);
     /// A page to draw or copy into. Its pixels are undefined until then.
     TexturePage(int width, int height);
 
@@ -26,10 +27,15 @@ public:
     /// The reduced copy that suits drawing with this many texels to a pixel, made if need be. 0 is the full picture.
     [[nodiscard]] int levelFor(double texelsPerPixel);
     void write(int x, int y, const platform::Bitmap& picture);
+    /// Uploads a picture of the page's size into it, and keeps its loader. A blank page that was used already has its
+    /// storage on the GPU, so that only the copy is left for now.
+    void fill(const platform::BandedPicture& picture, Texture::Loader loader);
 
 private:
     void allocate();
     void upload(const platform::Bitmap& picture);
+    void upload(const platform::BandedPicture& picture);
+    void copyIn(const platform::BandedPicture& picture);
     /// True when the picture is opaque.
     bool copyIn(int x, int y, const platform::Bitmap& picture);
 

@@ -8,10 +8,14 @@
 #include "data/GlobalVars.h"
 #include "data/JsonReader.h"
 #include "display/text/Fonts.h"
+#include "display/texture/TexturePage.h"
 #include "media/pictures/PictureFile.h"
+#include "platform/Window.h"
 #include "progress/Achievements.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <span>
 
 namespace media {
@@ -129,7 +133,22 @@ std::vector<std::string> filesOf(std::string_view pathPrefix, std::string_view l
 
 void TexturesAsset::prefetch(std::string_view pathPrefix) {
     if (const auto file = findBestFile(pathPrefix); file && !_decoding.contains(file->path))
-        _decoding[file->path] = base::WorkerPool::run(PictureFile{file->path});
+        _decoding[file->path] = base::WorkerPool::run([decode = PictureFile{file->path}] { return decode.read(); });
+}
+
+void TexturesAsset::reserve(std::string_view pathPrefix) {
+    const auto file = findBestFile(pathPrefix);
+    if (!file || _reserved.contains(file->path) || platform::Window::contextId() == 0)
+        return;
+    std::array<char, 24> header{};
+    std::ifstream stream(file->path, std::ios::binary);
+    stream.read(header.data(), header.size());
+    const auto size = platform::BandedPicture::sizeOf(base::asBytes(std::string_view(header.data(), stream.gcount())));
+    if (!size)
+        return;
+    auto page = std::make_shared<display::TexturePage>(static_cast<int>(size->width), static_cast<int>(size->height));
+    (void)page->glName();
+    _reserved[file->path] = std::move(page);
 }
 
 void TexturesAsset::prefetchStartUp() {
@@ -144,6 +163,12 @@ void TexturesAsset::prefetchSetting(Atlas setting) {
 
 bool TexturesAsset::prefetched() const {
     return std::ranges::all_of(_decoding, [](const auto& job) { return base::isReady(job.second); });
+}
+
+bool TexturesAsset::prefetched(std::string_view pathPrefix) const {
+    const auto file = findBestFile(pathPrefix);
+    const auto job = file ? _decoding.find(file->path) : _decoding.end();
+    return job == _decoding.end() || base::isReady(job->second);
 }
 
 void TexturesAsset::onRendererInited() {
@@ -170,8 +195,16 @@ BestTexture TexturesAsset::loadBestTexture(std::string_view pathPrefix) {
         return {};
     const PictureFile decode{file->path};
     auto job = _decoding.extract(file->path);
-    const platform::Bitmap pixels = job ? job.mapped().get() : decode();
-    return {Texture::load(pixels, decode, {.scale = file->size.scale, .mipmaps = false}),
+    const DecodedPicture picture = job ? job.mapped().get() : decode.read();
+    const display::TextureOptions options{.scale = file->size.scale, .mipmaps = false};
+    const auto* banded = std::get_if<platform::BandedPicture>(&picture);
+    if (auto reserved = _reserved.extract(file->path); reserved && banded &&
+                                                       banded->width() == reserved.mapped()->width() &&
+                                                       banded->height() == reserved.mapped()->height()) {
+        reserved.mapped()->fill(*banded, decode);
+        return {Texture(reserved.mapped(), options.scale), std::string(file->size.suffix)};
+    }
+    return {std::visit([&](const auto& pixels) { return Texture::load(pixels, decode, options); }, picture),
             std::string(file->size.suffix)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Service.h"
 #include "display/texture/TextureAtlas.h"
+#include "media/pictures/PictureFile.h"
 
 #include <filesystem>
 #include <future>
@@ -27,7 +28,7 @@ struct ArtSize {
 /// In the order of `data::Resolution`. A class may also use the sizes after its own.
 inline constexpr ArtSize ART_SIZES[] = {{"-ld", 0.390625, 12}, {"-sd", 0.5, 15}, {"", 1, 31}};
 /// A picture's file is the prefix, the size's suffix and one of these, tried in this order.
-inline constexpr std::string_view PICTURE_FORMATS[] = {"png", "webp"};
+inline constexpr std::string_view PICTURE_FORMATS[] = {"bands", "png", "webp"};
 
 /// The files of an atlas, for a check of files before the game reads them.
 struct AtlasFiles {
@@ -65,8 +66,13 @@ public:
     void prefetchStartUp();
     /// The same for `loadSetting`, unless that setting is current.
     void prefetchSetting(Atlas setting);
+    /// Makes room on the GPU for the best size of a banded picture, which `loadBestTexture` then only fills. Needs
+    /// the GPU; does nothing for other pictures.
+    void reserve(std::string_view pathPrefix);
     /// False while loading would have to wait for a worker.
     [[nodiscard]] bool prefetched() const;
+    /// The same for one picture only.
+    [[nodiscard]] bool prefetched(std::string_view pathPrefix) const;
 
     /// Builds the atlases of the menus and the bitmap fonts. Throws `base::Error`.
     void onRendererInited();
@@ -98,7 +104,8 @@ private:
     std::map<Atlas, display::TextureAtlas> _atlases;
     std::optional<Atlas> _setting;
     std::map<std::string, display::Point, std::less<>> _pivots;
-    std::map<std::filesystem::path, std::future<platform::Bitmap>> _decoding;
+    std::map<std::filesystem::path, std::future<DecodedPicture>> _decoding;
+    std::map<std::filesystem::path, std::shared_ptr<display::TexturePage>> _reserved;
     std::set<std::string> _missingRegions;
 };
 

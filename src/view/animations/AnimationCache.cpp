@@ -34,9 +34,14 @@ bool AnimationCache::described() const {
     });
 }
 
-void AnimationCache::prefetchNext() {
-    if (!_queue.empty())
-        media::TexturesAsset::getInstance().prefetch(_queue.front().prefix);
+void AnimationCache::prefetch() {
+    for (const QueuedAtlas& atlas : _queue)
+        media::TexturesAsset::getInstance().prefetch(atlas.prefix);
+}
+
+void AnimationCache::reserve() {
+    for (const QueuedAtlas& atlas : _queue)
+        media::TexturesAsset::getInstance().reserve(atlas.prefix);
 }
 
 std::optional<std::string_view> AnimationCache::next() const {
@@ -44,8 +49,8 @@ std::optional<std::string_view> AnimationCache::next() const {
 }
 
 bool AnimationCache::ready() const {
-    return _queue.empty() ||
-           (base::isReady(_queue.front().description) && media::TexturesAsset::getInstance().prefetched());
+    return _queue.empty() || (base::isReady(_queue.front().description) &&
+                              media::TexturesAsset::getInstance().prefetched(_queue.front().prefix));
 }
 
 bool AnimationCache::loadNext() {

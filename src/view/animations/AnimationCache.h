@@ -15,10 +15,9 @@ namespace view {
 
 /// The animations of the two animation atlases by name, for the whole run.
 ///
-/// Workers read the descriptions and decode the pictures; `loadNext` only uploads and cuts them. A picture holds twice
-/// the memory of its texture while it is decoded, so they are decoded one at a time, and only on request: the
-/// start-up reads the descriptions first, then the pictures one a frame. Build it after the asset manager and the
-/// textures.
+/// Workers read the descriptions and decode the pictures; `loadNext` only uploads and cuts them, one atlas a call.
+/// A decoded picture holds a byte a pixel, a quarter of its texture, so all are decoded at once, on request. Build it
+/// after the asset manager and the textures.
 class AnimationCache : public base::Service<AnimationCache> {
 public:
     static constexpr std::array<std::string_view, 2> ATLAS_PREFIXES = {"assets/atlas1", "assets/atlas2"};
@@ -31,13 +30,15 @@ public:
     void init();
     /// False while a description is being read. Throws `base::Error` when one is missing or damaged.
     [[nodiscard]] bool described() const;
-    /// Starts decoding the picture of the next queued atlas, unless that has begun.
-    void prefetchNext();
+    /// Starts decoding the pictures of the queued atlases, unless that has begun.
+    void prefetch();
+    /// Makes room for their textures on the GPU, which takes a while of its own, so that `loadNext` only fills them.
+    void reserve();
     /// The prefix of the atlas that `loadNext` would load.
     [[nodiscard]] std::optional<std::string_view> next() const;
     /// False while `loadNext` would have to wait for a worker.
     [[nodiscard]] bool ready() const;
-    /// Loads the next queued atlas, decoding its picture now unless `prefetchNext` did; false when none was left.
+    /// Loads the next queued atlas, decoding its picture now unless `prefetch` did; false when none was left.
     /// Throws `base::Error` when its texture or its description is missing or damaged.
     bool loadNext();
     /// Loads what is still queued, waiting for the workers.

@@ -189,8 +189,8 @@ Scene failedStartUp() {
                 .open =
                     [package](Probe& probe) {
                         package->emplace();
-                        (*package)->write("assets/atlas1.png", "not a picture");
-                        (*package)->write("assets/atlas1-ld.png", "not a picture");
+                        (*package)->write("assets/atlas1.bands", "not a picture");
+                        (*package)->write("assets/atlas1-ld.bands", "not a picture");
                         probe.game.options.packageDirectory = (*package)->path();
                         probe.game.start();
                         probe.wait(0.5);
