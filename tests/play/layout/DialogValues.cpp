@@ -945,13 +945,30 @@ Scene pageScene(const Page& page, Point fill) {
         scene.rows.push_back(number(subject, "arrow: clip scale", 0.65, 0.001, "the scale of its clip",
                                     [=](Probe& probe) { return probe.get(arrow + "/arrow").scaleX(); }));
     }
+    scene.rows.push_back(
+        number(subject, "clip: every text key in braces replaced, also in pieces added later", 0, 0,
+               "the text fields of the clip that still hold a \"{\", after 1 s of its animation", [=](Probe& probe) {
+                   probe.wait(1);
+                   double left = 0;
+                   for (const auto* field : probe.get<display::Container>(clip).findAll<display::TextField>())
+                       left += field->text().find('{') != std::string::npos ? 1 : 0;
+                   return left;
+               }));
     scene.rows.push_back(number(subject, "nothing but the shadow, the clip and its arrow", page.arrow ? 3 : 2, 0,
                                 "the screen's children",
                                 [=](Probe& probe) { return probe.get<display::Container>(name).numChildren(); }));
     return scene;
 }
 
-std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
+/// The hint over an arrow, in the texts file's words.
+Row hintTextRow(const Variant& variant, const std::string& subject, const std::string& arrow, std::string english,
+                std::string russian) {
+    const std::string hint = arrow + "/hint";
+    return text(subject, "hint: text", variant.russian() ? std::move(russian) : std::move(english),
+                fmt::format("the text of \"{}\"", hint), [=](Probe& probe) { return probe.text(hint); });
+}
+
+std::vector<Scene> tutorialScenes(const Variant& variant, Point fill) {
     const auto corner = [](Point at) { return [at](Point, Point) { return at; }; };
     const auto centred = [](Point screen, Point clip) { return (screen - clip) * 0.5; };
     const auto aboveBottom = [](double x) {
@@ -974,12 +991,16 @@ std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
                                              return std::abs(off.x) + std::abs(off.y);
                                          }));
 
-    for (const auto& [screen, location, fromBelow] :
-         {std::tuple{"TutorialDeploy2", 1, false}, {"TutorialDeploy3", 2, false}, {"TutorialDeploy1", 0, true}}) {
+    for (const auto& [screen, location, fromBelow, english, russian] :
+         {std::tuple{"TutorialDeploy2", 1, false, "Deploy a rifleman here", "Поставьте сюда стрелка"},
+          {"TutorialDeploy3", 2, false, "Deploy another rifleman here", "Поставьте сюда ещё одного стрелка"},
+          {"TutorialDeploy1", 0, true, "Deploy a scout here", "Поставьте сюда разведчика"}}) {
         Scene deploy{.name = fmt::format("tutorial {}", screen),
                      .open = [screen = std::string(screen)](Probe& probe) { followTutorialUntil(probe, screen); }};
         deploy.followsSize = true;
         add(deploy.rows, deployRows(fmt::format("tutorial: {}", screen), screen, location, fromBelow, fill));
+        deploy.rows.push_back(hintTextRow(variant, fmt::format("tutorial: {}", screen),
+                                          std::string(screen) + "/helparrow", english, russian));
         scenes.push_back(deploy);
     }
 
@@ -992,6 +1013,8 @@ std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
     play.rows.push_back(number(subject, "arrow: tip y", 35, 0.01, "the arrow's tip on the stage",
                                [](Probe& probe) { return tipOf(probe, "TutorialPlay/helparrow").y; }));
     add(play.rows, hintRows(subject, "TutorialPlay/helparrow", -135, fill));
+    play.rows.push_back(hintTextRow(variant, subject, "TutorialPlay/helparrow", "Press to start the battle",
+                                    "Нажмите, чтобы начать бой"));
     scenes.push_back(play);
 
     Scene forceWave{.name = "tutorial force-wave explanation",

@@ -259,12 +259,15 @@ Scene mapScene(const Variant& variant) {
     rows.push_back(textRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission",
                            inLanguage(variant, "NEW MISSION", "НОВАЯ МИССИЯ")));
     rows.push_back(sizeRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", 14));
+    rows.push_back(textColorRow(TILES, "open tile: \"NEWMISSION\", style caption", open + "/newmission", 0xFFFFFF));
+    rows.push_back(textColorRow(TILES, "mission name, style caption", open + "/name", 0xFFFFFF));
     rows.push_back(centreXRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", TILE / 2, open));
     for (const char* star : {"star1", "star2", "star3"})
         rows.push_back(alphaRow(TILES, fmt::format("open tile: {}", star), open + "/" + star, 0));
     rows.push_back(handRow(TILES, "open tile", open, true));
     rows.push_back(sizeRow(TILES, "mission name", open + "/name", 14));
     rows.push_back(centreXRow(TILES, "mission name", open + "/name", TILE / 2, open));
+    rows.push_back(textRow(TILES, "mission name", open + "/name", inLanguage(variant, "Dust Riders", "Пыльный след")));
 
     // Tile 3: locked.
     const std::string locked = "lvlpreview3";
@@ -308,6 +311,7 @@ Scene survivalScene(const Variant& variant) {
     rows.push_back(yRow(SURVIVAL, "page, centred on the last page", page, (PANEL_HEIGHT - 365) / 2));
     rows.push_back(textRow(SURVIVAL, "title", page + "/title", inLanguage(variant, "Survival", "Выживание")));
     rows.push_back(sizeRow(SURVIVAL, "title", page + "/title", 22));
+    rows.push_back(textColorRow(SURVIVAL, "title, style form-title", page + "/title", 0xFFFFFF));
     rows.push_back(centreXRow(SURVIVAL, "title", page + "/title", 542 / 2.0, "gameselector/survival"));
     rows.push_back(numberOf(SURVIVAL, "title: top", 0, 0.5, "the top of the bounds of the title in the page",
                             [=](Probe& probe) { return probe.box(page + "/title", page).y; }));
@@ -331,6 +335,9 @@ Scene survivalScene(const Variant& variant) {
         rows.push_back(shownRow(SURVIVAL, object + ": lock", tile + "/lock", false));
         rows.push_back(handRow(SURVIVAL, object, tile, true));
         rows.push_back(sizeRow(SURVIVAL, object + ": mission name", tile + "/name", 18));
+        rows.push_back(
+            textRow(SURVIVAL, object + ": mission name", tile + "/name",
+                    number == 1 ? inLanguage(variant, "Viper", "Гадюка") : inLanguage(variant, "Magnet", "Магнит")));
         rows.push_back(centreXRow(SURVIVAL, object + ": mission name", tile + "/name", 121, tile));
         rows.push_back(numberOf(SURVIVAL, object + ": mission name 30 above the tile", -30, 0.5,
                                 "the top of the bounds of \"name\" in the tile",
@@ -345,6 +352,8 @@ Scene survivalScene(const Variant& variant) {
         rows.push_back(
             textRow(SURVIVAL, object + ": record", tile + "/record", number == RECORD_LEVEL ? "01:02:05" : "00:00:00"));
         rows.push_back(sizeRow(SURVIVAL, object + ": record", tile + "/record", 24));
+        for (const char* part : {"name", "recordtitle", "record"})
+            rows.push_back(textColorRow(SURVIVAL, fmt::format("{}: {}", object, part), tile + "/" + part, 0xFFFFFF));
         rows.push_back(alphaRow(SURVIVAL, object + ": record", tile + "/record", 1));
         rows.push_back(centreXRow(SURVIVAL, object + ": record", tile + "/record", 121, tile));
         rows.push_back(numberOf(SURVIVAL, object + ": record under its title", 0, 0.5,
@@ -414,6 +423,8 @@ void addBriefingFrame(std::vector<Row>& rows) {
                                 fmt::format("the top of the bounds of \"{}\" in the menu container", button),
                                 [=](Probe& probe) { return probe.box(button, menu).y; }));
     rows.push_back(sizeRow(BRIEFING, "title", "briefing/title", 28));
+    rows.push_back(textColorRow(BRIEFING, "title, style header", "briefing/title", 0xFFFFFF));
+    rows.push_back(textColorRow(BRIEFING, "description, style description", "briefing/description", 0xFFFFFF));
     rows.push_back(
         centreXRow(BRIEFING, "title: centred across the top", "briefing/title", PANEL_WIDTH / 2, "briefing"));
     rows.push_back(sizeRow(BRIEFING, "description", "briefing/description", 13));
@@ -492,6 +503,9 @@ Scene storyBriefingScene(const Variant& variant) {
     rows.push_back(textRow(BRIEFING, "difficulty label", "briefing/difficultylabel",
                            inLanguage(variant, "DIFFICULTY", "СЛОЖНОСТЬ")));
     rows.push_back(sizeRow(BRIEFING, "difficulty label", "briefing/difficultylabel", 14));
+    rows.push_back(textColorRow(BRIEFING, "difficulty label, style form-label", "briefing/difficultylabel", 0xFFFFFF));
+    rows.push_back(textRow(BRIEFING, "title: the mission name", "briefing/title",
+                           inLanguage(variant, "First Watch", "Первый дозор")));
     rows.push_back(numberOf(BRIEFING, "difficulty: under the preview", 1, 0,
                             "whether the list's top lies under the preview's bottom", [=](Probe& probe) {
                                 return probe.box("briefing/difficulty", "briefing").y >= preview(probe).bottom() ? 1.0
@@ -523,6 +537,10 @@ Scene survivalBriefingScene(const Variant& variant) {
     rows.push_back(
         textRow(BRIEFING, "record title", "briefing/recordtitle", inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
     rows.push_back(sizeRow(BRIEFING, "record title", "briefing/recordtitle", 24));
+    rows.push_back(textColorRow(BRIEFING, "record title, style caption-extra-large", "briefing/recordtitle", 0xFFFFFF));
+    rows.push_back(textColorRow(BRIEFING, "record, style caption-extra-extra-large", "briefing/record", 0xFFFFFF));
+    rows.push_back(
+        textRow(BRIEFING, "title: the challenge's name", "briefing/title", inLanguage(variant, "Magnet", "Магнит")));
     rows.push_back(numberOf(
         BRIEFING, "record title: 5 under the preview", 5, 0.5, "its top less the preview's bottom",
         [=](Probe& probe) { return probe.box("briefing/recordtitle", "briefing").y - preview(probe).bottom(); }));
@@ -566,6 +584,27 @@ Scene launchScene(const Variant& /*variant*/) {
                             [=](Probe& probe) { return probe.box("loading", menu).right(); }));
     rows.push_back(shownRow(BRIEFING, "Launch, after a click", "btnlaunch", false));
     rows.push_back(shownRow(BRIEFING, "Back, after a click on Launch", "btnBack", false));
+    return scene;
+}
+
+/// The launched level's textures are in: the menu container is hidden at once, so that the briefing's fade, which
+/// happens inside it, shows nothing.
+Scene fadeScene(const Variant& /*variant*/) {
+    Scene scene{.name = "briefing, the level's textures in", .open = [](Probe& probe) {
+                    probe.game.openMap();
+                    openBriefing(probe, "lvlpreview1");
+                    probe.game.click("btnlaunch");
+                    if (!probe.game.runUntil([&] { return !probe.has("loading"); }, 60))
+                        throw base::Error("The level's textures never came");
+                }};
+    auto& rows = scene.rows;
+    rows.push_back(numberOf(BRIEFING, "menu container: hidden at once", 0, 0, "whether the menu container is visible",
+                            [](Probe& probe) {
+                                for (auto* each : probe.game.vectorTree().findAll<display::Container>())
+                                    if (each->name() == "mainMenuContainer")
+                                        return each->visible() ? 1.0 : 0.0;
+                                return -1.0;
+                            }));
     return scene;
 }
 
@@ -765,6 +804,7 @@ std::vector<Scene> mapScenes(const Variant& variant) {
             storyBriefingScene(variant),
             survivalBriefingScene(variant),
             launchScene(variant),
+            fadeScene(variant),
             backScene(variant),
             newBriefingScene(variant),
             afterBattleScene(variant),

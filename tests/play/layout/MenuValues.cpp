@@ -20,6 +20,7 @@ constexpr double H_FILL = 500;
 constexpr double BUTTON_LINE = H_FILL - 65 + 16;
 
 constexpr std::uint32_t STEEL = 0x7F606F7E;
+const std::string FRAMEWORK_SLIDE = "menu screens";
 constexpr std::uint32_t DARK_GLASS = 0x39000000;
 
 Row flag(const std::string& subject, const std::string& object, bool expected, const std::string& how,
@@ -208,6 +209,35 @@ std::vector<Scene> slotScenes(const Variant& variant) {
     begun.rows.push_back(shown(panel, "clear button in its square", "saveselect/slotclearbtnBg0/slotclearbtn0", true));
     begun.rows.push_back(shown(panel, "new slot: no clear button", "saveselect/slotclearbtnBg1", false));
 
+    // Every story level won: the slot says it is complete.
+    Scene complete{.name = "save-slot panel with a finished slot",
+                   .open =
+                       [](Probe& probe) {
+                           progress::SlotData& slot = progress::Save::getInstance().getslotInfo(1);
+                           for (auto& map : slot.maps)
+                               map.addWin(1, data::DIFFICULTY_EASY);
+                           probe.game.openMap(1);
+                           probe.game.start();
+                           openPanel(probe);
+                       },
+                   .followsSize = true};
+    const auto lastText = [](std::string frame) {
+        return [frame](Probe& probe) -> display::TextField& {
+            return *probe.get<display::Container>(frame).findAll<display::TextField>().back();
+        };
+    };
+    complete.rows.push_back(text(panel, "finished slot: the text of \"GAMECOMPLETE\"", ru ? "Пройдено" : "Complete",
+                                 "the last text field in \"saveselect/slotframe1\"",
+                                 [=](Probe& probe) { return lastText("saveselect/slotframe1")(probe).text(); }));
+    complete.rows.push_back(number(panel, "slot text: letter size of \"form-save\"", 20, 0,
+                                   "the format of the last text field in \"saveselect/slotframe1\"", [=](Probe& probe) {
+                                       return lastText("saveselect/slotframe1")(probe).format().size;
+                                   }));
+    complete.rows.push_back(color(
+        panel, "slot text: letter colour of \"form-save\"", 0xFFFFFFFF, 0,
+        "the format of the last text field in \"saveselect/slotframe1\", opaque",
+        [=](Probe& probe) { return Argb{0xFF000000U | lastText("saveselect/slotframe1")(probe).format().color}; }));
+
     Scene confirm{.name = "clear confirmation",
                   .open =
                       [](Probe& probe) {
@@ -302,12 +332,12 @@ std::vector<Scene> slotScenes(const Variant& variant) {
                                              [](const auto& child) { return child->name() == "loading"; });
              }));
     add(failed.rows, place(panel, "slot frame at rest after its shake", "saveselect/slotframe1", {24, 0}));
-    return {fresh, begun, confirm, cloud, working, shaking, failed};
+    return {fresh, begun, complete, confirm, cloud, working, shaking, failed};
 }
 
 // Achievements screen.
 
-std::vector<Scene> achievementScenes() {
+std::vector<Scene> achievementScenes(const Variant& variant) {
     const std::string screen = "achievements screen";
     const std::string pages = "achivementsScreen/achievementpages";
     // Cells of 232x52 in three columns a page and five rows, above 17 units kept for the page pills.
@@ -371,6 +401,39 @@ std::vector<Scene> achievementScenes() {
                                   sum += field->format().size;
                               return sum;
                           }));
+    // The earned card's title over its description, in the texts file's words.
+    const auto cardText = [pages](std::size_t index) {
+        return [=](Probe& probe) -> display::TextField& {
+            return *probe.get<display::Container>(pages + "/pa11").findAll<display::TextField>().at(index);
+        };
+    };
+    rows.push_back(text(screen, "card title: the text of \"ACHIEVE11\"",
+                        variant.russian() ? "Первый контакт" : "First Contact", "the first text field in \"pa11\"",
+                        [=](Probe& probe) { return cardText(0)(probe).text(); }));
+    for (const auto& [index, style, size] : {std::tuple{0U, "title", 16.0}, {1U, "subtitles", 12.0}}) {
+        const std::string object = index == 0 ? "card title" : "card description";
+        rows.push_back(number(screen, fmt::format("{}: letter size of \"{}\"", object, style), size, 0,
+                              "the format of its text field in \"pa11\"",
+                              [=](Probe& probe) { return cardText(index)(probe).format().size; }));
+        rows.push_back(color(screen, fmt::format("{}: letter colour of \"{}\"", object, style), 0xFFFFFFFF, 0,
+                             "the format of its text field in \"pa11\", opaque",
+                             [=](Probe& probe) { return Argb{0xFF000000U | cardText(index)(probe).format().color}; }));
+    }
+    rows.push_back(number(
+        screen, "card title: above the description", 1, 0,
+        "whether the title's bottom lies above the description's top", [=](Probe& probe) {
+            auto& card = probe.get(pages + "/pa11");
+            return cardText(0)(probe).boundsIn(card).bottom() <= cardText(1)(probe).boundsIn(card).y + 0.5 ? 1.0 : 0.0;
+        }));
+    rows.push_back(number(screen, "Back: at the panel's left edge", 25, 0.5,
+                          "the left of \"btnBack\" in the menu container",
+                          [](Probe& probe) { return probe.box("btnBack", "mainMenuContainer").x; }));
+    rows.push_back(number(screen, "Back: on the button line", BUTTON_LINE, 0.5,
+                          "the top of \"btnBack\" in the menu container",
+                          [](Probe& probe) { return probe.box("btnBack", "mainMenuContainer").y; }));
+    rows.push_back(number(screen, "page pills: 20 above the panel's bottom", H - 20, 0.5,
+                          "the top of \"page0\" in the screen",
+                          [](Probe& probe) { return probe.box("page0", "achivementsScreen").y; }));
     rows.push_back(shown(screen, "six pages: the last pill", "page5", true));
     rows.push_back(shown(screen, "six pages: no seventh pill", "page6", false));
 
@@ -836,7 +899,28 @@ std::vector<Scene> cardHelpScenes() {
         changes.push_back(during);
         changes.push_back(after);
     }
-    std::vector<Scene> scenes{units, grid};
+    // Back on a help screen slides the hub in from the left, from beyond the edge by the help screen's whole width,
+    // while the help screen leaves to the right; both with the engine's default ease-out in 0.3 s. The click lets one
+    // frame pass.
+    auto start = std::make_shared<std::pair<double, double>>();
+    Scene back{.name = "help on units: back to the hub, the slide", .open = [start](Probe& probe) {
+                   openHelpPage(probe, "Towers", "towerInfo");
+                   probe.game.click("btnBack");
+                   *start = {probe.get("encyclopedia").x(), probe.get("helpTowers").x()};
+               }};
+    const double oneFrame = 1.001 * (1 - std::pow(2, -10 * (1.0 / 60) / 0.3));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: incoming screen sets off its width left of the edge",
+                               -W + (25 + W) * oneFrame, 0.5, "the x of \"encyclopedia\" a frame after the click",
+                               [start](Probe&) { return start->first; }));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: outgoing screen leaves towards the right edge, 800",
+                               25 + (800 - 25) * oneFrame, 0.5, "the x of \"helpTowers\" a frame after the click",
+                               [start](Probe&) { return start->second; }));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: incoming screen in place after 0.3 s", 25, 0.5,
+                               "the x of \"encyclopedia\" 0.3 s after the click", [](Probe& probe) {
+                                   probe.wait(0.3);
+                                   return probe.get("encyclopedia").x();
+                               }));
+    std::vector<Scene> scenes{units, grid, back};
     std::ranges::copy(changes, std::back_inserter(scenes));
     return scenes;
 }
@@ -845,7 +929,7 @@ std::vector<Scene> cardHelpScenes() {
 
 std::vector<Scene> menuScenes(const Variant& variant) {
     std::vector<Scene> scenes = slotScenes(variant);
-    for (auto&& more : {achievementScenes(), skillScenes(), encyclopediaScenes(), cardHelpScenes()})
+    for (auto&& more : {achievementScenes(variant), skillScenes(), encyclopediaScenes(), cardHelpScenes()})
         std::ranges::copy(more, std::back_inserter(scenes));
     return scenes;
 }
