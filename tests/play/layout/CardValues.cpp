@@ -194,10 +194,10 @@ std::vector<Row> enemyCardRows(const Variant& variant, const std::string& card) 
             count(ENEMY_CARD, key + " value: " + what, 1, "the text of the " + key + " value",
                   [=](Probe& probe) { return holds(probe.text(card + "/" + key + "row/" + key)) ? 1.0 : 0.0; }));
     };
-    const std::string seconds = inLanguage(variant, " s", " с");
     const auto endsWith = [](std::string unit) {
         return [unit](const std::string& shown) { return shown.ends_with(unit); };
     };
+    const std::string seconds = inLanguage(variant, " s", " с");
     shapeOf("RELOAD", "a figure, a blank and the text of \"SEC\"", endsWith(seconds));
     shapeOf("AIMTIME", "two figures joined by \" - \", a blank and the text of \"SEC\"", [=](const std::string& shown) {
         return shown.find(" - ") != std::string::npos && shown.ends_with(seconds);
@@ -210,6 +210,25 @@ std::vector<Row> enemyCardRows(const Variant& variant, const std::string& card) 
                          "whether the text of \"special\" begins with \"* \"",
                          [=](Probe& probe) { return probe.text(card + "/special").starts_with("* ") ? 1.0 : 0.0; }));
     add(rows, titleRows(variant, ENEMY_CARD, card, ENEMY_TITLES));
+    // The first enemy announced is the conscript: its table figures and the texts file's words.
+    const std::array<std::string, 13> conscript{inLanguage(variant, "Conscript", "Рекрут"),
+                                                inLanguage(variant, "Carbine", "Карабин"),
+                                                "0.5" + seconds,
+                                                "0.3 - 0.5" + seconds,
+                                                "2",
+                                                "30",
+                                                inLanguage(variant, "0 mm", "0 мм"),
+                                                inLanguage(variant, "Average (4)", "Средняя (4)"),
+                                                "2",
+                                                "1",
+                                                inLanguage(variant, "No", "Нет"),
+                                                "1",
+                                                inLanguage(variant, "No", "Нет")};
+    for (std::size_t index = 0; index < ENEMY_TITLES.size(); ++index) {
+        const std::string key(ENEMY_TITLES[index].key);
+        rows.push_back(textRow(ENEMY_CARD, key + " value of the conscript", fmt::format("{}/{}row/{}", card, key, key),
+                               conscript[index]));
+    }
     add(rows, styleRows(ENEMY_CARD, "row title", card + "/NAMErow/NAMEtitle", "description-small", 11, 0xFFFFFF));
     add(rows, styleRows(ENEMY_CARD, "row value", card + "/HEALTHrow/HEALTH", "description-small", 11, 0xFFFFFF));
     add(rows, styleRows(ENEMY_CARD, "special ability", card + "/special", "description-small", 11, 0xFFFFFF));

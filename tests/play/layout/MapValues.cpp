@@ -303,7 +303,19 @@ Scene mapScene(const Variant& variant) {
 /// The survival page of a slot that has won the story and holds a record.
 Scene survivalScene(const Variant& variant) {
     Scene scene{.name = "survival page, open",
-                .open = [](Probe& probe) { openPreparedMap(probe, 2, prepareStoryWon); },
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 2, prepareStoryWon);
+                        // A worker decodes the previews.
+                        const auto previewsIn = [&] {
+                            for (const char* tile : {"addonpreview1/preview", "addonpreview2/preview"})
+                                if (!probe.get<display::Image>(tile).texture())
+                                    return false;
+                            return true;
+                        };
+                        if (!probe.game.waitFor(previewsIn))
+                            throw base::Error("The survival previews never came");
+                    },
                 .followsSize = true};
     auto& rows = scene.rows;
     const std::string page = "gameselector/survival";
@@ -362,6 +374,24 @@ Scene survivalScene(const Variant& variant) {
                                            probe.box(tile + "/recordtitle", tile).bottom();
                                 }));
     }
+    return scene;
+}
+
+/// A pill tapped: the window eases out by the cube to the next page in 0.3 s.
+Scene snapScene(const Variant& /*variant*/) {
+    Scene scene{.name = "level map, a pill tapped: the snap half-way",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.wait(1);
+                        probe.game.click("page1");
+                        probe.wait(SLIDE_SECONDS / 2 - 1.0 / 60);
+                    },
+                .followsSize = true};
+    scene.rows.push_back(numberOf(PAGES, "snap: half-way through its 0.3 s, eased out by the cube",
+                                  PANEL_WIDTH * (1 - std::pow(0.5, 3)), 1,
+                                  "the x of the scroll rectangle of \"gameselector/pages\" 0.15 s after the click",
+                                  [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
     return scene;
 }
 
@@ -809,6 +839,7 @@ std::vector<Scene> mapScenes(const Variant& variant) {
             newBriefingScene(variant),
             afterBattleScene(variant),
             swipeScene(variant),
+            snapScene(variant),
             slideScene(variant)};
 }
 
