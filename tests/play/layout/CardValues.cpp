@@ -229,6 +229,7 @@ std::vector<Row> enemyCardRows(const Variant& variant, const std::string& card) 
         rows.push_back(textRow(ENEMY_CARD, key + " value of the conscript", fmt::format("{}/{}row/{}", card, key, key),
                                conscript[index]));
     }
+    rows.push_back(textRow(ENEMY_CARD, "special ability of the conscript, who has none", card + "/special", ""));
     add(rows, styleRows(ENEMY_CARD, "row title", card + "/NAMErow/NAMEtitle", "description-small", 11, 0xFFFFFF));
     add(rows, styleRows(ENEMY_CARD, "row value", card + "/HEALTHrow/HEALTH", "description-small", 11, 0xFFFFFF));
     add(rows, styleRows(ENEMY_CARD, "special ability", card + "/special", "description-small", 11, 0xFFFFFF));
@@ -331,6 +332,17 @@ std::vector<Row> towerCardRows(const Variant& variant, const std::string& card, 
                                inLanguage(variant, "Against vehicles", "Против техники")));
         rows.push_back(textRow(UNIT_CARD, "first row title", row + "/DRADIUStitle",
                                inLanguage(variant, "Spotting range:", "Дальность обзора:")));
+        // The first block is the drone's weapon against infantry: range 36, a shot every 0.8 s, marks for 10 s at 1.5
+        // times the visibility, piercing 0.0005 and vulnerability 1.5. The armour is shown as the tooltip shows it,
+        // 0.5 millimetres, rather than ten times that, so that card and tooltip agree.
+        for (const auto& [key, shown] : {std::pair{"DRADIUS", "36"},
+                                         {"DFREQ", "75"},
+                                         {"DTIME", "10"},
+                                         {"DVIS", "1.5"},
+                                         {"DARMOR", "0.5"},
+                                         {"DVULN", "1.5"}})
+            rows.push_back(textRow(UNIT_CARD, fmt::format("first block: {} value", key),
+                                   fmt::format("{}/{}row/{}", card, key, key), shown));
         rows.push_back(number(UNIT_CARD, "second header: y, less the last row's bottom", 5, 0.01,
                               "the positions of \"DTECH\" and the row above it", [=](Probe& probe) {
                                   double bottom = 0;

@@ -1004,6 +1004,19 @@ std::vector<Scene> tutorialScenes(const Variant& variant, Point fill) {
         scenes.push_back(deploy);
     }
 
+    // The deploy arrow gives way to an open ring menu.
+    Scene ring{.name = "tutorial TutorialDeploy2, a ring menu open", .open = [](Probe& probe) {
+                   followTutorialUntil(probe, "TutorialDeploy2");
+                   probe.game.tap("marker1");
+                   probe.wait(0.5);
+               }};
+    ring.rows.push_back(number("tutorial: TutorialDeploy2", "arrow: hidden while a ring menu is open", 0, 0,
+                               "whether \"TutorialDeploy2/helparrow\" is shown",
+                               [](Probe& probe) { return probe.has("TutorialDeploy2/helparrow") ? 1.0 : 0.0; }));
+    ring.rows.push_back(number("tutorial: TutorialDeploy2", "the ring menu: open", 1, 0, "whether \"item100\" is shown",
+                               [](Probe& probe) { return probe.has("item100") ? 1.0 : 0.0; }));
+    scenes.push_back(ring);
+
     Scene play{.name = "tutorial TutorialPlay",
                .open = [](Probe& probe) { followTutorialUntil(probe, "TutorialPlay"); }};
     play.followsSize = true;

@@ -91,6 +91,16 @@ std::vector<Row> place(const std::string& subject, const std::string& object, co
     return {along("x", expected.x, &display::DisplayObject::x), along("y", expected.y, &display::DisplayObject::y)};
 }
 
+/// A screen's logo, centred over the panel 32 above its top edge, and the shine behind it, standing on that edge.
+std::vector<Row> logoRows(const std::string& screen) {
+    const std::string logo = screen + "/logo";
+    const std::string shine = screen + "/shine";
+    return {edge(FRAMEWORK_SLIDE, screen + " logo", W / 2, logo, screen, "centre x", centerX),
+            edge(FRAMEWORK_SLIDE, screen + " logo: 32 above the panel", -32, logo, screen, "centre y", centerY),
+            edge(FRAMEWORK_SLIDE, screen + " shine", W / 2, shine, screen, "centre x", centerX),
+            edge(FRAMEWORK_SLIDE, screen + " shine: on the panel's top edge", 0, shine, screen, "bottom", bottom)};
+}
+
 void openPanel(Probe& probe) {
     probe.game.tap("startbtn");
     probe.game.await("saveselect");
@@ -361,6 +371,7 @@ std::vector<Scene> achievementScenes(const Variant& variant) {
                    },
                .followsSize = true};
     auto& rows = grid.rows;
+    add(rows, logoRows("achivementsScreen"));
     for (const auto& [column, row] : {std::pair{1, 1}, {3, 5}, {4, 1}, {18, 3}}) {
         const Point at = cell(column, row);
         add(rows,
@@ -452,7 +463,7 @@ std::vector<Scene> achievementScenes(const Variant& variant) {
 
 // Skill-tree screen.
 
-std::vector<Scene> skillScenes() {
+std::vector<Scene> skillScenes(const Variant& variant) {
     const std::string screen = "skill-tree screen";
     // An icon cell is 48 square: a 40-unit icon and half of its 16-unit cost badge. Twelve cells and 35 gap units
     // fill the panel's width.
@@ -484,6 +495,7 @@ std::vector<Scene> skillScenes() {
                    },
                .followsSize = true};
     auto& rows = tree.rows;
+    add(rows, logoRows("skills"));
     add(rows, boxRows(screen, "block of nets 1 to 3", "skills/block1", {UNITS_X, MARGIN, UNITS_WIDTH, UNITS_HEIGHT},
                       0.5, "skills"));
     add(rows, boxRows(screen, "block of nets 4 and 5", "skills/block4",
@@ -569,6 +581,13 @@ std::vector<Scene> skillScenes() {
                    probe.wait(0.5);
                }};
     const std::string box = "skills/hintDMG_1/hintbox";
+    // The damage of net 1 is a factor of 1.1: 10 more in a hundred.
+    hint.rows.push_back(
+        text(screen, "hint text: the text of \"HINTDMG_1\" with |1.1 - 1| x 100 for its \"%s\"",
+             variant.russian() ? "Стрелковое оружие наносит на 10% больше урона." : "Small arms do 10% more damage.",
+             "the text field in the hint", [](Probe& probe) {
+                 return probe.get<display::Container>("skills/hintDMG_1").findAll<display::TextField>().front()->text();
+             }));
     hint.rows.push_back(number(screen, "hint text: letter size of \"mainmenu-hint\"", 9, 0,
                                "the format of the text field in the hint", [](Probe& probe) {
                                    return probe.get<display::Container>("skills/hintDMG_1")
@@ -675,6 +694,7 @@ std::vector<Scene> encyclopediaScenes() {
     Scene tiles{.name = "encyclopedia hub",
                 .open = [](Probe& probe) { openFromMap(probe, "btnHelp", "encyclopedia"); },
                 .followsSize = true};
+    add(tiles.rows, logoRows("encyclopedia"));
     constexpr double TILE = 182;
     constexpr double GAP = 51; // (750 - 3 x 182) / 4, whole units
     constexpr double TOP = (H - TILE) / 2;
@@ -777,6 +797,9 @@ std::vector<Scene> cardHelpScenes() {
     constexpr double FIRST_COLUMN = A + M + 40 + M;
     constexpr double UPPER = (112.0 - 2 * 40) / 3;
     auto& rows = units.rows;
+    for (const char* part : {"logo", "shine"})
+        rows.push_back(
+            shown(FRAMEWORK_SLIDE, fmt::format("help screen: no {}", part), fmt::format("helpTowers/{}", part), false));
     for (int line = 1; line <= 3; ++line) {
         const double top = B + (line - 1) * (112 + B);
         add(rows, boxRows(towers, fmt::format("strip {}", line), fmt::format("helpTowers/strip{}", line),
@@ -929,7 +952,7 @@ std::vector<Scene> cardHelpScenes() {
 
 std::vector<Scene> menuScenes(const Variant& variant) {
     std::vector<Scene> scenes = slotScenes(variant);
-    for (auto&& more : {achievementScenes(variant), skillScenes(), encyclopediaScenes(), cardHelpScenes()})
+    for (auto&& more : {achievementScenes(variant), skillScenes(variant), encyclopediaScenes(), cardHelpScenes()})
         std::ranges::copy(more, std::back_inserter(scenes));
     return scenes;
 }
