@@ -629,6 +629,34 @@ std::vector<Scene> skillScenes(const Variant& variant) {
                             probe.box(fmt::format("skills/{}", first), "skills").bottom();
                  }));
 
+    // A purchase moves the next-row marker from row 1 to row 2 in 0.3 s, with the engine's default exponential
+    // ease-out; read 0.1 s on, and at the end.
+    Scene marker{.name = "skill tree, the marker moving", .open = [](Probe& probe) {
+                     probe.game.openMap(0);
+                     progress::Save::getInstance().getslotInfo(0).stars = 5;
+                     probe.game.tap("btnUpgrades");
+                     probe.game.await("skills");
+                     probe.wait(1);
+                     probe.game.tap("RANGE_1");
+                     probe.wait(0.1 - 1.0 / 60);
+                 }};
+    const auto markerTop = [](Probe& probe) { return probe.box("skills/marker1", "skills").y; };
+    const auto rowTop = [](const char* cell) {
+        return [=](Probe& probe) { return probe.box(fmt::format("skills/{}", cell), "skills").y; };
+    };
+    marker.rows.push_back(number(screen, "next-row marker: a third of its 0.3 s on", 0, 0.5,
+                                 "its top less row 2's + (row 1's - row 2's) x 2^(-10/3), 0.1 s after the purchase",
+                                 [=](Probe& probe) {
+                                     const double from = rowTop("frameRANGE_1")(probe);
+                                     const double to = rowTop("frameDMG_1")(probe);
+                                     return markerTop(probe) - (to + (from - to) * std::pow(2, -10.0 / 3));
+                                 }));
+    marker.rows.push_back(number(screen, "next-row marker: at row 2 after 0.3 s", 0, 0.01,
+                                 "its top less the top of DMG_1's cell, 0.3 s after the purchase", [=](Probe& probe) {
+                                     probe.wait(0.2);
+                                     return markerTop(probe) - rowTop("frameDMG_1")(probe);
+                                 }));
+
     // A finger has no hover: the first tap shows the hint, and only a second one buys.
     Scene touch{.name = "skill tree by touch",
                 .open =
@@ -684,7 +712,7 @@ std::vector<Scene> skillScenes(const Variant& variant) {
                                       return probe.box("btnBack", "mainMenuContainer").y == BUTTON_LINE &&
                                              probe.box("btnDone", "mainMenuContainer").y == BUTTON_LINE;
                                   })));
-    return {tree, hint, touch, arrival};
+    return {tree, hint, marker, touch, arrival};
 }
 
 // Encyclopedia hub and general help.
@@ -921,6 +949,35 @@ std::vector<Scene> cardHelpScenes() {
                                     }));
         changes.push_back(during);
         changes.push_back(after);
+
+        // Half-way through a forward change, with the engine's default exponential ease-out: the new card comes
+        // from above the screen, minus its height, to its rest; the old one leaves downwards, to the fill's bottom.
+        const bool units = category[0] == 'T';
+        const double rest = 60 + (units ? B : ET);
+        const double height = units ? 320 : 285;
+        const double half = 1 - std::pow(2, -10 * 0.5);
+        Scene midway{.name = fmt::format("{}: a change of card half-way", subject),
+                     .open = cardsDuring(category, tile, card, seconds / 2 - 1.0 / 60)};
+        const auto cardY = [card](bool newer) {
+            return [=](Probe& probe) {
+                double y = std::nan("");
+                bool first = true;
+                for (const auto& child : probe.get<display::Container>("mainMenuContainer").children())
+                    if (child->name() == card) {
+                        if (newer || first)
+                            y = child->y();
+                        first = false;
+                    }
+                return y;
+            };
+        };
+        midway.rows.push_back(number(
+            subject, fmt::format("new card: y half-way through its {} s", seconds), -height + (rest + height) * half, 1,
+            fmt::format("the y of the later \"{}\" in the menu container", card), cardY(true)));
+        midway.rows.push_back(number(
+            subject, fmt::format("old card: y half-way through its {} s", seconds), rest + (H_FILL - rest) * half, 1,
+            fmt::format("the y of the earlier \"{}\" in the menu container", card), cardY(false)));
+        changes.push_back(midway);
     }
     // Back on a help screen slides the hub in from the left, from beyond the edge by the help screen's whole width,
     // while the help screen leaves to the right; both with the engine's default ease-out in 0.3 s. The click lets one
