@@ -5,6 +5,7 @@
 #include "levels/LevelManager.h"
 #include "play/layout/LayoutTable.h"
 #include "progress/Save.h"
+#include "support/game/SmallBattle.h"
 #include "widgets/buttons/ButtonDefault.h"
 
 #include <cmath>
@@ -741,6 +742,152 @@ Scene afterBattleScene(const Variant& /*variant*/) {
     return scene;
 }
 
+double windowX(Probe& probe);
+
+/// Wins the story level of the index on a small battle of its own and goes back to the map by the win dialog's
+/// Continue; gives the moment of that click.
+double winAsLevel(Probe& probe, int index) {
+    progress::initialGamestate request;
+    request.levelnumber = index;
+    request.leveldata = support::smallBattle();
+    probe.game.launch(request);
+    probe.wait(0.5);
+    auto& game = probe.game;
+    for (const int location : {0, 1})
+        for (const int item : {100, 110}) {
+            game.click(game.get(fmt::format("location{}", location)).localToGlobal({}));
+            game.advance(0.5);
+            game.click(game.get(fmt::format("item{}", item)).localToGlobal({}));
+            game.advance(0.5);
+        }
+    game.click("btnspeed");
+    game.click(game.get("forceWave0").localToGlobal({}));
+    if (!game.runUntil([&] { return game.shows("gamewin"); }, 300))
+        throw base::Error("The battle was not won");
+    game.advance(4);
+    game.tap("btncontinue");
+    return game.clock().now();
+}
+
+/// A measure read when the given time has passed since the moment held.
+std::function<double(Probe&)> atMoment(std::shared_ptr<double> since, double seconds,
+                                       std::function<double(Probe&)> read) {
+    return [=](Probe& probe) {
+        probe.wait(seconds - (probe.game.clock().now() - *since));
+        return read(probe);
+    };
+}
+
+/// Every story level before the given number won, with one star on easy.
+template <int NUMBER>
+void prepareWonBefore(int slotNumber) {
+    progress::SlotData& slot = progress::Save::getInstance().getslotInfo(slotNumber);
+    for (int level = 0; level < NUMBER - 1; ++level)
+        slot.maps.at(level).addWin(1, data::DIFFICULTY_EASY);
+    slot.stars = slot.totalstars = NUMBER - 1;
+}
+
+/// The first wins of level 8 and of the last level turn the map's page, to the next page 2 s after the win and to
+/// the survival page 2.2 s after it, whose tiles open 0.2 s later.
+std::vector<Scene> pageTurnScenes() {
+    auto eighth = std::make_shared<double>();
+    Scene turn{.name = "level map, a first win of level 8",
+               .open =
+                   [=](Probe& probe) {
+                       openPreparedMap(probe, 1, prepareWonBefore<8>);
+                       *eighth = winAsLevel(probe, 7);
+                   },
+               .followsSize = true};
+    turn.rows.push_back(numberOf(MAP, "page: still the first 1.95 s after the win", 0, 0.5,
+                                 "the x of the scroll rectangle of \"gameselector/pages\"",
+                                 atMoment(eighth, 1.95, windowX)));
+    turn.rows.push_back(numberOf(MAP, "page: the next one, turned 2 s after the win in 0.3 s", PANEL_WIDTH, 0.5,
+                                 "the x of the scroll rectangle of \"gameselector/pages\" 2.4 s after the win",
+                                 atMoment(eighth, 2.4, windowX)));
+    turn.rows.push_back(
+        numberOf(TILES, "tile 9: unlocked", 1, 0, "whether \"lvlpreview9/lock\" is gone after 4 s",
+                 atMoment(eighth, 4, [](Probe& probe) { return probe.has("lvlpreview9/lock") ? 0.0 : 1.0; })));
+
+    auto last = std::make_shared<double>();
+    Scene survival{.name = "level map, a first win of the last level",
+                   .open =
+                       [=](Probe& probe) {
+                           openPreparedMap(probe, 1, prepareWonBefore<16>);
+                           *last = winAsLevel(probe, 15);
+                       },
+                   .followsSize = true};
+    const auto lockOf = [](Probe& probe) { return probe.get("addonpreview1/lock").alpha(); };
+    survival.rows.push_back(numberOf(SURVIVAL, "page: still the second 2.15 s after the win", PANEL_WIDTH, 0.5,
+                                     "the x of the scroll rectangle of \"gameselector/pages\"",
+                                     atMoment(last, 2.15, windowX)));
+    survival.rows.push_back(numberOf(
+        SURVIVAL, "page: the survival page, turned 2.2 s after the win in 0.3 s", 2 * PANEL_WIDTH, 0.5,
+        "the x of the scroll rectangle of \"gameselector/pages\" 2.6 s after the win", atMoment(last, 2.6, windowX)));
+    // Opened at 2.4 s: the lock stays 1.5 s and fades over 1 s, easing out by the cube.
+    survival.rows.push_back(numberOf(SURVIVAL, "survival tile 1: lock, before its fade", 1, 0.01,
+                                     "the opacity of \"addonpreview1/lock\" 3.8 s after the win",
+                                     atMoment(last, 3.8, lockOf)));
+    survival.rows.push_back(numberOf(SURVIVAL, "survival tile 1: lock, half-way out", std::pow(0.5, 3), 0.02,
+                                     "the opacity of \"addonpreview1/lock\" 4.4 s after the win",
+                                     atMoment(last, 4.4, lockOf)));
+    return {turn, survival};
+}
+
+/// A first win of level 2, played on a small battle of its own, and the map that the win dialog returns to; the
+/// rows read the map's course from the click on Continue, each at its moment, in order.
+Scene firstWinScene(const Variant& /*variant*/) {
+    auto clicked = std::make_shared<double>();
+    Scene scene{.name = "level map, the course of a first win",
+                .open =
+                    [=](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        *clicked = winAsLevel(probe, 1);
+                    },
+                .followsSize = true};
+    const auto at = [clicked](double seconds, std::function<double(Probe&)> read) {
+        return atMoment(clicked, seconds, std::move(read));
+    };
+    const auto alphaOf = [](std::string path) { return [=](Probe& probe) { return probe.get(path).alpha(); }; };
+    auto& rows = scene.rows;
+    const std::string won = "lvlpreview2";
+    const std::string opened = "lvlpreview3";
+    // At once: the frame and "NEWMISSION" of the won tile go, its stars stand at 0.3, and the counter counts the new
+    // stars.
+    rows.push_back(shownRow(TILES, "won at once: frame", won + "/frame", false));
+    rows.push_back(shownRow(TILES, "won at once: \"NEWMISSION\"", won + "/newmission", false));
+    rows.push_back(alphaRow(TILES, "won at once: star3", won + "/star3", 0.3));
+    rows.push_back(numberOf(COUNTER, "number: every star won, at once", 1, 0,
+                            "whether \"stars/count\" shows more than the 3 of level 1",
+                            [](Probe& probe) { return std::stoi(probe.text("stars/count")) > 3 ? 1.0 : 0.0; }));
+    // The next tile's frame starts to glow at once, over 1 s, easing out by the cube.
+    rows.push_back(numberOf(TILES, "opening tile: frame's glow half-way on", 0.5 * (1 - std::pow(0.5, 3)), 0.01,
+                            "the glow opacity of \"lvlpreview3/frame\" 0.5 s after the click",
+                            at(0.5, [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; })));
+    // Star 1 brightens from 0.5 s over 1 s, easing out by the cube: half-way at 1 s.
+    rows.push_back(numberOf(TILES, "won: star1 half-way through its brightening", 0.3 + 0.7 * (1 - std::pow(0.5, 3)),
+                            0.02, "the opacity of \"lvlpreview2/star1\" 1 s after the click",
+                            at(1, alphaOf(won + "/star1"))));
+    // The lock, the preview and the frame of the opening tile: 1 s from 1.5 s, half-way at 2 s.
+    rows.push_back(numberOf(TILES, "opening tile: lock half-way out", std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/lock\" 2 s after the click",
+                            at(2, alphaOf(opened + "/lock"))));
+    rows.push_back(numberOf(TILES, "opening tile: preview half-way in", 1 - std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/preview\" 2 s after the click",
+                            alphaOf(opened + "/preview")));
+    rows.push_back(numberOf(TILES, "opening tile: \"NEWMISSION\" half-way in", 1 - std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/newmission\" 2 s after the click",
+                            alphaOf(opened + "/newmission")));
+    rows.push_back(numberOf(TILES, "opening tile: frame half-way in, linearly", 0.5, 0.02,
+                            "the opacity of \"lvlpreview3/frame\" 2 s after the click", alphaOf(opened + "/frame")));
+    rows.push_back(numberOf(TILES, "opening tile: frame's glow fully on after 1 s", 0.5, 0.01,
+                            "the glow opacity of \"lvlpreview3/frame\" 2 s after the click",
+                            [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; }));
+    rows.push_back(numberOf(TILES, "opening tile: lock gone after 2.5 s", 0, 0,
+                            "whether \"lvlpreview3/lock\" is shown 2.6 s after the click",
+                            at(2.6, [=](Probe& probe) { return probe.has(opened + "/lock") ? 1.0 : 0.0; })));
+    return scene;
+}
+
 /// The scroll window's left, in the map's units.
 double windowX(Probe& probe) {
     return probe.get("gameselector/pages").scrollRect()->x;
@@ -828,19 +975,22 @@ Scene slideScene(const Variant& /*variant*/) {
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
-    return {mapScene(variant),
-            survivalScene(variant),
-            lockedSurvivalScene(variant),
-            storyBriefingScene(variant),
-            survivalBriefingScene(variant),
-            launchScene(variant),
-            fadeScene(variant),
-            backScene(variant),
-            newBriefingScene(variant),
-            afterBattleScene(variant),
-            swipeScene(variant),
-            snapScene(variant),
-            slideScene(variant)};
+    std::vector<Scene> scenes{mapScene(variant),
+                              survivalScene(variant),
+                              lockedSurvivalScene(variant),
+                              storyBriefingScene(variant),
+                              survivalBriefingScene(variant),
+                              launchScene(variant),
+                              fadeScene(variant),
+                              backScene(variant),
+                              newBriefingScene(variant),
+                              afterBattleScene(variant),
+                              firstWinScene(variant),
+                              swipeScene(variant),
+                              snapScene(variant),
+                              slideScene(variant)};
+    std::ranges::move(pageTurnScenes(), std::back_inserter(scenes));
+    return scenes;
 }
 
 } // namespace layout
