@@ -687,13 +687,21 @@ Scene newBriefingScene(const Variant& variant) {
                                 probe.wait(0.1);
                                 return typed(probe) >= 1 ? 1.0 : 0.0;
                             }));
-    rows.push_back(numberOf(
-        BRIEFING, "a click shows the whole description without cursor", 1, 0,
-        "whether the description equals the level's after a click on the briefing", [](Probe& probe) {
-            probe.game.click("minimap");
-            return probe.text("briefing/description") == levels::LevelManager::getInstance().getMissionDesc(0) ? 1.0
-                                                                                                               : 0.0;
-        }));
+    // The first level's description, in the words of its level file.
+    const std::string description = inLanguage(
+        variant,
+        "The Ashen Company, an army for hire, has crossed the border to seize the Sarn valley. Its first patrols are "
+        "walking up the road to our outpost.\n\nPost riflemen at the bends, where the enemy stays in range the "
+        "longest. Let nobody reach the blue shield.",
+        "Наёмники Пепельного легиона перешли границу, чтобы захватить долину Сарн. Их первые патрули уже идут по "
+        "дороге к нашей заставе.\n\nСтавьте стрелков у поворотов: там враг дольше остаётся под огнём. Никто не "
+        "должен дойти до синего щита.");
+    rows.push_back(numberOf(BRIEFING, "a click shows the whole description without cursor", 1, 0,
+                            "whether the description equals the level's after a click on the briefing",
+                            [description](Probe& probe) {
+                                probe.game.click("minimap");
+                                return probe.text("briefing/description") == description ? 1.0 : 0.0;
+                            }));
     for (const char* star : {"star1", "star2", "star3"}) {
         const std::string path = std::string("briefing/starpanel/") + star;
         rows.push_back(alphaRow(BRIEFING, fmt::format("{} never won", star), path, 0.3));

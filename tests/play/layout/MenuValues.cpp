@@ -146,13 +146,12 @@ std::vector<Scene> slotScenes(const Variant& variant) {
                           "the room left of the panel less the room right of it, in the menu container",
                           [](Probe& probe) {
                               const Rect box = probe.box("saveselect/savebg", "mainMenuContainer");
-                              return box.x - (data::fillWidth() - box.right());
+                              return box.x - (800 - box.right());
                           }));
-    rows.push_back(number(panel, "panel: bottom above the bottom of the visible area", 40, 0.5,
-                          "the visible height less the bottom of the background picture, in the menu container",
-                          [](Probe& probe) {
-                              return data::fillHeight() - probe.box("saveselect/savebg", "mainMenuContainer").bottom();
-                          }));
+    rows.push_back(
+        number(panel, "panel: bottom above the bottom of the visible area", 40, 0.5,
+               "the visible height less the bottom of the background picture, in the menu container",
+               [](Probe& probe) { return H_FILL - probe.box("saveselect/savebg", "mainMenuContainer").bottom(); }));
     add(rows, boxRows(panel, "background picture", "saveselect/savebg", {0, 0, 248, 240}, 0.5));
     add(rows, boxRows(panel, "shade under the picture", "saveselect/savebgshade", {0, 0, 248, 240}, 0.5));
     rows.push_back(paintRow(panel, "shade under the picture: fill", "saveselect/savebgshade", {124, 120}, 0x56000000));
