@@ -1,4 +1,5 @@
 #include "display/scene/Container.h"
+#include "display/scene/MovieClip.h"
 #include "display/text/TextField.h"
 #include "game/Game.h"
 #include "levels/Category.h"
@@ -982,6 +983,49 @@ std::vector<Scene> tutorialScenes(const Variant& variant, Point fill) {
           Page{"TutorialHealth", centred}, Page{"TutorialHelper1", aboveBottom(100), Point{56, fill.y - 75}, 45},
           Page{"TutorialHelper2", aboveBottom(166), Point{130, fill.y - 75}, 45}})
         scenes.push_back(pageScene(page, fill));
+
+    // Both strikes stay locked until their lessons: the icon of a disabled button stands at 0.4.
+    const auto strikeRow = [](const std::string& subject, const char* button, bool usable) {
+        const std::string icon = fmt::format("panelHelpers/{}/icon", button);
+        return number(subject, fmt::format("{}: {}", button, usable ? "usable" : "locked by the tutorial"),
+                      usable ? 1 : 0.4, 0.001, fmt::format("the opacity of \"{}\"", icon),
+                      [icon](Probe& probe) { return probe.get(icon).alpha(); });
+    };
+    for (Scene& scene : scenes) {
+        const std::string subject = "tutorial: " + scene.name.substr(std::string("tutorial ").size());
+        const bool artillery = scene.name == "tutorial TutorialHelper2" || scene.name == "tutorial TutorialHelper1";
+        const bool air = scene.name == "tutorial TutorialHelper1";
+        if (scene.name == "tutorial TutorialWelcome" || artillery) {
+            scene.rows.push_back(strikeRow(subject, "buttonBomb", artillery));
+            scene.rows.push_back(strikeRow(subject, "buttonHelicopter", air));
+        }
+    }
+
+    // At its last frame a clip stops there, or, on the recon lesson, starts again from the first; read once the
+    // clip has had time for its whole timeline and a second more.
+    for (Scene& scene : scenes) {
+        const std::string name = scene.name.substr(std::string("tutorial ").size());
+        if (name == "TutorialWelcome")
+            continue;
+        const bool loops = name == "TutorialRecon";
+        const std::string clip = name + "/clip";
+        scene.rows.push_back(
+            number("tutorial: " + name,
+                   loops ? "clip: plays on from its first frame after its last" : "clip: stops at its last frame",
+                   loops ? 1 : 0, 0, fmt::format("whether \"{}\" still plays after its timeline and 1 s", clip),
+                   [clip](Probe& probe) {
+                       const auto& movie = probe.get<display::MovieClip>(clip);
+                       probe.wait(movie.totalFrames() / display::MovieClip::DEFAULT_FRAMES_PER_SECOND + 1);
+                       return movie.playing() ? 1.0 : 0.0;
+                   }));
+        if (!loops)
+            scene.rows.push_back(number("tutorial: " + name, "clip: standing at its last frame", 0, 0,
+                                        "the frames between the clip's last and the one it shows",
+                                        [clip](Probe& probe) {
+                                            const auto& movie = probe.get<display::MovieClip>(clip);
+                                            return static_cast<double>(movie.totalFrames() - 1 - movie.currentFrame());
+                                        }));
+    }
 
     const std::string welcome = "tutorial: TutorialWelcome";
     scenes.front().rows.push_back(number(welcome, "clip: its origin is its middle", 0, 0.5,
