@@ -566,6 +566,26 @@ std::vector<Scene> cardScenes(const Variant& variant) {
                                "the y of \"highlight\" 0.25 s into its 0.5 s move",
                                [](Probe& probe) { return probe.stageBox(DIALOG + "/highlight").y; }));
 
+    // Half-way through a swap to a higher picture: the old card leaves downwards to the design height, 500, and the
+    // new one comes from above, minus the old card's height.
+    Scene swapDown{.name = "new-unit presentation, two units, half-way through a swap upwards in the column",
+                   .open = [](Probe& probe) {
+                       openPresentation(probe, 1);
+                       tapAndSettle(probe, "Info110");
+                       tapAndSettle(probe, "Info210");
+                       probe.game.click(probe.get("towerPresentation/Info110"));
+                       probe.wait(0.25 - 1.0 / 60);
+                   }};
+    swapDown.rows.push_back(number(PRESENTATION, "old card, going down: y", 75 + (500 - 75) * HALF_WAY, 1,
+                                   "the y of \"tfold\" 0.25 s into the swap, easing out by the cube",
+                                   [](Probe& probe) { return probe.stageBox(DIALOG + "/tfold/frame").y; }));
+    swapDown.rows.push_back(number(PRESENTATION, "new card, coming from above: y", -320 + (75 + 320) * HALF_WAY, 1,
+                                   "the y of \"towerInfo\" 0.25 s into the swap",
+                                   [](Probe& probe) { return probe.stageBox(DIALOG + "/towerInfo/frame").y; }));
+    swapDown.rows.push_back(number(PRESENTATION, "highlight, going up: y", 241 + (74 - 241) * HALF_WAY, 1,
+                                   "the y of \"highlight\" 0.25 s into its 0.5 s move",
+                                   [](Probe& probe) { return probe.stageBox(DIALOG + "/highlight").y; }));
+
     // Level 6 presents a recon unit.
     Scene recon{.name = "new-unit presentation, a recon card", .open = [](Probe& probe) {
                     openPresentation(probe, 5);
@@ -613,7 +633,7 @@ std::vector<Scene> cardScenes(const Variant& variant) {
                    "устройстве прогресс сохраняется всегда.")));
     add(permission.rows, styleRows(PERMISSION, "message", "wndAllowFB/message", "auth-msg", 14, 0xFFFFFF));
 
-    return {unitInfo, single, singleCard, pair, pairCard, sliding, swap, recon, permission};
+    return {unitInfo, single, singleCard, pair, pairCard, sliding, swap, swapDown, recon, permission};
 }
 
 } // namespace layout

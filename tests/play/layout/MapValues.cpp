@@ -141,7 +141,19 @@ void openPreparedMap(Probe& probe, int slotNumber, void (*prepare)(int)) {
 /// The map with a first win, on its first page.
 Scene mapScene(const Variant& variant) {
     Scene scene{.name = "level map after a first win",
-                .open = [](Probe& probe) { openPreparedMap(probe, 1, prepareFirstWin); },
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        // A worker decodes the previews.
+                        const auto previewsIn = [&] {
+                            for (const char* tile : {"lvlpreview1/preview", "lvlpreview2/preview"})
+                                if (!probe.get<display::Image>(tile).texture())
+                                    return false;
+                            return true;
+                        };
+                        if (!probe.game.waitFor(previewsIn))
+                            throw base::Error("The tiles' previews never came");
+                    },
                 .followsSize = true};
     auto& rows = scene.rows;
 

@@ -978,6 +978,47 @@ std::vector<Scene> cardHelpScenes() {
             fmt::format("the y of the earlier \"{}\" in the menu container", card), cardY(false)));
         changes.push_back(midway);
     }
+    // Back to an earlier enemy: the new card comes from below the menu container's content, at its height 500, and
+    // the old one leaves upwards, to minus its height.
+    Scene backward{.name = "help on enemies: a change back to an earlier card half-way", .open = [](Probe& probe) {
+                       openHelpPage(probe, "Enemies", "enemyInfo");
+                       probe.game.tap("TerroristMaleAK");
+                       probe.wait(1);
+                       probe.game.tap("TerroristRebel");
+                       probe.wait(0.15 - 1.0 / 60);
+                   }};
+    {
+        const double rest = 60 + ET;
+        const double half = 1 - std::pow(2, -10 * 0.5);
+        const auto cardY = [](bool newer) {
+            return [=](Probe& probe) {
+                double y = std::nan("");
+                bool first = true;
+                for (const auto& child : probe.get<display::Container>("mainMenuContainer").children())
+                    if (child->name() == "enemyInfo") {
+                        if (newer || first)
+                            y = child->y();
+                        first = false;
+                    }
+                return y;
+            };
+        };
+        backward.rows.push_back(number(enemies, "backward: new card from below, y half-way",
+                                       H_FILL + (rest - H_FILL) * half, 1,
+                                       "the y of the later \"enemyInfo\" in the menu container", cardY(true)));
+        // Its height is that of all it draws, the text under the rows included.
+        backward.rows.push_back(number(enemies, "backward: old card leaving upwards, y half-way", 0, 1,
+                                       "the y of the earlier \"enemyInfo\" less rest + (-its height - rest) x "
+                                       "(1 - 2^-5)",
+                                       [=](Probe& probe) {
+                                           for (const auto& child :
+                                                probe.get<display::Container>("mainMenuContainer").children())
+                                               if (child->name() == "enemyInfo")
+                                                   return child->y() - (rest + (-child->height() - rest) * half);
+                                           return std::nan("");
+                                       }));
+    }
+    changes.push_back(backward);
     // Back on a help screen slides the hub in from the left, from beyond the edge by the help screen's whole width,
     // while the help screen leaves to the right; both with the engine's default ease-out in 0.3 s. The click lets one
     // frame pass.
