@@ -62,12 +62,9 @@ FormTowerPresentation::FormTowerPresentation(std::vector<int> towers) : FormModa
     const Rect box = frame();
     const std::size_t count = _towers.size();
     const Point cell = cellSize(count, box.y);
-    const auto n = static_cast<double>(count);
-    const double rowWidth = n * (cell.x + 2 * BORDER) + (n - 1) * GAP;
-    // Only a row that had to shrink leaves room at its sides, which it shares out evenly.
-    const double indent = std::max(0.0, std::trunc((box.width - rowWidth) / 2 - GAP));
+    // A row that had to shrink keeps its place from the left and leaves its room at the right.
     for (std::size_t i = 0; i < count; ++i) {
-        const double x = box.x + indent + static_cast<double>(i + 1) * GAP + static_cast<double>(i) * cell.x;
+        const double x = box.x + static_cast<double>(i + 1) * GAP + static_cast<double>(i) * cell.x;
         addPicture(i, {x, box.y + ROW_TOP, cell.x + 2 * BORDER, cell.y + 2 * BORDER});
     }
 

@@ -1,4 +1,5 @@
 #include "display/scene/Container.h"
+#include "display/scene/MovieClip.h"
 #include "display/scene/Ref.h"
 #include "display/text/TextField.h"
 #include "game/Game.h"
@@ -1149,13 +1150,30 @@ Scene pageScene(const Page& page, Point fill) {
         scene.rows.push_back(number(subject, "arrow: clip scale", 0.65, 0.001, "the scale of its clip",
                                     [=](Probe& probe) { return probe.get(arrow + "/arrow").scaleX(); }));
     }
+    scene.rows.push_back(
+        number(subject, "clip: every text key in braces replaced, also in pieces added later", 0, 0,
+               "the text fields of the clip that still hold a \"{\", after 1 s of its animation", [=](Probe& probe) {
+                   probe.wait(1);
+                   double left = 0;
+                   for (const auto* field : probe.get<display::Container>(clip).findAll<display::TextField>())
+                       left += field->text().find('{') != std::string::npos ? 1 : 0;
+                   return left;
+               }));
     scene.rows.push_back(number(subject, "nothing but the shadow, the clip and its arrow", page.arrow ? 3 : 2, 0,
                                 "the screen's children",
                                 [=](Probe& probe) { return probe.get<display::Container>(name).numChildren(); }));
     return scene;
 }
 
-std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
+/// The hint over an arrow, in the texts file's words.
+Row hintTextRow(const Variant& variant, const std::string& subject, const std::string& arrow, std::string english,
+                std::string russian) {
+    const std::string hint = arrow + "/hint";
+    return text(subject, "hint: text", variant.russian() ? std::move(russian) : std::move(english),
+                fmt::format("the text of \"{}\"", hint), [=](Probe& probe) { return probe.text(hint); });
+}
+
+std::vector<Scene> tutorialScenes(const Variant& variant, Point fill) {
     const auto corner = [](Point at) { return [at](Point, Point) { return at; }; };
     const auto centred = [](Point screen, Point clip) { return (screen - clip) * 0.5; };
     const auto aboveBottom = [](double x) {
@@ -1170,6 +1188,49 @@ std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
           Page{"TutorialHelper2", aboveBottom(166), Point{130, fill.y - 75}, 45}})
         scenes.push_back(pageScene(page, fill));
 
+    // Both strikes stay locked until their lessons: the icon of a disabled button stands at 0.4.
+    const auto strikeRow = [](const std::string& subject, const char* button, bool usable) {
+        const std::string icon = fmt::format("panelHelpers/{}/icon", button);
+        return number(subject, fmt::format("{}: {}", button, usable ? "usable" : "locked by the tutorial"),
+                      usable ? 1 : 0.4, 0.001, fmt::format("the opacity of \"{}\"", icon),
+                      [icon](Probe& probe) { return probe.get(icon).alpha(); });
+    };
+    for (Scene& scene : scenes) {
+        const std::string subject = "tutorial: " + scene.name.substr(std::string("tutorial ").size());
+        const bool artillery = scene.name == "tutorial TutorialHelper2" || scene.name == "tutorial TutorialHelper1";
+        const bool air = scene.name == "tutorial TutorialHelper1";
+        if (scene.name == "tutorial TutorialWelcome" || artillery) {
+            scene.rows.push_back(strikeRow(subject, "buttonBomb", artillery));
+            scene.rows.push_back(strikeRow(subject, "buttonHelicopter", air));
+        }
+    }
+
+    // At its last frame a clip stops there, or, on the recon lesson, starts again from the first; read once the
+    // clip has had time for its whole timeline and a second more.
+    for (Scene& scene : scenes) {
+        const std::string name = scene.name.substr(std::string("tutorial ").size());
+        if (name == "TutorialWelcome")
+            continue;
+        const bool loops = name == "TutorialRecon";
+        const std::string clip = name + "/clip";
+        scene.rows.push_back(
+            number("tutorial: " + name,
+                   loops ? "clip: plays on from its first frame after its last" : "clip: stops at its last frame",
+                   loops ? 1 : 0, 0, fmt::format("whether \"{}\" still plays after its timeline and 1 s", clip),
+                   [clip](Probe& probe) {
+                       const auto& movie = probe.get<display::MovieClip>(clip);
+                       probe.wait(movie.totalFrames() / display::MovieClip::DEFAULT_FRAMES_PER_SECOND + 1);
+                       return movie.playing() ? 1.0 : 0.0;
+                   }));
+        if (!loops)
+            scene.rows.push_back(number("tutorial: " + name, "clip: standing at its last frame", 0, 0,
+                                        "the frames between the clip's last and the one it shows",
+                                        [clip](Probe& probe) {
+                                            const auto& movie = probe.get<display::MovieClip>(clip);
+                                            return static_cast<double>(movie.totalFrames() - 1 - movie.currentFrame());
+                                        }));
+    }
+
     const std::string welcome = "tutorial: TutorialWelcome";
     scenes.front().rows.push_back(number(welcome, "clip: its origin is its middle", 0, 0.5,
                                          "the clip's pivot less the middle of its box", [](Probe& probe) {
@@ -1178,14 +1239,31 @@ std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
                                              return std::abs(off.x) + std::abs(off.y);
                                          }));
 
-    for (const auto& [screen, location, fromBelow] :
-         {std::tuple{"TutorialDeploy2", 1, false}, {"TutorialDeploy3", 2, false}, {"TutorialDeploy1", 0, true}}) {
+    for (const auto& [screen, location, fromBelow, english, russian] :
+         {std::tuple{"TutorialDeploy2", 1, false, "Deploy a rifleman here", "Поставьте сюда стрелка"},
+          {"TutorialDeploy3", 2, false, "Deploy another rifleman here", "Поставьте сюда ещё одного стрелка"},
+          {"TutorialDeploy1", 0, true, "Deploy a scout here", "Поставьте сюда разведчика"}}) {
         Scene deploy{.name = fmt::format("tutorial {}", screen),
                      .open = [screen = std::string(screen)](Probe& probe) { followTutorialUntil(probe, screen); }};
         deploy.followsSize = true;
         add(deploy.rows, deployRows(fmt::format("tutorial: {}", screen), screen, location, fromBelow, fill));
+        deploy.rows.push_back(hintTextRow(variant, fmt::format("tutorial: {}", screen),
+                                          std::string(screen) + "/helparrow", english, russian));
         scenes.push_back(deploy);
     }
+
+    // The deploy arrow gives way to an open ring menu.
+    Scene ring{.name = "tutorial TutorialDeploy2, a ring menu open", .open = [](Probe& probe) {
+                   followTutorialUntil(probe, "TutorialDeploy2");
+                   probe.game.tap("marker1");
+                   probe.wait(0.5);
+               }};
+    ring.rows.push_back(number("tutorial: TutorialDeploy2", "arrow: hidden while a ring menu is open", 0, 0,
+                               "whether \"TutorialDeploy2/helparrow\" is shown",
+                               [](Probe& probe) { return probe.has("TutorialDeploy2/helparrow") ? 1.0 : 0.0; }));
+    ring.rows.push_back(number("tutorial: TutorialDeploy2", "the ring menu: open", 1, 0, "whether \"item100\" is shown",
+                               [](Probe& probe) { return probe.has("item100") ? 1.0 : 0.0; }));
+    scenes.push_back(ring);
 
     Scene play{.name = "tutorial TutorialPlay",
                .open = [](Probe& probe) { followTutorialUntil(probe, "TutorialPlay"); }};
@@ -1196,6 +1274,8 @@ std::vector<Scene> tutorialScenes(const Variant& /*variant*/, Point fill) {
     play.rows.push_back(number(subject, "arrow: tip y", 35, 0.01, "the arrow's tip on the stage",
                                [](Probe& probe) { return tipOf(probe, "TutorialPlay/helparrow").y; }));
     add(play.rows, hintRows(subject, "TutorialPlay/helparrow", -135, fill));
+    play.rows.push_back(hintTextRow(variant, subject, "TutorialPlay/helparrow", "Press to start the battle",
+                                    "Нажмите, чтобы начать бой"));
     scenes.push_back(play);
 
     Scene forceWave{.name = "tutorial force-wave explanation",

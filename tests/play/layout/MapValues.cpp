@@ -5,6 +5,7 @@
 #include "levels/LevelManager.h"
 #include "play/layout/LayoutTable.h"
 #include "progress/Save.h"
+#include "support/game/SmallBattle.h"
 #include "widgets/buttons/ButtonDefault.h"
 
 #include <cmath>
@@ -140,7 +141,19 @@ void openPreparedMap(Probe& probe, int slotNumber, void (*prepare)(int)) {
 /// The map with a first win, on its first page.
 Scene mapScene(const Variant& variant) {
     Scene scene{.name = "level map after a first win",
-                .open = [](Probe& probe) { openPreparedMap(probe, 1, prepareFirstWin); },
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        // A worker decodes the previews.
+                        const auto previewsIn = [&] {
+                            for (const char* tile : {"lvlpreview1/preview", "lvlpreview2/preview"})
+                                if (!probe.get<display::Image>(tile).texture())
+                                    return false;
+                            return true;
+                        };
+                        if (!probe.game.waitFor(previewsIn))
+                            throw base::Error("The tiles' previews never came");
+                    },
                 .followsSize = true};
     auto& rows = scene.rows;
 
@@ -259,12 +272,15 @@ Scene mapScene(const Variant& variant) {
     rows.push_back(textRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission",
                            inLanguage(variant, "NEW MISSION", "НОВАЯ МИССИЯ")));
     rows.push_back(sizeRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", 14));
+    rows.push_back(textColorRow(TILES, "open tile: \"NEWMISSION\", style caption", open + "/newmission", 0xFFFFFF));
+    rows.push_back(textColorRow(TILES, "mission name, style caption", open + "/name", 0xFFFFFF));
     rows.push_back(centreXRow(TILES, "open tile: \"NEWMISSION\"", open + "/newmission", TILE / 2, open));
     for (const char* star : {"star1", "star2", "star3"})
         rows.push_back(alphaRow(TILES, fmt::format("open tile: {}", star), open + "/" + star, 0));
     rows.push_back(handRow(TILES, "open tile", open, true));
     rows.push_back(sizeRow(TILES, "mission name", open + "/name", 14));
     rows.push_back(centreXRow(TILES, "mission name", open + "/name", TILE / 2, open));
+    rows.push_back(textRow(TILES, "mission name", open + "/name", inLanguage(variant, "Dust Riders", "Пыльный след")));
 
     // Tile 3: locked.
     const std::string locked = "lvlpreview3";
@@ -300,7 +316,19 @@ Scene mapScene(const Variant& variant) {
 /// The survival page of a slot that has won the story and holds a record.
 Scene survivalScene(const Variant& variant) {
     Scene scene{.name = "survival page, open",
-                .open = [](Probe& probe) { openPreparedMap(probe, 2, prepareStoryWon); },
+                .open =
+                    [](Probe& probe) {
+                        openPreparedMap(probe, 2, prepareStoryWon);
+                        // A worker decodes the previews.
+                        const auto previewsIn = [&] {
+                            for (const char* tile : {"addonpreview1/preview", "addonpreview2/preview"})
+                                if (!probe.get<display::Image>(tile).texture())
+                                    return false;
+                            return true;
+                        };
+                        if (!probe.game.waitFor(previewsIn))
+                            throw base::Error("The survival previews never came");
+                    },
                 .followsSize = true};
     auto& rows = scene.rows;
     const std::string page = "gameselector/survival";
@@ -308,6 +336,7 @@ Scene survivalScene(const Variant& variant) {
     rows.push_back(yRow(SURVIVAL, "page, centred on the last page", page, (PANEL_HEIGHT - 365) / 2));
     rows.push_back(textRow(SURVIVAL, "title", page + "/title", inLanguage(variant, "Survival", "Выживание")));
     rows.push_back(sizeRow(SURVIVAL, "title", page + "/title", 22));
+    rows.push_back(textColorRow(SURVIVAL, "title, style form-title", page + "/title", 0xFFFFFF));
     rows.push_back(centreXRow(SURVIVAL, "title", page + "/title", 542 / 2.0, "gameselector/survival"));
     rows.push_back(numberOf(SURVIVAL, "title: top", 0, 0.5, "the top of the bounds of the title in the page",
                             [=](Probe& probe) { return probe.box(page + "/title", page).y; }));
@@ -331,6 +360,9 @@ Scene survivalScene(const Variant& variant) {
         rows.push_back(shownRow(SURVIVAL, object + ": lock", tile + "/lock", false));
         rows.push_back(handRow(SURVIVAL, object, tile, true));
         rows.push_back(sizeRow(SURVIVAL, object + ": mission name", tile + "/name", 18));
+        rows.push_back(
+            textRow(SURVIVAL, object + ": mission name", tile + "/name",
+                    number == 1 ? inLanguage(variant, "Viper", "Гадюка") : inLanguage(variant, "Magnet", "Магнит")));
         rows.push_back(centreXRow(SURVIVAL, object + ": mission name", tile + "/name", 121, tile));
         rows.push_back(numberOf(SURVIVAL, object + ": mission name 30 above the tile", -30, 0.5,
                                 "the top of the bounds of \"name\" in the tile",
@@ -345,6 +377,8 @@ Scene survivalScene(const Variant& variant) {
         rows.push_back(
             textRow(SURVIVAL, object + ": record", tile + "/record", number == RECORD_LEVEL ? "01:02:05" : "00:00:00"));
         rows.push_back(sizeRow(SURVIVAL, object + ": record", tile + "/record", 24));
+        for (const char* part : {"name", "recordtitle", "record"})
+            rows.push_back(textColorRow(SURVIVAL, fmt::format("{}: {}", object, part), tile + "/" + part, 0xFFFFFF));
         rows.push_back(alphaRow(SURVIVAL, object + ": record", tile + "/record", 1));
         rows.push_back(centreXRow(SURVIVAL, object + ": record", tile + "/record", 121, tile));
         rows.push_back(numberOf(SURVIVAL, object + ": record under its title", 0, 0.5,
@@ -353,6 +387,24 @@ Scene survivalScene(const Variant& variant) {
                                            probe.box(tile + "/recordtitle", tile).bottom();
                                 }));
     }
+    return scene;
+}
+
+/// A pill tapped: the window eases out by the cube to the next page in 0.3 s.
+Scene snapScene(const Variant& /*variant*/) {
+    Scene scene{.name = "level map, a pill tapped: the snap half-way",
+                .open =
+                    [](Probe& probe) {
+                        probe.game.openMap();
+                        probe.wait(1);
+                        probe.game.click("page1");
+                        probe.wait(SLIDE_SECONDS / 2 - 1.0 / 60);
+                    },
+                .followsSize = true};
+    scene.rows.push_back(numberOf(PAGES, "snap: half-way through its 0.3 s, eased out by the cube",
+                                  PANEL_WIDTH * (1 - std::pow(0.5, 3)), 1,
+                                  "the x of the scroll rectangle of \"gameselector/pages\" 0.15 s after the click",
+                                  [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
     return scene;
 }
 
@@ -414,6 +466,8 @@ void addBriefingFrame(std::vector<Row>& rows) {
                                 fmt::format("the top of the bounds of \"{}\" in the menu container", button),
                                 [=](Probe& probe) { return probe.box(button, menu).y; }));
     rows.push_back(sizeRow(BRIEFING, "title", "briefing/title", 28));
+    rows.push_back(textColorRow(BRIEFING, "title, style header", "briefing/title", 0xFFFFFF));
+    rows.push_back(textColorRow(BRIEFING, "description, style description", "briefing/description", 0xFFFFFF));
     rows.push_back(
         centreXRow(BRIEFING, "title: centred across the top", "briefing/title", PANEL_WIDTH / 2, "briefing"));
     rows.push_back(sizeRow(BRIEFING, "description", "briefing/description", 13));
@@ -492,6 +546,9 @@ Scene storyBriefingScene(const Variant& variant) {
     rows.push_back(textRow(BRIEFING, "difficulty label", "briefing/difficultylabel",
                            inLanguage(variant, "DIFFICULTY", "СЛОЖНОСТЬ")));
     rows.push_back(sizeRow(BRIEFING, "difficulty label", "briefing/difficultylabel", 14));
+    rows.push_back(textColorRow(BRIEFING, "difficulty label, style form-label", "briefing/difficultylabel", 0xFFFFFF));
+    rows.push_back(textRow(BRIEFING, "title: the mission name", "briefing/title",
+                           inLanguage(variant, "First Watch", "Первый дозор")));
     rows.push_back(numberOf(BRIEFING, "difficulty: under the preview", 1, 0,
                             "whether the list's top lies under the preview's bottom", [=](Probe& probe) {
                                 return probe.box("briefing/difficulty", "briefing").y >= preview(probe).bottom() ? 1.0
@@ -523,6 +580,10 @@ Scene survivalBriefingScene(const Variant& variant) {
     rows.push_back(
         textRow(BRIEFING, "record title", "briefing/recordtitle", inLanguage(variant, "RECORD TIME", "ЛУЧШЕЕ ВРЕМЯ")));
     rows.push_back(sizeRow(BRIEFING, "record title", "briefing/recordtitle", 24));
+    rows.push_back(textColorRow(BRIEFING, "record title, style caption-extra-large", "briefing/recordtitle", 0xFFFFFF));
+    rows.push_back(textColorRow(BRIEFING, "record, style caption-extra-extra-large", "briefing/record", 0xFFFFFF));
+    rows.push_back(
+        textRow(BRIEFING, "title: the challenge's name", "briefing/title", inLanguage(variant, "Magnet", "Магнит")));
     rows.push_back(numberOf(
         BRIEFING, "record title: 5 under the preview", 5, 0.5, "its top less the preview's bottom",
         [=](Probe& probe) { return probe.box("briefing/recordtitle", "briefing").y - preview(probe).bottom(); }));
@@ -566,6 +627,27 @@ Scene launchScene(const Variant& /*variant*/) {
                             [=](Probe& probe) { return probe.box("loading", menu).right(); }));
     rows.push_back(shownRow(BRIEFING, "Launch, after a click", "btnlaunch", false));
     rows.push_back(shownRow(BRIEFING, "Back, after a click on Launch", "btnBack", false));
+    return scene;
+}
+
+/// The launched level's textures are in: the menu container is hidden at once, so that the briefing's fade, which
+/// happens inside it, shows nothing.
+Scene fadeScene(const Variant& /*variant*/) {
+    Scene scene{.name = "briefing, the level's textures in", .open = [](Probe& probe) {
+                    probe.game.openMap();
+                    openBriefing(probe, "lvlpreview1");
+                    probe.game.click("btnlaunch");
+                    if (!probe.game.runUntil([&] { return !probe.has("loading"); }, 60))
+                        throw base::Error("The level's textures never came");
+                }};
+    auto& rows = scene.rows;
+    rows.push_back(numberOf(BRIEFING, "menu container: hidden at once", 0, 0, "whether the menu container is visible",
+                            [](Probe& probe) {
+                                for (auto* each : probe.game.vectorTree().findAll<display::Container>())
+                                    if (each->name() == "mainMenuContainer")
+                                        return each->visible() ? 1.0 : 0.0;
+                                return -1.0;
+                            }));
     return scene;
 }
 
@@ -617,13 +699,21 @@ Scene newBriefingScene(const Variant& variant) {
                                 probe.wait(0.1);
                                 return typed(probe) >= 1 ? 1.0 : 0.0;
                             }));
-    rows.push_back(numberOf(
-        BRIEFING, "a click shows the whole description without cursor", 1, 0,
-        "whether the description equals the level's after a click on the briefing", [](Probe& probe) {
-            probe.game.click("minimap");
-            return probe.text("briefing/description") == levels::LevelManager::getInstance().getMissionDesc(0) ? 1.0
-                                                                                                               : 0.0;
-        }));
+    // The first level's description, in the words of its level file.
+    const std::string description = inLanguage(
+        variant,
+        "The Ashen Company, an army for hire, has crossed the border to seize the Sarn valley. Its first patrols are "
+        "walking up the road to our outpost.\n\nPost riflemen at the bends, where the enemy stays in range the "
+        "longest. Let nobody reach the blue shield.",
+        "Наёмники Пепельного легиона перешли границу, чтобы захватить долину Сарн. Их первые патрули уже идут по "
+        "дороге к нашей заставе.\n\nСтавьте стрелков у поворотов: там враг дольше остаётся под огнём. Никто не "
+        "должен дойти до синего щита.");
+    rows.push_back(numberOf(BRIEFING, "a click shows the whole description without cursor", 1, 0,
+                            "whether the description equals the level's after a click on the briefing",
+                            [description](Probe& probe) {
+                                probe.game.click("minimap");
+                                return probe.text("briefing/description") == description ? 1.0 : 0.0;
+                            }));
     for (const char* star : {"star1", "star2", "star3"}) {
         const std::string path = std::string("briefing/starpanel/") + star;
         rows.push_back(alphaRow(BRIEFING, fmt::format("{} never won", star), path, 0.3));
@@ -669,6 +759,152 @@ Scene afterBattleScene(const Variant& /*variant*/) {
     rows.push_back(
         shownRow(TILES, "tile 1 after a battle without a win: \"NEWMISSION\"", "lvlpreview1/newmission", true));
     rows.push_back(textRow(COUNTER, "number after a battle without a win", "stars/count", "0"));
+    return scene;
+}
+
+double windowX(Probe& probe);
+
+/// Wins the story level of the index on a small battle of its own and goes back to the map by the win dialog's
+/// Continue; gives the moment of that click.
+double winAsLevel(Probe& probe, int index) {
+    progress::initialGamestate request;
+    request.levelnumber = index;
+    request.leveldata = support::smallBattle();
+    probe.game.launch(request);
+    probe.wait(0.5);
+    auto& game = probe.game;
+    for (const int location : {0, 1})
+        for (const int item : {100, 110}) {
+            game.click(game.get(fmt::format("location{}", location)).localToGlobal({}));
+            game.advance(0.5);
+            game.click(game.get(fmt::format("item{}", item)).localToGlobal({}));
+            game.advance(0.5);
+        }
+    game.click("btnspeed");
+    game.click(game.get("forceWave0").localToGlobal({}));
+    if (!game.runUntil([&] { return game.shows("gamewin"); }, 300))
+        throw base::Error("The battle was not won");
+    game.advance(4);
+    game.tap("btncontinue");
+    return game.clock().now();
+}
+
+/// A measure read when the given time has passed since the moment held.
+std::function<double(Probe&)> atMoment(std::shared_ptr<double> since, double seconds,
+                                       std::function<double(Probe&)> read) {
+    return [=](Probe& probe) {
+        probe.wait(seconds - (probe.game.clock().now() - *since));
+        return read(probe);
+    };
+}
+
+/// Every story level before the given number won, with one star on easy.
+template <int NUMBER>
+void prepareWonBefore(int slotNumber) {
+    progress::SlotData& slot = progress::Save::getInstance().getslotInfo(slotNumber);
+    for (int level = 0; level < NUMBER - 1; ++level)
+        slot.maps.at(level).addWin(1, data::DIFFICULTY_EASY);
+    slot.stars = slot.totalstars = NUMBER - 1;
+}
+
+/// The first wins of level 8 and of the last level turn the map's page, to the next page 2 s after the win and to
+/// the survival page 2.2 s after it, whose tiles open 0.2 s later.
+std::vector<Scene> pageTurnScenes() {
+    auto eighth = std::make_shared<double>();
+    Scene turn{.name = "level map, a first win of level 8",
+               .open =
+                   [=](Probe& probe) {
+                       openPreparedMap(probe, 1, prepareWonBefore<8>);
+                       *eighth = winAsLevel(probe, 7);
+                   },
+               .followsSize = true};
+    turn.rows.push_back(numberOf(MAP, "page: still the first 1.95 s after the win", 0, 0.5,
+                                 "the x of the scroll rectangle of \"gameselector/pages\"",
+                                 atMoment(eighth, 1.95, windowX)));
+    turn.rows.push_back(numberOf(MAP, "page: the next one, turned 2 s after the win in 0.3 s", PANEL_WIDTH, 0.5,
+                                 "the x of the scroll rectangle of \"gameselector/pages\" 2.4 s after the win",
+                                 atMoment(eighth, 2.4, windowX)));
+    turn.rows.push_back(
+        numberOf(TILES, "tile 9: unlocked", 1, 0, "whether \"lvlpreview9/lock\" is gone after 4 s",
+                 atMoment(eighth, 4, [](Probe& probe) { return probe.has("lvlpreview9/lock") ? 0.0 : 1.0; })));
+
+    auto last = std::make_shared<double>();
+    Scene survival{.name = "level map, a first win of the last level",
+                   .open =
+                       [=](Probe& probe) {
+                           openPreparedMap(probe, 1, prepareWonBefore<16>);
+                           *last = winAsLevel(probe, 15);
+                       },
+                   .followsSize = true};
+    const auto lockOf = [](Probe& probe) { return probe.get("addonpreview1/lock").alpha(); };
+    survival.rows.push_back(numberOf(SURVIVAL, "page: still the second 2.15 s after the win", PANEL_WIDTH, 0.5,
+                                     "the x of the scroll rectangle of \"gameselector/pages\"",
+                                     atMoment(last, 2.15, windowX)));
+    survival.rows.push_back(numberOf(
+        SURVIVAL, "page: the survival page, turned 2.2 s after the win in 0.3 s", 2 * PANEL_WIDTH, 0.5,
+        "the x of the scroll rectangle of \"gameselector/pages\" 2.6 s after the win", atMoment(last, 2.6, windowX)));
+    // Opened at 2.4 s: the lock stays 1.5 s and fades over 1 s, easing out by the cube.
+    survival.rows.push_back(numberOf(SURVIVAL, "survival tile 1: lock, before its fade", 1, 0.01,
+                                     "the opacity of \"addonpreview1/lock\" 3.8 s after the win",
+                                     atMoment(last, 3.8, lockOf)));
+    survival.rows.push_back(numberOf(SURVIVAL, "survival tile 1: lock, half-way out", std::pow(0.5, 3), 0.02,
+                                     "the opacity of \"addonpreview1/lock\" 4.4 s after the win",
+                                     atMoment(last, 4.4, lockOf)));
+    return {turn, survival};
+}
+
+/// A first win of level 2, played on a small battle of its own, and the map that the win dialog returns to; the
+/// rows read the map's course from the click on Continue, each at its moment, in order.
+Scene firstWinScene(const Variant& /*variant*/) {
+    auto clicked = std::make_shared<double>();
+    Scene scene{.name = "level map, the course of a first win",
+                .open =
+                    [=](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        *clicked = winAsLevel(probe, 1);
+                    },
+                .followsSize = true};
+    const auto at = [clicked](double seconds, std::function<double(Probe&)> read) {
+        return atMoment(clicked, seconds, std::move(read));
+    };
+    const auto alphaOf = [](std::string path) { return [=](Probe& probe) { return probe.get(path).alpha(); }; };
+    auto& rows = scene.rows;
+    const std::string won = "lvlpreview2";
+    const std::string opened = "lvlpreview3";
+    // At once: the frame and "NEWMISSION" of the won tile go, its stars stand at 0.3, and the counter counts the new
+    // stars.
+    rows.push_back(shownRow(TILES, "won at once: frame", won + "/frame", false));
+    rows.push_back(shownRow(TILES, "won at once: \"NEWMISSION\"", won + "/newmission", false));
+    rows.push_back(alphaRow(TILES, "won at once: star3", won + "/star3", 0.3));
+    rows.push_back(numberOf(COUNTER, "number: every star won, at once", 1, 0,
+                            "whether \"stars/count\" shows more than the 3 of level 1",
+                            [](Probe& probe) { return std::stoi(probe.text("stars/count")) > 3 ? 1.0 : 0.0; }));
+    // The next tile's frame starts to glow at once, over 1 s, easing out by the cube.
+    rows.push_back(numberOf(TILES, "opening tile: frame's glow half-way on", 0.5 * (1 - std::pow(0.5, 3)), 0.01,
+                            "the glow opacity of \"lvlpreview3/frame\" 0.5 s after the click",
+                            at(0.5, [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; })));
+    // Star 1 brightens from 0.5 s over 1 s, easing out by the cube: half-way at 1 s.
+    rows.push_back(numberOf(TILES, "won: star1 half-way through its brightening", 0.3 + 0.7 * (1 - std::pow(0.5, 3)),
+                            0.02, "the opacity of \"lvlpreview2/star1\" 1 s after the click",
+                            at(1, alphaOf(won + "/star1"))));
+    // The lock, the preview and the frame of the opening tile: 1 s from 1.5 s, half-way at 2 s.
+    rows.push_back(numberOf(TILES, "opening tile: lock half-way out", std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/lock\" 2 s after the click",
+                            at(2, alphaOf(opened + "/lock"))));
+    rows.push_back(numberOf(TILES, "opening tile: preview half-way in", 1 - std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/preview\" 2 s after the click",
+                            alphaOf(opened + "/preview")));
+    rows.push_back(numberOf(TILES, "opening tile: \"NEWMISSION\" half-way in", 1 - std::pow(0.5, 3), 0.02,
+                            "the opacity of \"lvlpreview3/newmission\" 2 s after the click",
+                            alphaOf(opened + "/newmission")));
+    rows.push_back(numberOf(TILES, "opening tile: frame half-way in, linearly", 0.5, 0.02,
+                            "the opacity of \"lvlpreview3/frame\" 2 s after the click", alphaOf(opened + "/frame")));
+    rows.push_back(numberOf(TILES, "opening tile: frame's glow fully on after 1 s", 0.5, 0.01,
+                            "the glow opacity of \"lvlpreview3/frame\" 2 s after the click",
+                            [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; }));
+    rows.push_back(numberOf(TILES, "opening tile: lock gone after 2.5 s", 0, 0,
+                            "whether \"lvlpreview3/lock\" is shown 2.6 s after the click",
+                            at(2.6, [=](Probe& probe) { return probe.has(opened + "/lock") ? 1.0 : 0.0; })));
     return scene;
 }
 
@@ -759,17 +995,22 @@ Scene slideScene(const Variant& /*variant*/) {
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
-    return {mapScene(variant),
-            survivalScene(variant),
-            lockedSurvivalScene(variant),
-            storyBriefingScene(variant),
-            survivalBriefingScene(variant),
-            launchScene(variant),
-            backScene(variant),
-            newBriefingScene(variant),
-            afterBattleScene(variant),
-            swipeScene(variant),
-            slideScene(variant)};
+    std::vector<Scene> scenes{mapScene(variant),
+                              survivalScene(variant),
+                              lockedSurvivalScene(variant),
+                              storyBriefingScene(variant),
+                              survivalBriefingScene(variant),
+                              launchScene(variant),
+                              fadeScene(variant),
+                              backScene(variant),
+                              newBriefingScene(variant),
+                              afterBattleScene(variant),
+                              firstWinScene(variant),
+                              swipeScene(variant),
+                              snapScene(variant),
+                              slideScene(variant)};
+    std::ranges::move(pageTurnScenes(), std::back_inserter(scenes));
+    return scenes;
 }
 
 } // namespace layout

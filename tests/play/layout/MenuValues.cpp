@@ -20,6 +20,7 @@ constexpr double H_FILL = 500;
 constexpr double BUTTON_LINE = H_FILL - 65 + 16;
 
 constexpr std::uint32_t STEEL = 0x7F606F7E;
+const std::string FRAMEWORK_SLIDE = "menu screens";
 constexpr std::uint32_t DARK_GLASS = 0x39000000;
 
 Row flag(const std::string& subject, const std::string& object, bool expected, const std::string& how,
@@ -90,6 +91,16 @@ std::vector<Row> place(const std::string& subject, const std::string& object, co
     return {along("x", expected.x, &display::DisplayObject::x), along("y", expected.y, &display::DisplayObject::y)};
 }
 
+/// A screen's logo, centred over the panel 32 above its top edge, and the shine behind it, standing on that edge.
+std::vector<Row> logoRows(const std::string& screen) {
+    const std::string logo = screen + "/logo";
+    const std::string shine = screen + "/shine";
+    return {edge(FRAMEWORK_SLIDE, screen + " logo", W / 2, logo, screen, "centre x", centerX),
+            edge(FRAMEWORK_SLIDE, screen + " logo: 32 above the panel", -32, logo, screen, "centre y", centerY),
+            edge(FRAMEWORK_SLIDE, screen + " shine", W / 2, shine, screen, "centre x", centerX),
+            edge(FRAMEWORK_SLIDE, screen + " shine: on the panel's top edge", 0, shine, screen, "bottom", bottom)};
+}
+
 void openPanel(Probe& probe) {
     probe.game.tap("startbtn");
     probe.game.await("saveselect");
@@ -135,13 +146,12 @@ std::vector<Scene> slotScenes(const Variant& variant) {
                           "the room left of the panel less the room right of it, in the menu container",
                           [](Probe& probe) {
                               const Rect box = probe.box("saveselect/savebg", "mainMenuContainer");
-                              return box.x - (data::fillWidth() - box.right());
+                              return box.x - (800 - box.right());
                           }));
-    rows.push_back(number(panel, "panel: bottom above the bottom of the visible area", 40, 0.5,
-                          "the visible height less the bottom of the background picture, in the menu container",
-                          [](Probe& probe) {
-                              return data::fillHeight() - probe.box("saveselect/savebg", "mainMenuContainer").bottom();
-                          }));
+    rows.push_back(
+        number(panel, "panel: bottom above the bottom of the visible area", 40, 0.5,
+               "the visible height less the bottom of the background picture, in the menu container",
+               [](Probe& probe) { return H_FILL - probe.box("saveselect/savebg", "mainMenuContainer").bottom(); }));
     add(rows, boxRows(panel, "background picture", "saveselect/savebg", {0, 0, 248, 240}, 0.5));
     add(rows, boxRows(panel, "shade under the picture", "saveselect/savebgshade", {0, 0, 248, 240}, 0.5));
     rows.push_back(paintRow(panel, "shade under the picture: fill", "saveselect/savebgshade", {124, 120}, 0x56000000));
@@ -207,6 +217,35 @@ std::vector<Scene> slotScenes(const Variant& variant) {
         paintRow(panel, "clear square: no border", "saveselect/slotclearbtnBg0", {0.5, 25}, 0xCC0B1018));
     begun.rows.push_back(shown(panel, "clear button in its square", "saveselect/slotclearbtnBg0/slotclearbtn0", true));
     begun.rows.push_back(shown(panel, "new slot: no clear button", "saveselect/slotclearbtnBg1", false));
+
+    // Every story level won: the slot says it is complete.
+    Scene complete{.name = "save-slot panel with a finished slot",
+                   .open =
+                       [](Probe& probe) {
+                           progress::SlotData& slot = progress::Save::getInstance().getslotInfo(1);
+                           for (auto& map : slot.maps)
+                               map.addWin(1, data::DIFFICULTY_EASY);
+                           probe.game.openMap(1);
+                           probe.game.start();
+                           openPanel(probe);
+                       },
+                   .followsSize = true};
+    const auto lastText = [](std::string frame) {
+        return [frame](Probe& probe) -> display::TextField& {
+            return *probe.get<display::Container>(frame).findAll<display::TextField>().back();
+        };
+    };
+    complete.rows.push_back(text(panel, "finished slot: the text of \"GAMECOMPLETE\"", ru ? "Пройдено" : "Complete",
+                                 "the last text field in \"saveselect/slotframe1\"",
+                                 [=](Probe& probe) { return lastText("saveselect/slotframe1")(probe).text(); }));
+    complete.rows.push_back(number(panel, "slot text: letter size of \"form-save\"", 20, 0,
+                                   "the format of the last text field in \"saveselect/slotframe1\"", [=](Probe& probe) {
+                                       return lastText("saveselect/slotframe1")(probe).format().size;
+                                   }));
+    complete.rows.push_back(color(
+        panel, "slot text: letter colour of \"form-save\"", 0xFFFFFFFF, 0,
+        "the format of the last text field in \"saveselect/slotframe1\", opaque",
+        [=](Probe& probe) { return Argb{0xFF000000U | lastText("saveselect/slotframe1")(probe).format().color}; }));
 
     Scene confirm{.name = "clear confirmation",
                   .open =
@@ -302,12 +341,12 @@ std::vector<Scene> slotScenes(const Variant& variant) {
                                              [](const auto& child) { return child->name() == "loading"; });
              }));
     add(failed.rows, place(panel, "slot frame at rest after its shake", "saveselect/slotframe1", {24, 0}));
-    return {fresh, begun, confirm, cloud, working, shaking, failed};
+    return {fresh, begun, complete, confirm, cloud, working, shaking, failed};
 }
 
 // Achievements screen.
 
-std::vector<Scene> achievementScenes() {
+std::vector<Scene> achievementScenes(const Variant& variant) {
     const std::string screen = "achievements screen";
     const std::string pages = "achivementsScreen/achievementpages";
     // Cells of 232x52 in three columns a page and five rows, above 17 units kept for the page pills.
@@ -331,6 +370,7 @@ std::vector<Scene> achievementScenes() {
                    },
                .followsSize = true};
     auto& rows = grid.rows;
+    add(rows, logoRows("achivementsScreen"));
     for (const auto& [column, row] : {std::pair{1, 1}, {3, 5}, {4, 1}, {18, 3}}) {
         const Point at = cell(column, row);
         add(rows,
@@ -371,6 +411,39 @@ std::vector<Scene> achievementScenes() {
                                   sum += field->format().size;
                               return sum;
                           }));
+    // The earned card's title over its description, in the texts file's words.
+    const auto cardText = [pages](std::size_t index) {
+        return [=](Probe& probe) -> display::TextField& {
+            return *probe.get<display::Container>(pages + "/pa11").findAll<display::TextField>().at(index);
+        };
+    };
+    rows.push_back(text(screen, "card title: the text of \"ACHIEVE11\"",
+                        variant.russian() ? "Первый контакт" : "First Contact", "the first text field in \"pa11\"",
+                        [=](Probe& probe) { return cardText(0)(probe).text(); }));
+    for (const auto& [index, style, size] : {std::tuple{0U, "title", 16.0}, {1U, "subtitles", 12.0}}) {
+        const std::string object = index == 0 ? "card title" : "card description";
+        rows.push_back(number(screen, fmt::format("{}: letter size of \"{}\"", object, style), size, 0,
+                              "the format of its text field in \"pa11\"",
+                              [=](Probe& probe) { return cardText(index)(probe).format().size; }));
+        rows.push_back(color(screen, fmt::format("{}: letter colour of \"{}\"", object, style), 0xFFFFFFFF, 0,
+                             "the format of its text field in \"pa11\", opaque",
+                             [=](Probe& probe) { return Argb{0xFF000000U | cardText(index)(probe).format().color}; }));
+    }
+    rows.push_back(number(
+        screen, "card title: above the description", 1, 0,
+        "whether the title's bottom lies above the description's top", [=](Probe& probe) {
+            auto& card = probe.get(pages + "/pa11");
+            return cardText(0)(probe).boundsIn(card).bottom() <= cardText(1)(probe).boundsIn(card).y + 0.5 ? 1.0 : 0.0;
+        }));
+    rows.push_back(number(screen, "Back: at the panel's left edge", 25, 0.5,
+                          "the left of \"btnBack\" in the menu container",
+                          [](Probe& probe) { return probe.box("btnBack", "mainMenuContainer").x; }));
+    rows.push_back(number(screen, "Back: on the button line", BUTTON_LINE, 0.5,
+                          "the top of \"btnBack\" in the menu container",
+                          [](Probe& probe) { return probe.box("btnBack", "mainMenuContainer").y; }));
+    rows.push_back(number(screen, "page pills: 20 above the panel's bottom", H - 20, 0.5,
+                          "the top of \"page0\" in the screen",
+                          [](Probe& probe) { return probe.box("page0", "achivementsScreen").y; }));
     rows.push_back(shown(screen, "six pages: the last pill", "page5", true));
     rows.push_back(shown(screen, "six pages: no seventh pill", "page6", false));
 
@@ -389,7 +462,7 @@ std::vector<Scene> achievementScenes() {
 
 // Skill-tree screen.
 
-std::vector<Scene> skillScenes() {
+std::vector<Scene> skillScenes(const Variant& variant) {
     const std::string screen = "skill-tree screen";
     // An icon cell is 48 square: a 40-unit icon and half of its 16-unit cost badge. Twelve cells and 35 gap units
     // fill the panel's width.
@@ -421,6 +494,7 @@ std::vector<Scene> skillScenes() {
                    },
                .followsSize = true};
     auto& rows = tree.rows;
+    add(rows, logoRows("skills"));
     add(rows, boxRows(screen, "block of nets 1 to 3", "skills/block1", {UNITS_X, MARGIN, UNITS_WIDTH, UNITS_HEIGHT},
                       0.5, "skills"));
     add(rows, boxRows(screen, "block of nets 4 and 5", "skills/block4",
@@ -506,6 +580,13 @@ std::vector<Scene> skillScenes() {
                    probe.wait(0.5);
                }};
     const std::string box = "skills/hintDMG_1/hintbox";
+    // The damage of net 1 is a factor of 1.1: 10 more in a hundred.
+    hint.rows.push_back(
+        text(screen, "hint text: the text of \"HINTDMG_1\" with |1.1 - 1| x 100 for its \"%s\"",
+             variant.russian() ? "Стрелковое оружие наносит на 10% больше урона." : "Small arms do 10% more damage.",
+             "the text field in the hint", [](Probe& probe) {
+                 return probe.get<display::Container>("skills/hintDMG_1").findAll<display::TextField>().front()->text();
+             }));
     hint.rows.push_back(number(screen, "hint text: letter size of \"mainmenu-hint\"", 9, 0,
                                "the format of the text field in the hint", [](Probe& probe) {
                                    return probe.get<display::Container>("skills/hintDMG_1")
@@ -546,6 +627,34 @@ std::vector<Scene> skillScenes() {
                      return probe.box(fmt::format("skills/netlogo{}", net), "skills").y >=
                             probe.box(fmt::format("skills/{}", first), "skills").bottom();
                  }));
+
+    // A purchase moves the next-row marker from row 1 to row 2 in 0.3 s, with the engine's default exponential
+    // ease-out; read 0.1 s on, and at the end.
+    Scene marker{.name = "skill tree, the marker moving", .open = [](Probe& probe) {
+                     probe.game.openMap(0);
+                     progress::Save::getInstance().getslotInfo(0).stars = 5;
+                     probe.game.tap("btnUpgrades");
+                     probe.game.await("skills");
+                     probe.wait(1);
+                     probe.game.tap("RANGE_1");
+                     probe.wait(0.1 - 1.0 / 60);
+                 }};
+    const auto markerTop = [](Probe& probe) { return probe.box("skills/marker1", "skills").y; };
+    const auto rowTop = [](const char* cell) {
+        return [=](Probe& probe) { return probe.box(fmt::format("skills/{}", cell), "skills").y; };
+    };
+    marker.rows.push_back(number(screen, "next-row marker: a third of its 0.3 s on", 0, 0.5,
+                                 "its top less row 2's + (row 1's - row 2's) x 2^(-10/3), 0.1 s after the purchase",
+                                 [=](Probe& probe) {
+                                     const double from = rowTop("frameRANGE_1")(probe);
+                                     const double to = rowTop("frameDMG_1")(probe);
+                                     return markerTop(probe) - (to + (from - to) * std::pow(2, -10.0 / 3));
+                                 }));
+    marker.rows.push_back(number(screen, "next-row marker: at row 2 after 0.3 s", 0, 0.01,
+                                 "its top less the top of DMG_1's cell, 0.3 s after the purchase", [=](Probe& probe) {
+                                     probe.wait(0.2);
+                                     return markerTop(probe) - rowTop("frameDMG_1")(probe);
+                                 }));
 
     // A finger has no hover: the first tap shows the hint, and only a second one buys.
     Scene touch{.name = "skill tree by touch",
@@ -602,7 +711,7 @@ std::vector<Scene> skillScenes() {
                                       return probe.box("btnBack", "mainMenuContainer").y == BUTTON_LINE &&
                                              probe.box("btnDone", "mainMenuContainer").y == BUTTON_LINE;
                                   })));
-    return {tree, hint, touch, arrival};
+    return {tree, hint, marker, touch, arrival};
 }
 
 // Encyclopedia hub and general help.
@@ -612,6 +721,7 @@ std::vector<Scene> encyclopediaScenes() {
     Scene tiles{.name = "encyclopedia hub",
                 .open = [](Probe& probe) { openFromMap(probe, "btnHelp", "encyclopedia"); },
                 .followsSize = true};
+    add(tiles.rows, logoRows("encyclopedia"));
     constexpr double TILE = 182;
     constexpr double GAP = 51; // (750 - 3 x 182) / 4, whole units
     constexpr double TOP = (H - TILE) / 2;
@@ -714,6 +824,9 @@ std::vector<Scene> cardHelpScenes() {
     constexpr double FIRST_COLUMN = A + M + 40 + M;
     constexpr double UPPER = (112.0 - 2 * 40) / 3;
     auto& rows = units.rows;
+    for (const char* part : {"logo", "shine"})
+        rows.push_back(
+            shown(FRAMEWORK_SLIDE, fmt::format("help screen: no {}", part), fmt::format("helpTowers/{}", part), false));
     for (int line = 1; line <= 3; ++line) {
         const double top = B + (line - 1) * (112 + B);
         add(rows, boxRows(towers, fmt::format("strip {}", line), fmt::format("helpTowers/strip{}", line),
@@ -835,8 +948,99 @@ std::vector<Scene> cardHelpScenes() {
                                     }));
         changes.push_back(during);
         changes.push_back(after);
+
+        // Half-way through a forward change, with the engine's default exponential ease-out: the new card comes
+        // from above the screen, minus its height, to its rest; the old one leaves downwards, to the fill's bottom.
+        const bool units = category[0] == 'T';
+        const double rest = 60 + (units ? B : ET);
+        const double height = units ? 320 : 285;
+        const double half = 1 - std::pow(2, -10 * 0.5);
+        Scene midway{.name = fmt::format("{}: a change of card half-way", subject),
+                     .open = cardsDuring(category, tile, card, seconds / 2 - 1.0 / 60)};
+        const auto cardY = [card](bool newer) {
+            return [=](Probe& probe) {
+                double y = std::nan("");
+                bool first = true;
+                for (const auto& child : probe.get<display::Container>("mainMenuContainer").children())
+                    if (child->name() == card) {
+                        if (newer || first)
+                            y = child->y();
+                        first = false;
+                    }
+                return y;
+            };
+        };
+        midway.rows.push_back(number(
+            subject, fmt::format("new card: y half-way through its {} s", seconds), -height + (rest + height) * half, 1,
+            fmt::format("the y of the later \"{}\" in the menu container", card), cardY(true)));
+        midway.rows.push_back(number(
+            subject, fmt::format("old card: y half-way through its {} s", seconds), rest + (H_FILL - rest) * half, 1,
+            fmt::format("the y of the earlier \"{}\" in the menu container", card), cardY(false)));
+        changes.push_back(midway);
     }
-    std::vector<Scene> scenes{units, grid};
+    // Back to an earlier enemy: the new card comes from below the menu container's content, at its height 500, and
+    // the old one leaves upwards, to minus its height.
+    Scene backward{.name = "help on enemies: a change back to an earlier card half-way", .open = [](Probe& probe) {
+                       openHelpPage(probe, "Enemies", "enemyInfo");
+                       probe.game.tap("TerroristMaleAK");
+                       probe.wait(1);
+                       probe.game.tap("TerroristRebel");
+                       probe.wait(0.15 - 1.0 / 60);
+                   }};
+    {
+        const double rest = 60 + ET;
+        const double half = 1 - std::pow(2, -10 * 0.5);
+        const auto cardY = [](bool newer) {
+            return [=](Probe& probe) {
+                double y = std::nan("");
+                bool first = true;
+                for (const auto& child : probe.get<display::Container>("mainMenuContainer").children())
+                    if (child->name() == "enemyInfo") {
+                        if (newer || first)
+                            y = child->y();
+                        first = false;
+                    }
+                return y;
+            };
+        };
+        backward.rows.push_back(number(enemies, "backward: new card from below, y half-way",
+                                       H_FILL + (rest - H_FILL) * half, 1,
+                                       "the y of the later \"enemyInfo\" in the menu container", cardY(true)));
+        // Its height is that of all it draws, the text under the rows included.
+        backward.rows.push_back(number(enemies, "backward: old card leaving upwards, y half-way", 0, 1,
+                                       "the y of the earlier \"enemyInfo\" less rest + (-its height - rest) x "
+                                       "(1 - 2^-5)",
+                                       [=](Probe& probe) {
+                                           for (const auto& child :
+                                                probe.get<display::Container>("mainMenuContainer").children())
+                                               if (child->name() == "enemyInfo")
+                                                   return child->y() - (rest + (-child->height() - rest) * half);
+                                           return std::nan("");
+                                       }));
+    }
+    changes.push_back(backward);
+    // Back on a help screen slides the hub in from the left, from beyond the edge by the help screen's whole width,
+    // while the help screen leaves to the right; both with the engine's default ease-out in 0.3 s. The click lets one
+    // frame pass.
+    auto start = std::make_shared<std::pair<double, double>>();
+    Scene back{.name = "help on units: back to the hub, the slide", .open = [start](Probe& probe) {
+                   openHelpPage(probe, "Towers", "towerInfo");
+                   probe.game.click("btnBack");
+                   *start = {probe.get("encyclopedia").x(), probe.get("helpTowers").x()};
+               }};
+    const double oneFrame = 1.001 * (1 - std::pow(2, -10 * (1.0 / 60) / 0.3));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: incoming screen sets off its width left of the edge",
+                               -W + (25 + W) * oneFrame, 0.5, "the x of \"encyclopedia\" a frame after the click",
+                               [start](Probe&) { return start->first; }));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: outgoing screen leaves towards the right edge, 800",
+                               25 + (800 - 25) * oneFrame, 0.5, "the x of \"helpTowers\" a frame after the click",
+                               [start](Probe&) { return start->second; }));
+    back.rows.push_back(number(FRAMEWORK_SLIDE, "backward slide: incoming screen in place after 0.3 s", 25, 0.5,
+                               "the x of \"encyclopedia\" 0.3 s after the click", [](Probe& probe) {
+                                   probe.wait(0.3);
+                                   return probe.get("encyclopedia").x();
+                               }));
+    std::vector<Scene> scenes{units, grid, back};
     std::ranges::copy(changes, std::back_inserter(scenes));
     return scenes;
 }
@@ -845,7 +1049,7 @@ std::vector<Scene> cardHelpScenes() {
 
 std::vector<Scene> menuScenes(const Variant& variant) {
     std::vector<Scene> scenes = slotScenes(variant);
-    for (auto&& more : {achievementScenes(), skillScenes(), encyclopediaScenes(), cardHelpScenes()})
+    for (auto&& more : {achievementScenes(variant), skillScenes(variant), encyclopediaScenes(), cardHelpScenes()})
         std::ranges::copy(more, std::back_inserter(scenes));
     return scenes;
 }
