@@ -28,6 +28,11 @@ void WorkerPool::post(std::function<void()> job) {
     _changed.notify_one();
 }
 
+bool WorkerPool::idle() {
+    const std::lock_guard lock(_mutex);
+    return _jobs.empty() && _running == 0;
+}
+
 void WorkerPool::work() {
     for (;;) {
         std::unique_lock lock(_mutex);
@@ -36,8 +41,11 @@ void WorkerPool::work() {
             return;
         const std::function<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
+        ++_running;
         lock.unlock();
         job();
+        lock.lock();
+        --_running;
     }
 }
 

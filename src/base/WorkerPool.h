@@ -36,6 +36,9 @@ public:
         return result;
     }
 
+    /// True when every job given so far has ended: its result, or its exception, is in its future.
+    [[nodiscard]] bool idle();
+
 private:
     void post(std::function<void()> job);
     void work();
@@ -43,6 +46,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<std::function<void()>> _jobs;
+    int _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
