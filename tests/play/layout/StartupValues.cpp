@@ -193,9 +193,17 @@ Scene failedStartUp() {
                         (*package)->write("assets/atlas1-ld.png", "not a picture");
                         probe.game.options.packageDirectory = (*package)->path();
                         probe.game.start();
-                        probe.wait(0.5);
-                        // That error is what this scene shows.
+                        // That error is what this scene shows; it is this scene's alone.
+                        const auto names = [](const std::vector<std::string>& lines) {
+                            return std::ranges::any_of(lines, [](const std::string& line) {
+                                return line.find("atlas1") != std::string::npos;
+                            });
+                        };
+                        if (!probe.game.application().hasFailedToStart() || !names(probe.game.uncaughtErrors) ||
+                            !names(probe.game.logged()))
+                            throw base::Error("The start-up did not fail on the damaged atlas");
                         probe.game.uncaughtErrors.clear();
+                        probe.game.clearLog();
                     },
                 .followsSize = true};
     const std::string failure = "startUpFailure";
