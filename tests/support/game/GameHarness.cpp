@@ -31,10 +31,27 @@ std::string_view prefixOf(base::log::Level level) {
     return "";
 }
 
+/// The results of the running test so far: failures, and other records.
+int partsOfTest() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? test->result()->total_part_count() : 0;
+}
+
+bool failedSince(int parts) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return false;
+    for (int part = parts; part < test->result()->total_part_count(); ++part)
+        if (test->result()->GetTestPartResult(part).failed())
+            return true;
+    return false;
+}
+
 } // namespace
 
 GameHarness::GameHarness(const HarnessOptions& harnessOptions)
-    : DisplayHarness(harnessOptions), _log([this](base::log::Level level, std::string_view line) {
+    : DisplayHarness(harnessOptions), _partsBefore(partsOfTest()),
+      _log([this](base::log::Level level, std::string_view line) {
           const std::lock_guard lock(_logMutex);
           _logged.push_back(fmt::format("{}{}", prefixOf(level), line));
       }) {
@@ -51,7 +68,7 @@ GameHarness::~GameHarness() {
     // Whatever the game logs as it ends belongs to this harness too.
     _application.reset();
     EXPECT_THAT(uncaughtErrors, testing::IsEmpty());
-    if (testing::Test::HasFailure() && !_logged.empty()) {
+    if (failedSince(_partsBefore) && !_logged.empty()) {
         std::cout << "The game logged:\n";
         for (const std::string& line : _logged)
             std::cout << "  " << line << '\n';

@@ -16,7 +16,7 @@ namespace support {
 /// reaches the main loop fails the test.
 ///
 /// Nothing of one harness reaches the next: its storage, its services and its log are its own. What the game logs is
-/// kept, not printed, and is shown when the test has failed, under the harness that logged it.
+/// kept, not printed, and is shown when the test has failed while the harness lived.
 class GameHarness : public DisplayHarness {
 public:
     explicit GameHarness(const HarnessOptions& harnessOptions = {});
@@ -71,6 +71,7 @@ public:
 private:
     void turnToPageOf(display::DisplayObject& tile);
 
+    int _partsBefore;
     std::mutex _logMutex;
     std::vector<std::string> _logged;
     base::log::Capture _log;
