@@ -395,7 +395,16 @@ std::vector<Scene> titlesAgain(const Variant& variant) {
                 std::ranges::count_if(probe.game.findAll<display::DisplayObject>(),
                                       [](const auto* object) { return object->name() == "sound"; }));
         }));
-    return {changed, same, closed, back};
+    // A resize rebuilds nothing: the title keeps its place in the menus' space.
+    Scene resized{.name = "title screen, the window resized",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.send(platform::WindowResize{1000, 800});
+                      },
+                  .followsSize = true};
+    addFooter(resized, BACKDROP, copyright(data::Locale::English));
+    addMenu(resized);
+    return {changed, same, closed, back, resized};
 }
 
 Scene saveSlots() {
@@ -454,6 +463,14 @@ std::vector<Scene> startupScenes(const Variant& variant) {
     addMenu(title);
     title.rows.push_back(progressBarRow(FLOW, 0));
     title.rows.push_back(musicRow(FLOW, 1));
+    title.rows.push_back(number(BACKDROP, "menu container beneath the battle's", 1, 0,
+                                "1 when \"mainMenuContainer\" comes before \"mainDisplaylistContainer\" in the tree",
+                                [](Probe& probe) {
+                                    display::Tree& tree = probe.game.vectorTree();
+                                    const auto menu = tree.childIndex(probe.get(MENU));
+                                    const auto battle = tree.childIndex(probe.get("mainDisplaylistContainer"));
+                                    return menu && battle && *menu < *battle ? 1.0 : 0.0;
+                                }));
     std::vector<Scene> scenes{title, changedLanguage(variant), failedStartUp(), atlasSteps(), saveSlots(), levelMap()};
     std::ranges::move(titlesAgain(variant), std::back_inserter(scenes));
     return scenes;
