@@ -200,7 +200,7 @@ Scene changedLanguage(const Variant& variant) {
 }
 
 /// A start-up that fails: the package's animation atlas is damaged.
-Scene failedStartUp() {
+Scene failedStartUp(const Variant& variant) {
     auto package = std::make_shared<std::optional<support::PackageCopy>>();
     Scene scene{.name = "start-up screen, failed",
                 .open =
@@ -272,6 +272,9 @@ Scene failedStartUp() {
     scene.rows.push_back(text(START_UP, "progress bar: last status", "Loading resources",
                               "the text of the status line, which stays",
                               [](Probe& probe) { return statusLine(probe).text(); }));
+    // Over the title as the first start-up builds it, in the default language.
+    addTitlePicture(scene, variant);
+    addFooter(scene, START_UP, copyright(data::Locale::English));
     return scene;
 }
 
@@ -471,7 +474,8 @@ std::vector<Scene> startupScenes(const Variant& variant) {
                                     const auto battle = tree.childIndex(probe.get("mainDisplaylistContainer"));
                                     return menu && battle && *menu < *battle ? 1.0 : 0.0;
                                 }));
-    std::vector<Scene> scenes{title, changedLanguage(variant), failedStartUp(), atlasSteps(), saveSlots(), levelMap()};
+    std::vector<Scene> scenes{title,     changedLanguage(variant), failedStartUp(variant), atlasSteps(), saveSlots(),
+                              levelMap()};
     std::ranges::move(titlesAgain(variant), std::back_inserter(scenes));
     return scenes;
 }
