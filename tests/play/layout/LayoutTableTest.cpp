@@ -79,6 +79,8 @@ TEST_P(LayoutTableTest, EveryStatedValueHolds) {
             {.pixelWidth = variant.pixelWidth, .pixelHeight = variant.pixelHeight, .touch = variant.touch});
         game.options.systemLanguage = data::localeCode(variant.locale);
         game.start();
+        // Every scene begins with the start-up's work done, whatever the machine's load.
+        game.settle();
         Probe probe(game, variant);
         try {
             scene.open(probe);

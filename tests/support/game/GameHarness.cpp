@@ -80,7 +80,6 @@ void GameHarness::start() {
     _application.emplace(runtime(), options);
     if (!waitFor([this] { return shows("startbtn") || application().hasFailedToStart(); }))
         throw base::Error("The start-up never ended");
-    settle();
 }
 
 void GameHarness::quit() {

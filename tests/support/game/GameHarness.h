@@ -26,8 +26,8 @@ public:
     /// What has reached the main loop so far. A test that expects errors clears it.
     std::vector<std::string> uncaughtErrors;
 
-    /// Starts the game, as a new run on the same storage, and waits for the start button or a failed start-up. Then
-    /// the work that the start-up left to the workers is taken in.
+    /// Starts the game, as a new run on the same storage, and waits for the start button or a failed start-up. The
+    /// workers may still be loading what only battles need.
     void start();
     /// Ends the run as closing the window would.
     void quit();
