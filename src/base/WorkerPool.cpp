@@ -69,6 +69,11 @@ void WorkerPool::post(std::function<void()> job) {
     _changed.notify_one();
 }
 
+bool WorkerPool::idle() {
+    const std::lock_guard lock(_mutex);
+    return _jobs.empty() && _running == 0;
+}
+
 void WorkerPool::work() {
     for (;;) {
         std::unique_lock lock(_mutex);
@@ -77,8 +82,11 @@ void WorkerPool::work() {
             return;
         const std::function<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
+        ++_running;
         lock.unlock();
         job();
+        lock.lock();
+        --_running;
     }
 }
 

@@ -40,6 +40,9 @@ public:
     /// safe on a worker, since this thread takes what no other has begun. Throws the first exception of a call.
     static void forEach(std::size_t count, const std::function<void(std::size_t)>& body);
 
+    /// True when every job given so far has ended: its result, or its exception, is in its future.
+    [[nodiscard]] bool idle();
+
 private:
     void post(std::function<void()> job);
     void work();
@@ -47,6 +50,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<std::function<void()>> _jobs;
+    int _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };

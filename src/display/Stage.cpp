@@ -2,13 +2,15 @@
 
 #include "display/input/InputRouter.h"
 #include "display/render/Renderer.h"
+#include "display/scene/Paint.h"
 
 #include <algorithm>
 
 namespace display {
 
 Stage::Stage(int pixelWidth, int pixelHeight)
-    : _renderer(std::make_unique<Renderer>()), _input(std::make_unique<InputRouter>(_vectorTree, _gpuTree)) {
+    : _renderer(std::make_unique<Renderer>()), _gradients(std::make_unique<GradientTextures>()),
+      _input(std::make_unique<InputRouter>(_vectorTree, _gpuTree)) {
     resizeWindow(pixelWidth, pixelHeight);
     setSize(_windowSize.x, _windowSize.y);
 }

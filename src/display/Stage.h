@@ -9,6 +9,7 @@
 
 namespace display {
 
+class GradientTextures;
 class InputRouter;
 class Renderer;
 
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] Tree& gpuTree() { return _gpuTree; }
     [[nodiscard]] Tree& vectorTree() { return _vectorTree; }
     [[nodiscard]] Tweener& tweener() { return _tweener; }
+    [[nodiscard]] GradientTextures& gradients() { return *_gradients; }
 
     /// Sets how many units the picture spans.
     void setSize(double width, double height);
@@ -78,6 +80,7 @@ private:
     Fonts _fonts;
     Tweener _tweener;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<GradientTextures> _gradients;
     std::vector<std::unique_ptr<DisplayObject>> _removed;
     Tree _gpuTree;
     Tree _vectorTree;

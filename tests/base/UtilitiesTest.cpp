@@ -2,6 +2,7 @@
 #include "base/Digest.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Math.h"
 #include "base/Profiler.h"
 #include "base/Random.h"
@@ -16,6 +17,41 @@
 
 namespace base {
 namespace {
+
+TEST(WorkerPool, IsIdleOnlyOnceEveryJobHasEnded) {
+    WorkerPool pool;
+    EXPECT_TRUE(pool.idle());
+    std::promise<void> release;
+    auto held = WorkerPool::run([gate = release.get_future().share()] { gate.wait(); });
+    // Taken or not yet, it is not over.
+    EXPECT_FALSE(pool.idle());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(pool.idle());
+    release.set_value();
+    held.wait();
+    // A job's future is ready a moment before its worker counts it as ended.
+    for (int tries = 0; tries < 1000 && !pool.idle(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(pool.idle());
+}
+
+TEST(Log, ACaptureTakesEveryLineUntilItEnds) {
+    std::vector<std::string> outer;
+    std::vector<std::string> inner;
+    {
+        const log::Capture first([&](log::Level, std::string_view line) { outer.emplace_back(line); });
+        log::info("one {}", 1);
+        {
+            const log::Capture second([&](log::Level level, std::string_view line) {
+                inner.push_back(fmt::format("{}{}", level == log::Level::Error ? "E " : "", line));
+            });
+            log::error("two");
+        }
+        log::warning("three");
+    }
+    EXPECT_EQ(outer, (std::vector<std::string>{"one 1", "three"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"E two"}));
+}
 
 TEST(Random, RepeatsItsKnownSequence) {
     for (const int seed : {1, -1}) {

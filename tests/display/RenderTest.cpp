@@ -50,6 +50,19 @@ TEST_F(RenderTest, GradientsAndPatternsPaintShapes) {
     EXPECT_TRUE(shows({175, 45}, GREEN));
 }
 
+TEST(Gradients, AreSharedWithinARunAndNotWithTheNext) {
+    const std::vector<GradientStop> stops{{0, {RED}}, {1, {BLUE}}};
+    Texture fromFirstRun;
+    {
+        const support::DisplayHarness run;
+        fromFirstRun = Paint::linear({0, 0}, {10, 0}, stops).texture();
+        EXPECT_EQ(Paint::linear({5, 0}, {50, 0}, stops).texture(), fromFirstRun);
+        EXPECT_NE(Paint::radial({0, 0}, 10, 10, stops).texture(), fromFirstRun);
+    }
+    const support::DisplayHarness run;
+    EXPECT_NE(Paint::linear({0, 0}, {10, 0}, stops).texture().page(), fromFirstRun.page());
+}
+
 TEST_F(RenderTest, AtlasRegionsKeepTheirTrimmedPlaceAtAnyScale) {
     const auto atlas = TextureAtlas::fromXml(framedTexture(), R"(<TextureAtlas><SubTexture name="dot" x="20" y="20"
         width="20" height="20" frameX="-40" frameY="-20" frameWidth="100" frameHeight="60"/></TextureAtlas>)",

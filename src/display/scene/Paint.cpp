@@ -1,9 +1,9 @@
 #include "display/scene/Paint.h"
 
+#include "display/Stage.h"
 #include "display/texture/TexturePage.h"
 
 #include <algorithm>
-#include <list>
 
 namespace display {
 namespace {
@@ -40,28 +40,28 @@ platform::Bitmap gradientBitmap(GradientKind kind, const Stops& stops) {
     return bitmap;
 }
 
-/// Equal gradients share a texture, so that a fan of rays is one draw call and a redrawn shape uploads nothing.
 Texture gradientTexture(GradientKind kind, const Stops& stops) {
-    struct Known {
-        GradientKind kind;
-        Stops stops;
-        Texture texture;
-    };
-    constexpr std::size_t REMEMBERED = 32;
-    static std::list<Known> recent;
-
-    const auto found =
-        std::ranges::find_if(recent, [&](const Known& known) { return known.kind == kind && known.stops == stops; });
-    if (found != recent.end())
-        recent.splice(recent.begin(), recent, found);
-    else
-        recent.push_front({kind, stops, Texture::load([=] { return gradientBitmap(kind, stops); })});
-    if (recent.size() > REMEMBERED)
-        recent.pop_back();
-    return recent.front().texture;
+    if (Stage::exists())
+        return Stage::getInstance().gradients().get(kind == GradientKind::Radial, stops);
+    return Texture::load([=] { return gradientBitmap(kind, stops); });
 }
 
 } // namespace
+
+Texture GradientTextures::get(bool radial, const std::vector<GradientStop>& stops) {
+    constexpr std::size_t REMEMBERED = 32;
+    const auto found = std::ranges::find_if(
+        _recent, [&](const Known& known) { return known.radial == radial && known.stops == stops; });
+    if (found != _recent.end()) {
+        _recent.splice(_recent.begin(), _recent, found);
+    } else {
+        const GradientKind kind = radial ? GradientKind::Radial : GradientKind::Linear;
+        _recent.push_front({radial, stops, Texture::load([=] { return gradientBitmap(kind, stops); })});
+    }
+    if (_recent.size() > REMEMBERED)
+        _recent.pop_back();
+    return _recent.front().texture;
+}
 
 Paint::Paint(Texture texture, const Matrix& toUv, bool repeats)
     : _texture(std::move(texture)), _toUv(toUv), _repeats(repeats) {}

@@ -3,6 +3,7 @@
 #include "display/Color.h"
 #include "display/texture/Texture.h"
 
+#include <list>
 #include <vector>
 
 namespace display {
@@ -41,6 +42,21 @@ private:
     Texture _texture;
     Matrix _toUv;
     bool _repeats = false;
+};
+
+/// The textures of the gradients drawn lately. Equal gradients share one, so that a fan of rays is one draw call and a
+/// redrawn shape uploads nothing. The stage keeps them for its own run.
+class GradientTextures {
+public:
+    [[nodiscard]] Texture get(bool radial, const std::vector<GradientStop>& stops);
+
+private:
+    struct Known {
+        bool radial;
+        std::vector<GradientStop> stops;
+        Texture texture;
+    };
+    std::list<Known> _recent;
 };
 
 } // namespace display

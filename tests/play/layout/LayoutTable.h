@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/text/TextFormat.h"
 #include "support/game/GameHarness.h"
 
 #include <functional>
@@ -102,6 +103,15 @@ public:
 
     /// Lets time pass on the game's clock.
     void wait(double seconds) { game.advance(seconds); }
+    /// Lets the game's clock run, a frame at a time, until the condition holds. Throws, naming what it waited for,
+    /// when it still does not after `seconds` of the game's time.
+    void waitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 10);
+    /// Waits until what the workers decode (previews, pictures, sounds) has arrived, the game's clock standing.
+    void settle() { game.settle(); }
+
+    /// A text field's format, and the size of its letters in stage units: its own scale and its ancestors' included.
+    [[nodiscard]] const display::TextFormat& format(std::string_view path);
+    [[nodiscard]] double letterSize(std::string_view path);
 };
 
 // Row makers. `how` says how the value is read; the maker adds nothing to it.
@@ -123,6 +133,17 @@ public:
 /// The object's own paint at a point of its space.
 [[nodiscard]] Row paintRow(const std::string& subject, const std::string& object, std::string path,
                            display::Point local, std::uint32_t argb, double tolerance = 3);
+
+/// A text style as stated: letter size in stage units, colour 0xRRGGBB, family, bold.
+struct TextStyle {
+    double size = 12;
+    std::uint32_t rgb = 0xFFFFFF;
+    std::string font;
+    bool bold = false;
+};
+/// Four rows: the letter size, colour, family and weight of a text field.
+[[nodiscard]] std::vector<Row> styleRows(const std::string& subject, const std::string& object, std::string path,
+                                         const TextStyle& style);
 
 /// Appends rows.
 void add(std::vector<Row>& rows, std::vector<Row> more);

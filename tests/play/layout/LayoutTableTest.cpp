@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace layout {
 namespace {
@@ -13,6 +14,12 @@ std::vector<Scene> everyScene(const Variant& variant) {
          {startupScenes, widgetScenes, cardScenes, battleScenes, hudScenes, dialogScenes, mapScenes, menuScenes})
         std::ranges::move(part(variant), std::back_inserter(scenes));
     return scenes;
+}
+
+/// ROADHOLD_LAYOUT_SCENES, when set, keeps only the scenes whose names hold it: for working on a few of them.
+bool chosen(const Scene& scene) {
+    const char* only = std::getenv("ROADHOLD_LAYOUT_SCENES");
+    return !only || scene.name.find(only) != std::string::npos;
 }
 
 std::string show(const Value& value) {
@@ -65,13 +72,15 @@ TEST_P(LayoutTableTest, EveryStatedValueHolds) {
     for (Scene& scene : everyScene(variant)) {
         const bool pointerFits =
             scene.input == Scene::Input::Both || (scene.input == Scene::Input::Touch) == variant.touch;
-        if ((!scene.followsSize && !smallest) || !pointerFits)
+        if ((!scene.followsSize && !smallest) || !pointerFits || !chosen(scene))
             continue;
         SCOPED_TRACE("scene " + scene.name);
         support::GameHarness game(
             {.pixelWidth = variant.pixelWidth, .pixelHeight = variant.pixelHeight, .touch = variant.touch});
         game.options.systemLanguage = data::localeCode(variant.locale);
         game.start();
+        // Every scene begins with the start-up's work done, whatever the machine's load.
+        game.settle();
         Probe probe(game, variant);
         try {
             scene.open(probe);

@@ -109,6 +109,21 @@ Argb Probe::paint(display::DisplayObject& object, display::Point local) {
     return {argb};
 }
 
+void Probe::waitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
+    if (!game.runUntil(condition, seconds))
+        throw base::Error("Waited {} s of the game's time for {} in vain", seconds, what);
+}
+
+const display::TextFormat& Probe::format(std::string_view path) {
+    return get<display::TextField>(path).format();
+}
+
+double Probe::letterSize(std::string_view path) {
+    display::TextField& field = get<display::TextField>(path);
+    const display::Point origin = field.localToGlobal({0, 0});
+    return field.format().size * (field.localToGlobal({0, 1}) - origin).length();
+}
+
 Argb Probe::screen(display::Point stagePoint) {
     return {0xFF000000U | game.colorAt(stagePoint)};
 }
@@ -163,6 +178,18 @@ Row paintRow(const std::string& subject, const std::string& object, std::string 
     return color(subject, object, argb, tolerance,
                  fmt::format("the paint of \"{}\" alone at ({}, {})", path, local.x, local.y),
                  [=](Probe& probe) { return probe.paint(path, local); });
+}
+
+std::vector<Row> styleRows(const std::string& subject, const std::string& object, std::string path,
+                           const TextStyle& style) {
+    const std::string how = fmt::format("the format of \"{}\"", path);
+    return {number(subject, object + ": letter size", style.size, 0.01, how + ", in stage units",
+                   [=](Probe& probe) { return probe.letterSize(path); }),
+            color(subject, object + ": letter colour", 0xFF000000U | style.rgb, 0, how,
+                  [=](Probe& probe) { return Argb{0xFF000000U | probe.format(path).color}; }),
+            text(subject, object + ": font", style.font, how, [=](Probe& probe) { return probe.format(path).font; }),
+            number(subject, object + ": bold", style.bold ? 1 : 0, 0, how + ": 1 when bold",
+                   [=](Probe& probe) { return probe.format(path).bold ? 1.0 : 0.0; })};
 }
 
 void add(std::vector<Row>& rows, std::vector<Row> more) {

@@ -1,11 +1,12 @@
-#include "data/AppConfig.h"
 #include "data/ScreenGeometry.h"
 #include "display/scene/Image.h"
 #include "display/text/TextField.h"
+#include "media/audio/MusicManager.h"
 #include "play/layout/LayoutTable.h"
-#include "screens/slots/SaveSelectPanel.h"
 #include "support/game/PackageCopy.h"
 #include "widgets/decorations/ProgressBar.h"
+
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <memory>
@@ -27,14 +28,29 @@ std::string copyright(data::Locale locale) {
     return locale == data::Locale::Russian ? "© 2026 Команда Roadhold" : "© 2026 The Roadhold team";
 }
 
-display::TextField& field(Probe& probe, std::string_view path) {
-    return probe.get<display::TextField>(path);
+/// The styles of the start-up and the title: "copyright", "version", "progress-status" and "form-title".
+const TextStyle SMALL_PLAY{.size = 12, .rgb = 0xFFFFFF, .font = "Play"};
+const TextStyle LARGE_PLAY{.size = 22, .rgb = 0xFFFFFF, .font = "Play"};
+
+std::string alignmentOf(const display::TextFormat& format) {
+    switch (format.align) {
+    case display::Align::Left: return "left";
+    case display::Align::Center: return "center";
+    case display::Align::Right: return "right";
+    default: return "other";
+    }
 }
 
-/// The size of its letters in stage units.
-double letterSize(Probe& probe, std::string_view path) {
-    display::TextField& text = field(probe, path);
-    return text.format().size * text.stageBounds().width / text.width();
+/// The music that is asked for: 1 for the title's, 2 for the menus'.
+Row musicRow(const std::string& subject, double expected) {
+    return number(subject, "music", expected, 0, "the music mode asked for: 1 the title's, 2 the menus'",
+                  [](Probe&) { return static_cast<double>(media::MusicManager::getInstance().state()); });
+}
+
+/// 1 when a start-up progress bar is shown.
+Row progressBarRow(const std::string& subject, double expected) {
+    return number(subject, "progress bar shown", expected, 0, "1 when a progress bar is shown",
+                  [](Probe& probe) { return probe.game.shows("progressBar") ? 1.0 : 0.0; });
 }
 
 /// The status line of the start-up bar, its only text.
@@ -96,21 +112,18 @@ void addFooter(Scene& scene, const std::string& subject, const std::string& copy
     scene.rows.push_back(number(subject, "footer: bottom edge", FILL_HEIGHT - 20, 0.5, "the bottom of its bounds",
                                 [](Probe& probe) { return probe.box("title/copyright", MENU).bottom(); }));
 
-    scene.rows.push_back(text(subject, "version: text", "v" + std::string(data::gameVersion()), "its text",
-                              [](Probe& probe) { return probe.text("title/version"); }));
+    scene.rows.push_back(
+        text(subject, "version: text", "v1.1.1", "its text", [](Probe& probe) { return probe.text("title/version"); }));
     scene.rows.push_back(number(subject, "version: right edge", FILL_WIDTH - 20, 0.5, "the right of its bounds",
                                 [](Probe& probe) { return probe.box("title/version", MENU).right(); }));
     scene.rows.push_back(number(subject, "version: bottom edge", FILL_HEIGHT - 20, 0.5, "the bottom of its bounds",
                                 [](Probe& probe) { return probe.box("title/version", MENU).bottom(); }));
 
-    for (const char* name : {"copyright", "version"}) {
+    for (const auto& [name, alignment] : {std::pair{"copyright", "center"}, {"version", "right"}}) {
         const std::string path = fmt::format("title/{}", name);
-        scene.rows.push_back(number(subject, fmt::format("{}: letter size", name), 12, 0.01,
-                                    "its format's size, in stage units",
-                                    [=](Probe& probe) { return letterSize(probe, path); }));
-        scene.rows.push_back(
-            color(subject, fmt::format("{}: colour", name), 0xFFFFFFFF, 0, "its format's colour, opaque",
-                  [=](Probe& probe) { return Argb{0xFF000000U | field(probe, path).format().color}; }));
+        add(scene.rows, styleRows(subject, name, path, SMALL_PLAY));
+        scene.rows.push_back(text(subject, fmt::format("{}: alignment", name), alignment, "its format's alignment",
+                                  [=](Probe& probe) { return alignmentOf(probe.format(path)); }));
     }
 }
 
@@ -120,7 +133,7 @@ void addMenu(Scene& scene) {
     constexpr double flagWidth = 24.0 * 114 / 72;
     constexpr double firstFlag = (FILL_WIDTH - (2 * flagWidth + 22)) / 2;
     add(scene.rows,
-        boxRows(FLOW, "start button", "titleMenu/startbtn", {(FILL_WIDTH - 250) / 2, buttonY, -1, -1}, 0.5, MENU));
+        boxRows(FLOW, "start button", "titleMenu/startbtn", {(FILL_WIDTH - 250) / 2, buttonY, 250, 50}, 0.5, MENU));
     add(scene.rows, boxRows(FLOW, "English flag", "Flag_EN", {firstFlag, buttonY + 50 + 20, flagWidth, 24}, 0.5, MENU));
     for (const char* flag : {"Flag_EN", "Flag_RU"})
         scene.rows.push_back(number(FLOW, fmt::format("{}: hand cursor", flag), 1, 0,
@@ -178,12 +191,16 @@ Scene changedLanguage(const Variant& variant) {
                                 }));
     scene.rows.push_back(color(START_UP, "status: colour", 0xFFFFFFFF, 0, "its format's colour, opaque",
                                [](Probe& probe) { return Argb{0xFF000000U | statusLine(probe).format().color}; }));
+    scene.rows.push_back(text(START_UP, "status: font", "Play", "its format's family",
+                              [](Probe& probe) { return statusLine(probe).format().font; }));
+    scene.rows.push_back(number(START_UP, "status: bold", 0, 0, "1 when its format is bold",
+                                [](Probe& probe) { return statusLine(probe).format().bold ? 1.0 : 0.0; }));
     addFooter(scene, START_UP, copyright(other));
     return scene;
 }
 
 /// A start-up that fails: the package's animation atlas is damaged.
-Scene failedStartUp() {
+Scene failedStartUp(const Variant& variant) {
     auto package = std::make_shared<std::optional<support::PackageCopy>>();
     Scene scene{.name = "start-up screen, failed",
                 .open =
@@ -193,9 +210,17 @@ Scene failedStartUp() {
                         (*package)->write("assets/atlas1-ld.bands", "not a picture");
                         probe.game.options.packageDirectory = (*package)->path();
                         probe.game.start();
-                        probe.wait(0.5);
-                        // That error is what this scene shows.
+                        // That error is what this scene shows; it is this scene's alone.
+                        const auto names = [](const std::vector<std::string>& lines) {
+                            return std::ranges::any_of(lines, [](const std::string& line) {
+                                return line.find("atlas1") != std::string::npos;
+                            });
+                        };
+                        if (!probe.game.application().hasFailedToStart() || !names(probe.game.uncaughtErrors) ||
+                            !names(probe.game.logged()))
+                            throw base::Error("The start-up did not fail on the damaged atlas");
                         probe.game.uncaughtErrors.clear();
+                        probe.game.clearLog();
                     },
                 .followsSize = true};
     const std::string failure = "startUpFailure";
@@ -224,6 +249,19 @@ Scene failedStartUp() {
                     return line->format().size * line->stageBounds().width / line->width() * pixelScale();
             return 0.0;
         }));
+    const auto failureLine = [](Probe& probe) -> display::TextField& {
+        for (const auto& child : probe.get<display::Container>("startUpFailure").children())
+            if (auto* line = dynamic_cast<display::TextField*>(child.get()))
+                return *line;
+        throw base::Error("The failure notice has no text");
+    };
+    scene.rows.push_back(color(START_UP, "failure: letter colour", 0xFFFFFFFF, 0, "its format's colour, opaque",
+                               [=](Probe& probe) { return Argb{0xFF000000U | failureLine(probe).format().color}; }));
+    scene.rows.push_back(text(START_UP, "failure: font", "Play", "its format's family",
+                              [=](Probe& probe) { return failureLine(probe).format().font; }));
+    scene.rows.push_back(text(START_UP, "failure: alignment", "center", "its format's alignment",
+                              [=](Probe& probe) { return alignmentOf(failureLine(probe).format()); }));
+    scene.rows.push_back(progressBarRow(START_UP, 1));
     scene.rows.push_back(number(START_UP, "failure: start button shown", 0, 0, "1 when the start button is shown",
                                 [](Probe& probe) { return probe.game.shows("startbtn") ? 1.0 : 0.0; }));
     scene.rows.push_back(color(START_UP, "failure: ground", 0xB3000000, 3,
@@ -234,6 +272,9 @@ Scene failedStartUp() {
     scene.rows.push_back(text(START_UP, "progress bar: last status", "Loading resources",
                               "the text of the status line, which stays",
                               [](Probe& probe) { return statusLine(probe).text(); }));
+    // Over the title as the first start-up builds it, in the default language.
+    addTitlePicture(scene, variant);
+    addFooter(scene, START_UP, copyright(data::Locale::English));
     return scene;
 }
 
@@ -268,12 +309,111 @@ Scene atlasSteps() {
     scene.rows.push_back(number(START_UP, "progress bar: progress with \"Loading assets/atlas2\"", 0.784, 1e-9,
                                 "its progress on the frame it showed that status",
                                 [after](Probe&) { return after("Loading assets/atlas1").first; }));
+    // The first profile works on every machine that the table runs on.
+    scene.rows.push_back(text(START_UP, "progress and status, in turn",
+                              "0.05 Loading... | 0.05 Initialize GPU (baselineExtended) | 0.33 Initialize GPU | "
+                              "0.33 Initializing animation | 0.33 Initializing sounds and effects | "
+                              "0.56 Initializing sounds and effects | 0.64 Loading resources | "
+                              "0.712 Loading assets/atlas1 | 0.784 Loading assets/atlas2",
+                              "each change of the bar, on the frame that showed it", [shown](Probe&) {
+                                  std::vector<std::string> steps;
+                                  for (const auto& [progress, status] : *shown)
+                                      steps.push_back(fmt::format("{:g} {}", progress, status));
+                                  return fmt::format("{}", fmt::join(steps, " | "));
+                              }));
     return scene;
+}
+
+/// The title screen as it is built again. Its footer speaks `footer`.
+Scene titleAgain(std::string name, std::function<void(Probe&)> open, data::Locale footer) {
+    Scene scene{.name = std::move(name), .open = std::move(open), .followsSize = true};
+    scene.rows.push_back(number(BACKDROP, "title picture shown", 1, 0, "1 when it is shown",
+                                [](Probe& probe) { return probe.has("title/splashBitmap") ? 1.0 : 0.0; }));
+    addFooter(scene, BACKDROP, copyright(footer));
+    addMenu(scene);
+    scene.rows.push_back(progressBarRow(FLOW, 0));
+    scene.rows.push_back(musicRow(FLOW, 1));
+    return scene;
+}
+
+std::vector<Scene> titlesAgain(const Variant& variant) {
+    const data::Locale other = variant.russian() ? data::Locale::English : data::Locale::Russian;
+    const std::string otherFlag = fmt::format("Flag_{}", data::localeCode(other));
+    const std::string ownFlag = fmt::format("Flag_{}", data::localeCode(variant.locale));
+    auto framesToTitle = std::make_shared<int>(-1);
+
+    Scene changed = titleAgain(
+        "title screen, after a change of language",
+        [otherFlag, framesToTitle](Probe& probe) {
+            probe.game.click(probe.get(otherFlag));
+            *framesToTitle = 0;
+            probe.waitUntil([&] { return probe.game.shows("startbtn") || (++*framesToTitle, false); },
+                            "the start button");
+        },
+        other);
+    changed.input = Scene::Input::Both;
+    changed.rows.push_back(number(FLOW, "frames from the flag's tap to the title", 1, 0,
+                                  "the frames that pass after the one that took the tap, until the start button shows",
+                                  [framesToTitle](Probe&) { return static_cast<double>(*framesToTitle); }));
+
+    // The first start-up screen speaks the default language, and a tap on the flag of the saved one changes nothing.
+    Scene same = titleAgain(
+        "title screen, the saved language's flag tapped",
+        [ownFlag](Probe& probe) {
+            probe.game.click(probe.get(ownFlag));
+            probe.wait(0.5);
+        },
+        data::Locale::English);
+
+    Scene closed = titleAgain(
+        "title screen, the save-slot panel closed without a slot",
+        [](Probe& probe) {
+            probe.game.tap("startbtn");
+            probe.game.await("saveselect");
+            probe.game.click(probe.get("saveselect/Close"));
+            probe.game.await("startbtn");
+        },
+        data::Locale::English);
+    closed.rows.push_back(number(FLOW, "save-slot panel shown", 0, 0, "1 when it is shown",
+                                 [](Probe& probe) { return probe.has("saveselect") ? 1.0 : 0.0; }));
+
+    // Built again from scratch, in the saved language.
+    Scene back = titleAgain(
+        "title screen, back from the level map",
+        [](Probe& probe) {
+            probe.game.openMap();
+            probe.game.tap("btnBack");
+            probe.game.await("startbtn");
+        },
+        variant.locale);
+    back.rows.push_back(
+        number(FLOW, "menu container: what the map left", 0, 0,
+               "how many of the menu background, star counter and level map are there", [](Probe& probe) {
+                   return static_cast<double>(probe.game.find("screensBG") != nullptr) +
+                          (probe.game.find("stars") != nullptr) + (probe.game.find("gameselector") != nullptr);
+               }));
+    back.rows.push_back(
+        number(FLOW, "sound panels", 1, 0, "how many objects named \"sound\" there are", [](Probe& probe) {
+            return static_cast<double>(
+                std::ranges::count_if(probe.game.findAll<display::DisplayObject>(),
+                                      [](const auto* object) { return object->name() == "sound"; }));
+        }));
+    // A resize rebuilds nothing: the title keeps its place in the menus' space.
+    Scene resized{.name = "title screen, the window resized",
+                  .open =
+                      [](Probe& probe) {
+                          probe.game.send(platform::WindowResize{1000, 800});
+                      },
+                  .followsSize = true};
+    addFooter(resized, BACKDROP, copyright(data::Locale::English));
+    addMenu(resized);
+    return {changed, same, closed, back, resized};
 }
 
 Scene saveSlots() {
     Scene scene{.name = "save slots", .open = [](Probe& probe) { probe.game.tap("startbtn"); }, .followsSize = true};
-    scene.rows.push_back(number(FLOW, "save-slot panel: x", (FILL_WIDTH - screens::SaveSelectPanel::WIDTH) / 2, 0.5,
+    // Its background picture, "savebg", is 248 x 240.
+    scene.rows.push_back(number(FLOW, "save-slot panel: x", (FILL_WIDTH - 248) / 2, 0.5,
                                 "its position in the menus' space, which centres its background",
                                 [](Probe& probe) { return probe.get("saveselect").x(); }));
     scene.rows.push_back(number(FLOW, "save-slot panel: bottom edge", FILL_HEIGHT - 40, 0.5,
@@ -306,6 +446,13 @@ Scene levelMap() {
                                 [](Probe& probe) { return probe.get(std::string(MENU) + "/sound").y(); }));
     scene.rows.push_back(number(FLOW, "title picture shown", 0, 0, "1 when it is shown",
                                 [](Probe& probe) { return probe.has("splashBitmap") ? 1.0 : 0.0; }));
+    scene.rows.push_back(
+        number(FLOW, "menu backgrounds", 1, 0, "how many objects named \"screensBG\" there are", [](Probe& probe) {
+            return static_cast<double>(
+                std::ranges::count_if(probe.game.findAll<display::DisplayObject>(),
+                                      [](const auto* object) { return object->name() == "screensBG"; }));
+        }));
+    scene.rows.push_back(musicRow(FLOW, 2));
     return scene;
 }
 
@@ -317,7 +464,20 @@ std::vector<Scene> startupScenes(const Variant& variant) {
     // Built before the save's language is taken up, whatever that is.
     addFooter(title, BACKDROP, copyright(data::Locale::English));
     addMenu(title);
-    return {title, changedLanguage(variant), failedStartUp(), atlasSteps(), saveSlots(), levelMap()};
+    title.rows.push_back(progressBarRow(FLOW, 0));
+    title.rows.push_back(musicRow(FLOW, 1));
+    title.rows.push_back(number(BACKDROP, "menu container beneath the battle's", 1, 0,
+                                "1 when \"mainMenuContainer\" comes before \"mainDisplaylistContainer\" in the tree",
+                                [](Probe& probe) {
+                                    display::Tree& tree = probe.game.vectorTree();
+                                    const auto menu = tree.childIndex(probe.get(MENU));
+                                    const auto battle = tree.childIndex(probe.get("mainDisplaylistContainer"));
+                                    return menu && battle && *menu < *battle ? 1.0 : 0.0;
+                                }));
+    std::vector<Scene> scenes{title,     changedLanguage(variant), failedStartUp(variant), atlasSteps(), saveSlots(),
+                              levelMap()};
+    std::ranges::move(titlesAgain(variant), std::back_inserter(scenes));
+    return scenes;
 }
 
 } // namespace layout

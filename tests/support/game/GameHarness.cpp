@@ -1,6 +1,7 @@
 #include "support/game/GameHarness.h"
 
 #include "app/launcher/GameLauncher.h"
+#include "base/WorkerPool.h"
 #include "data/AssetManager.h"
 #include "data/Resources.h"
 #include "game/Game.h"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <thread>
 
 namespace support {
@@ -20,9 +22,39 @@ constexpr int MAX_OVERLAYS = 20;
 constexpr int MAX_PAGES = 8;
 constexpr auto REAL_TIME_LIMIT = std::chrono::seconds(120);
 
+std::string_view prefixOf(base::log::Level level) {
+    switch (level) {
+    case base::log::Level::Error: return "error: ";
+    case base::log::Level::Warning: return "warning: ";
+    case base::log::Level::Info: break;
+    }
+    return "";
+}
+
+/// The results of the running test so far: failures, and other records.
+int partsOfTest() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? test->result()->total_part_count() : 0;
+}
+
+bool failedSince(int parts) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return false;
+    for (int part = parts; part < test->result()->total_part_count(); ++part)
+        if (test->result()->GetTestPartResult(part).failed())
+            return true;
+    return false;
+}
+
 } // namespace
 
-GameHarness::GameHarness(const HarnessOptions& harnessOptions) : DisplayHarness(harnessOptions) {
+GameHarness::GameHarness(const HarnessOptions& harnessOptions)
+    : DisplayHarness(harnessOptions), _partsBefore(partsOfTest()),
+      _log([this](base::log::Level level, std::string_view line) {
+          const std::lock_guard lock(_logMutex);
+          _logged.push_back(fmt::format("{}{}", prefixOf(level), line));
+      }) {
     options = {.packageDirectory = data::AssetManager::defaultPackageDirectory(),
                .storageDirectory = _storage.path(),
                .touch = harnessOptions.touch,
@@ -33,7 +65,14 @@ GameHarness::GameHarness(const HarnessOptions& harnessOptions) : DisplayHarness(
 }
 
 GameHarness::~GameHarness() {
+    // Whatever the game logs as it ends belongs to this harness too.
+    _application.reset();
     EXPECT_THAT(uncaughtErrors, testing::IsEmpty());
+    if (failedSince(_partsBefore) && !_logged.empty()) {
+        std::cout << "The game logged:\n";
+        for (const std::string& line : _logged)
+            std::cout << "  " << line << '\n';
+    }
 }
 
 void GameHarness::start() {
@@ -55,6 +94,7 @@ void GameHarness::openMap(int slot) {
     tap(fmt::format("slotframe{}", slot));
     await("gameselector");
     advance(SETTLING_SECONDS);
+    settle();
 }
 
 void GameHarness::launchFromMap(const progress::initialGamestate& request) {
@@ -124,6 +164,31 @@ bool GameHarness::waitFor(const std::function<bool()>& condition) {
         runtime().tick();
     }
     return true;
+}
+
+void GameHarness::settle() {
+    if (!base::WorkerPool::exists())
+        return;
+    auto& workers = base::WorkerPool::getInstance();
+    // A frame takes what has arrived, and may give the workers more.
+    const bool settled = waitFor([&] {
+        if (!workers.idle())
+            return false;
+        runtime().tick();
+        return workers.idle();
+    });
+    if (!settled)
+        throw base::Error("The workers were still busy after {} s", REAL_TIME_LIMIT.count());
+}
+
+std::vector<std::string> GameHarness::logged() {
+    const std::lock_guard lock(_logMutex);
+    return _logged;
+}
+
+void GameHarness::clearLog() {
+    const std::lock_guard lock(_logMutex);
+    _logged.clear();
 }
 
 game::Game& GameHarness::game() {
