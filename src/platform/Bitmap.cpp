@@ -17,9 +17,22 @@ namespace {
 constexpr std::uint32_t MAX_SIDE_PIXELS = 16384;
 constexpr int BYTES_PER_PIXEL = 4;
 
+/// SDL keeps a thread's error text in storage that it frees only for the threads that it started itself. Pictures
+/// are decoded on the worker pool's threads, so each of those frees its own as it ends.
+void freeSdlStorageAtThreadEnd() {
+    struct ThreadStorage {
+        ThreadStorage() = default;
+        ThreadStorage(const ThreadStorage&) = delete;
+        ThreadStorage& operator=(const ThreadStorage&) = delete;
+        ~ThreadStorage() { SDL_TLSCleanup(); }
+    };
+    thread_local const ThreadStorage storage;
+}
+
 SdlHandle<SDL_Surface> loadSurface(base::ByteView file) {
     // Starting the codecs is not safe on two threads at once, so it is not left to the first decoding.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+    freeSdlStorageAtThreadEnd();
 
     if (file.empty() || file.size() > std::numeric_limits<int>::max())
         throw base::Error("A picture file cannot have {} bytes", file.size());
