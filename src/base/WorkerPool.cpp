@@ -24,15 +24,17 @@ WorkerPool::~WorkerPool() {
 
 void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& body) {
     struct Shared {
-        std::size_t count;
-        const std::function<void(std::size_t)>* body;
+        std::size_t count = 0;
+        const std::function<void(std::size_t)>* body = nullptr;
         std::atomic<std::size_t> next = 0;
         std::mutex mutex;
         std::condition_variable finished;
         std::size_t done = 0;
         std::exception_ptr error;
     };
-    const auto shared = std::make_shared<Shared>(count, &body);
+    const auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->body = &body;
     // A helper that starts after the last call was taken only looks at the counter, never at `body`, which may be gone.
     const auto take = [shared] {
         for (std::size_t index; (index = shared->next++) < shared->count;) {

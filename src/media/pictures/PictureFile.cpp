@@ -9,9 +9,9 @@ namespace {
 
 platform::Bitmap asBitmap(DecodedPicture&& decoded) {
     return std::visit(
-        [](auto&& picture) {
+        [](auto&& picture) -> platform::Bitmap {
             if constexpr (std::is_same_v<std::decay_t<decltype(picture)>, platform::Bitmap>)
-                return std::move(picture);
+                return std::forward<decltype(picture)>(picture);
             else
                 return picture.toBitmap();
         },
