@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Timing.h"
 #include "app/startup/ArchiveCheck.h"
+#include "app/title/TitleBackdrop.h"
 #include "base/Utf8.h"
 #include "base/WorkerPool.h"
 #include "data/AssetManager.h"
@@ -65,12 +66,14 @@ struct Application::Services {
     services::ConfiguredSignIn signIn{config.userId};
     services::User user{signIn, http};
 
+    media::Library library;
+    /// The title picture is decoded on a worker while this thread reads the levels and the save.
+    bool titlePrefetched = (TitleBackdrop::prefetchPicture(geometry.resolution()), true);
     levels::LevelManager levels{assets, resources.tables()};
     progress::Save save;
     progress::Settings settings{save};
     progress::GameState state{save, resources.tables()};
 
-    media::Library library;
     media::TexturesAsset textures;
     media::MusicManager music;
     media::SoundManager sounds;

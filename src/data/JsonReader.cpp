@@ -65,12 +65,24 @@ JsonReader::JsonReader(std::shared_ptr<const Document> document, const Json& val
     : _document(std::move(document)), _value(&value), _path(std::move(path)) {}
 
 JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
+    return parse(text, std::move(fileName), {});
+}
+
+JsonReader JsonReader::parse(std::string_view text, std::string fileName, std::span<const std::string_view> members) {
     if (nestsTooDeeply(text))
         throw DataError(fmt::format("{}: nested deeper than {} levels", fileName, MAX_NESTING));
     const auto document = std::make_shared<Document>();
     document->fileName = std::move(fileName);
     try {
-        document->root = Json::parse(text);
+        if (members.empty()) {
+            document->root = Json::parse(text);
+        } else {
+            // A member refused as its key is read is not built at all.
+            document->root = Json::parse(text, [members](int depth, Json::parse_event_t event, const Json& parsed) {
+                return depth != 1 || event != Json::parse_event_t::key ||
+                       std::ranges::find(members, parsed.get_ref<const std::string&>()) != members.end();
+            });
+        }
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: not valid JSON: {}", document->fileName, error.what()));
     }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,10 @@ class JsonReader {
 public:
     /// Ignores a byte-order mark. `fileName` only serves the error texts.
     [[nodiscard]] static JsonReader parse(std::string_view text, std::string fileName);
+    /// The same, keeping only the members of the top object that are named in `members`: for a large file of which
+    /// little is read. The whole text must still be valid.
+    [[nodiscard]] static JsonReader parse(std::string_view text, std::string fileName,
+                                          std::span<const std::string_view> members);
 
     /// A member that must be there.
     [[nodiscard]] JsonReader operator[](std::string_view key) const;

@@ -27,13 +27,16 @@ void Runtime::guarded(Step step) {
 
 void Runtime::run() {
     constexpr double TICK_SECONDS = 1.0 / Stage::FRAME_RATE;
+    constexpr double HURRIED_SECONDS = 0.001;
     double nextTick = _clock.now();
     while (!_quitting) {
         tick();
         if (!_quitting)
             guarded([this] { present(); });
-        // A slightly late tick is made up by the next; after a stall the schedule starts afresh.
-        nextTick = std::max(nextTick + TICK_SECONDS, _clock.now() - TICK_SECONDS);
+        // A slightly late tick is made up by the next; after a stall the schedule starts afresh. A hurried tick only
+        // lets the other threads in.
+        const double now = _clock.now();
+        nextTick = _stage.takeHurry() ? now + HURRIED_SECONDS : std::max(nextTick + TICK_SECONDS, now - TICK_SECONDS);
         _clock.sleepUntil(nextTick);
     }
 }

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] platform::AudioDevice& audio() { return _audio; }
     [[nodiscard]] Stage& stage() { return _stage; }
 
-    /// Ticks 60 times a second, drawing when something changed and sleeping in between, until `quit`.
+    /// Ticks 60 times a second, or as soon as a tick has been drawn when the stage hurries, drawing when something
+    /// changed and sleeping in between, until `quit`.
     void run();
     void quit() { _quitting = true; }
 

@@ -7,6 +7,8 @@
 #include "display/tween/Tweener.h"
 #include "platform/InputEvent.h"
 
+#include <utility>
+
 namespace display {
 
 class GradientTextures;
@@ -54,6 +56,11 @@ public:
     void advance(double seconds);
     [[nodiscard]] bool needsRender() const;
     void requestRender() { _renderRequested = true; }
+    /// Has the next tick follow as soon as this one is shown, rather than at its time: for work cut into ticks, such as
+    /// the start-up, whose pieces only wait for their turn.
+    void hurry() { _hurried = true; }
+    /// Whether `hurry` was asked for since the last call.
+    [[nodiscard]] bool takeHurry() { return std::exchange(_hurried, false); }
     void render();
     /// Draws the stage and reads the window's pixels back.
     [[nodiscard]] platform::Bitmap capture();
@@ -76,6 +83,7 @@ private:
     Point _size;
     Rgb _color = BLACK;
     bool _renderRequested = true;
+    bool _hurried = false;
     RenderStats _renderStats;
     Fonts _fonts;
     Tweener _tweener;

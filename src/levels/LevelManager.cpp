@@ -40,6 +40,9 @@ std::string readChallenge(const data::JsonReader& value) {
     return value.text();
 }
 
+/// All that the list needs of a level's file, which is mostly its waves and paths.
+constexpr std::array<std::string_view, 1> TEXT_MEMBERS = {"texts"};
+
 Texts readTexts(const data::JsonReader& level, std::string_view key) {
     Texts texts;
     if (const auto all = level.find("texts"))
@@ -82,7 +85,10 @@ std::vector<LevelManager::Entry> LevelManager::readList(Category category) const
     return _assets.read(key, [&](base::ByteView bytes) {
         std::vector<Entry> entries = readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
         for (Entry& entry : entries) {
-            const data::JsonReader level = readJson(folder + entry.id + "/data.json");
+            const std::string levelKey = folder + entry.id + "/data.json";
+            const data::JsonReader level = _assets.read(levelKey, [&levelKey](base::ByteView level) {
+                return data::JsonReader::parse(base::asText(level), levelKey, TEXT_MEMBERS);
+            });
             entry.names = readTexts(level, "name");
             entry.descriptions = readTexts(level, "desc");
         }

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Math.h"
+#include "base/WorkerPool.h"
 #include "data/AssetManager.h"
 #include "data/JsonReader.h"
 #include "media/clips/Composition.h"
@@ -73,6 +74,11 @@ Library::Symbol Library::readSymbol(const JsonReader& entry) {
         symbol.frameCount = entry["frameCount"].integerIn(1, MAX_FRAMES);
     }
     return symbol;
+}
+
+void Library::prefetch(std::string_view name) {
+    if (Symbol* symbol = find(name, Kind::Picture); symbol && !symbol->texture && !symbol->decoding.valid())
+        symbol->decoding = base::WorkerPool::run(PictureFile{symbol->file});
 }
 
 display::Texture Library::getTexture(std::string_view name) {
@@ -168,8 +174,12 @@ const Library::Symbol* Library::load(std::string_view name, Kind kind) {
                 other.texture = {};
     try {
         // Reduced copies of a clip's sheet would mix neighbouring frames.
-        symbol->texture = display::Texture::load(PictureFile{symbol->file},
-                                                 {.scale = symbol->scale, .mipmaps = kind == Kind::Picture});
+        const display::TextureOptions options{.scale = symbol->scale, .mipmaps = kind == Kind::Picture};
+        if (symbol->decoding.valid())
+            symbol->texture =
+                display::Texture::load(std::exchange(symbol->decoding, {}).get(), PictureFile{symbol->file}, options);
+        else
+            symbol->texture = display::Texture::load(PictureFile{symbol->file}, options);
         return symbol;
     } catch (const base::Error& error) {
         noteMissing(name, error.what());

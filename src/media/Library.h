@@ -6,6 +6,7 @@
 #include "platform/Scheduler.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,9 @@ public:
 
     [[nodiscard]] bool hasResource(std::string_view name) const { return _symbols.contains(name); }
 
+    /// Has a worker decode a picture that is soon to be asked for, so that `getTexture` or `getBitmap` then only
+    /// uploads it.
+    void prefetch(std::string_view name);
     [[nodiscard]] display::Texture getTexture(std::string_view name);
     /// Never null. The picture's pivot is the symbol's origin.
     [[nodiscard]] std::unique_ptr<display::Image> getBitmap(std::string_view name);
@@ -60,6 +64,8 @@ private:
         display::Point frameSize;
         int frameCount = 1;
         display::Texture texture;
+        /// Set by `prefetch` until the picture is loaded.
+        std::future<platform::Bitmap> decoding;
     };
 
     [[nodiscard]] static Symbol readSymbol(const data::JsonReader& entry);

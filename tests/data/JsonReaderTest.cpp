@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 namespace data {
@@ -37,6 +38,19 @@ TEST(JsonReader, ErrorsNameTheFileTheKeyAndWhatWasExpected) {
     };
     for (const auto& [read, text] : cases)
         EXPECT_THAT(read, ThrowsMessage<DataError>(StartsWith(text)));
+}
+
+TEST(JsonReader, KeepsOnlyTheTopMembersAskedForAndStillRefusesABrokenText) {
+    constexpr std::array<std::string_view, 2> MEMBERS = {"texts", "id"};
+    const auto level = JsonReader::parse(
+        R"({"waves": [1, {"texts": 2}], "texts": {"en": {"name": "Ford", "waves": 3}}, "path": {"id": 4}, "id": 5})",
+        "level.json", MEMBERS);
+    EXPECT_FALSE(level.has("waves"));
+    EXPECT_FALSE(level.has("path"));
+    EXPECT_EQ(level["texts"]["en"]["name"].text(), "Ford");
+    EXPECT_EQ(level["texts"]["en"]["waves"].integer(), 3);
+    EXPECT_EQ(level["id"].integer(), 5);
+    EXPECT_THROW((void)JsonReader::parse(R"({"texts": {}, "waves": [1,})", "level.json", MEMBERS), DataError);
 }
 
 TEST(JsonReader, RefusesBrokenAndEndlesslyNestedDocuments) {

@@ -39,6 +39,18 @@ TEST_F(RuntimeTest, RunsSixtyTicksASecondWithoutRacingAfterAStallUntilTerminated
     EXPECT_EQ(heard, "quit ");
 }
 
+TEST_F(RuntimeTest, AHurriedTickIsFollowedAfterAMillisecondAndThenTheSixtiethsGoOn) {
+    int ticks = 0;
+    root.everyFrame([&] {
+        if (++ticks <= 50)
+            stage().hurry();
+    });
+    const auto end = runtime().scheduler().after(0.1, [] { std::raise(SIGTERM); });
+    runtime().run();
+    // 50 ticks in the first 50 ms, then 3 in the next 50.
+    EXPECT_NEAR(ticks, 54, 2);
+}
+
 TEST_F(RuntimeTest, AnExceptionIsReportedAndTheLoopGoesOn) {
     root.listen(runtime().uncaughtException, [&](const std::exception& error) { note(error.what())(); });
     root.listen(stage().keyDown, [] { throw base::Error("key"); });

@@ -100,6 +100,24 @@ TEST_F(PackageTest, TheLibraryGivesPointsSurvivesBadSymbolsAndFreesWhatIsUnused)
     EXPECT_EQ(library.getTexture("star").width(), 4);
 }
 
+TEST_F(PackageTest, APrefetchedPictureIsTheOneReadThenAndADamagedOneIsStillMissing) {
+    writePicture("sheet.png", 60, 40);
+    write("broken.png", "not a picture");
+    write("library/test.json", R"({
+        "star": {"type": "picture", "file": "sheet.png", "scale": 2, "origin": [5, 6]},
+        "broken": {"type": "picture", "file": "broken.png"}})");
+    Library& library = open().library;
+    library.prefetch("star");
+    library.prefetch("broken");
+    library.prefetch("absent");
+
+    // Without workers the prefetch decodes at once, so the picture written after it is not the one shown.
+    writePicture("sheet.png", 8, 8);
+    EXPECT_EQ(library.getBitmap("star")->bounds(), (display::Rect{-5, -6, 30, 20}));
+    EXPECT_FALSE(library.getBitmap("broken")->texture());
+    EXPECT_THAT(library.missingSymbols(), ElementsAre("absent", "broken"));
+}
+
 TEST_F(PackageTest, LeafingThroughClipsKeepsOnlyTheSheetsInUse) {
     writePicture("sheet.png", 8, 8);
     constexpr const char* CLIP = R"({"type": "clip", "file": "sheet.png", "frameSize": [4, 4], "frameCount": 4})";

@@ -1,6 +1,7 @@
 #include "app/startup/StartUpScreen.h"
 
 #include "data/ScreenGeometry.h"
+#include "display/Stage.h"
 #include "display/scene/Shape.h"
 #include "media/text/SmartTextField.h"
 
@@ -36,6 +37,8 @@ StartUpScreen::StartUpScreen(GpuPreloader& preloader)
 }
 
 void StartUpScreen::step() {
+    // A step a tick, each shown with the bar, but with no pause between them that would not show anything more.
+    display::Stage::getInstance().hurry();
     // The screen is shown once before the first step, also when nothing is left to do.
     if (std::exchange(_firstFrame, false))
         return;

@@ -22,8 +22,7 @@ struct TitlePicture {
 };
 
 /// Each comes with the scale that it was drawn for.
-TitlePicture titlePicture() {
-    const data::Resolution resolution = data::GlobalVars::getInstance().resolution;
+TitlePicture titlePicture(data::Resolution resolution) {
     if (resolution == data::Resolution::Standard)
         return {"splash_uniaspect_sd_jpg", true};
     if (resolution == data::Resolution::Low && !data::AppConfig::getInstance().mobile)
@@ -40,9 +39,13 @@ TitleBackdrop::TitleBackdrop(data::Locale locale) {
     addFooter(locale);
 }
 
+void TitleBackdrop::prefetchPicture(data::Resolution resolution) {
+    media::Library::getInstance().prefetch(titlePicture(resolution).name);
+}
+
 /// A full-aspect picture is cut to the part that this screen's shape asks for, at the scale that it was drawn for.
 void TitleBackdrop::addPicture() {
-    const TitlePicture chosen = titlePicture();
+    const TitlePicture chosen = titlePicture(data::GlobalVars::getInstance().resolution);
     auto& picture = addChild(media::picture(chosen.name));
     picture.setName(PICTURE_NAME);
     if (!chosen.fullAspect || !picture.texture())

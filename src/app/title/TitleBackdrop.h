@@ -14,6 +14,9 @@ public:
     /// The footer speaks `locale`. The first start-up screen is built before the save is read, and so in English.
     explicit TitleBackdrop(data::Locale locale);
 
+    /// Has a worker decode the picture that a title at this resolution shows.
+    static void prefetchPicture(data::Resolution resolution);
+
 private:
     void addPicture();
     void addFooter(data::Locale locale);
