@@ -538,6 +538,15 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         tap(probe, fmt::format("location{}", *chosen));
         probe.wait(0.5);
     };
+    // A rifleman deployed with the two taps of touch, and the post's menu opened again over it.
+    const auto deployAndReopen = [=](Probe& probe) {
+        openMenu(probe);
+        tap(probe, "item100");
+        tap(probe, "item100");
+        probe.wait(0.5);
+        tap(probe, fmt::format("location{}", *chosen));
+        probe.wait(0.5);
+    };
     const auto tip = std::make_shared<std::string>();
 
     return {
@@ -562,12 +571,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         {.name = "sale card in the ring menu",
          .open =
              [=](Probe& probe) {
-                 openMenu(probe);
-                 tap(probe, "item100");
-                 tap(probe, "item100");
-                 probe.wait(0.5);
-                 tap(probe, fmt::format("location{}", *chosen));
-                 probe.wait(0.5);
+                 deployAndReopen(probe);
                  tap(probe, "item0");
                  probe.wait(0.5);
              },
@@ -576,12 +580,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         {.name = "a unit just sold",
          .open =
              [=](Probe& probe) {
-                 openMenu(probe);
-                 tap(probe, "item100");
-                 tap(probe, "item100");
-                 probe.wait(0.5);
-                 tap(probe, fmt::format("location{}", *chosen));
-                 probe.wait(0.5);
+                 deployAndReopen(probe);
                  tap(probe, "item0");
                  tap(probe, "item0");
              },

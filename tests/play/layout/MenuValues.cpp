@@ -462,6 +462,15 @@ std::vector<Scene> achievementScenes(const Variant& variant) {
 
 // Skill-tree screen.
 
+/// The skill tree of a slot that has five stars to spend, settled.
+void openSkillTreeWithFiveStars(Probe& probe) {
+    probe.game.openMap(0);
+    progress::Save::getInstance().getslotInfo(0).stars = 5;
+    probe.game.tap("btnUpgrades");
+    probe.game.await("skills");
+    probe.wait(1);
+}
+
 std::vector<Scene> skillScenes(const Variant& variant) {
     const std::string screen = "skill-tree screen";
     // An icon cell is 48 square: a 40-unit icon and half of its 16-unit cost badge. Twelve cells and 35 gap units
@@ -483,11 +492,7 @@ std::vector<Scene> skillScenes(const Variant& variant) {
     Scene tree{.name = "skill tree",
                .open =
                    [](Probe& probe) {
-                       probe.game.openMap(0);
-                       progress::Save::getInstance().getslotInfo(0).stars = 5;
-                       probe.game.tap("btnUpgrades");
-                       probe.game.await("skills");
-                       probe.wait(1);
+                       openSkillTreeWithFiveStars(probe);
                        probe.game.tap("RANGE_1");
                        probe.game.moveTo({0, 0});
                        probe.wait(1);
@@ -631,11 +636,7 @@ std::vector<Scene> skillScenes(const Variant& variant) {
     // A purchase moves the next-row marker from row 1 to row 2 in 0.3 s, with the engine's default exponential
     // ease-out; read 0.1 s on, and at the end.
     Scene marker{.name = "skill tree, the marker moving", .open = [](Probe& probe) {
-                     probe.game.openMap(0);
-                     progress::Save::getInstance().getslotInfo(0).stars = 5;
-                     probe.game.tap("btnUpgrades");
-                     probe.game.await("skills");
-                     probe.wait(1);
+                     openSkillTreeWithFiveStars(probe);
                      probe.game.tap("RANGE_1");
                      probe.wait(0.1 - 1.0 / 60);
                  }};
@@ -660,11 +661,7 @@ std::vector<Scene> skillScenes(const Variant& variant) {
     Scene touch{.name = "skill tree by touch",
                 .open =
                     [](Probe& probe) {
-                        probe.game.openMap(0);
-                        progress::Save::getInstance().getslotInfo(0).stars = 5;
-                        probe.game.tap("btnUpgrades");
-                        probe.game.await("skills");
-                        probe.wait(1);
+                        openSkillTreeWithFiveStars(probe);
                         probe.game.tap("RANGE_1");
                         probe.wait(0.5);
                     },

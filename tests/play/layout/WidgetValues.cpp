@@ -442,6 +442,15 @@ void openBriefing(Probe& probe) {
     probe.wait(1);
 }
 
+/// The first survival level played for 5 s, then lost: the first run of a slot, so it sets the record.
+void loseFirstSurvivalRun(Probe& probe) {
+    probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
+    probe.game.dismissOverlays();
+    probe.game.tap("btnplay");
+    probe.wait(5);
+    support::GameHarness::game().world().setGuard(0);
+}
+
 } // namespace
 
 std::vector<Scene> widgetScenes(const Variant& variant) {
@@ -653,11 +662,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     Scene summary{.name = "survival summary after a record",
                   .open =
                       [](Probe& probe) {
-                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
-                          probe.game.dismissOverlays();
-                          probe.game.tap("btnplay");
-                          probe.wait(5);
-                          support::GameHarness::game().world().setGuard(0);
+                          loseFirstSurvivalRun(probe);
                           probe.game.await("btncontinue");
                           probe.wait(1);
                       },
@@ -682,11 +687,7 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     Scene opening{.name = "survival summary after a record: the burst opening",
                   .open =
                       [](Probe& probe) {
-                          probe.game.launch({.levelnumber = 0, .type = levels::Category::Challenge});
-                          probe.game.dismissOverlays();
-                          probe.game.tap("btnplay");
-                          probe.wait(5);
-                          support::GameHarness::game().world().setGuard(0);
+                          loseFirstSurvivalRun(probe);
                           if (!probe.game.runUntil([&] { return probe.has("shining"); }, 30))
                               throw base::Error("no burst came");
                           burstStartedAt() = probe.game.clock().now();
