@@ -139,13 +139,17 @@ void LocalStore::keepForeignFile(const base::Bytes& replacement) const {
     base::log::warning("{} was changed from outside and is set aside: is the game running twice?", _file.string());
 }
 
-/// A run that was killed while saving leaves its temporary file behind.
+/// A run that was killed while saving leaves its temporary file behind: that of the file, of its copy, or of what it
+/// keeps as "NAME.REASON-N".
 void LocalStore::removeLeftovers() const {
+    const std::string name = _file.filename().string();
     std::error_code ignored;
-    for (const fs::path& path : fs::directory_iterator(_file.parent_path(), ignored))
-        if (path.stem() == _file.filename() || path.stem() == _backup.filename())
+    for (const fs::path& path : fs::directory_iterator(_file.parent_path(), ignored)) {
+        const std::string stem = path.stem().string();
+        if (stem == name || stem.starts_with(name + '.'))
             if (path.extension().string().starts_with(".tmp-"))
                 fs::remove(path, ignored);
+    }
 }
 
 void LocalStore::writeLoop() {

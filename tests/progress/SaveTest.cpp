@@ -167,6 +167,25 @@ TEST_F(SaveTest, NeverOverwritesWhatASecondGameHasSaved) {
     EXPECT_FALSE(fs::exists(file.string() + ".displaced-2"));
 }
 
+TEST_F(SaveTest, RemovesTheTemporaryFilesOfAKilledRunAndNothingElse) {
+    storeStars(7);
+    const struct {
+        std::string_view name;
+        bool leftover;
+    } files[] = {
+        {"gamesave.tmp-a1B2c3", true},         {"gamesave.bak.tmp-a1B2c3", true},
+        {"gamesave.newer-1.tmp-a1B2c3", true}, {"gamesave.newer-12.tmp-Zz09yY", true},
+        {"gamesave.newer-1", false},           {"gamesave.damaged-1", false},
+        {"gamesaves.tmp-a1B2c3", false},       {"usage.jsonl.tmp-a1B2c3", false},
+    };
+    for (const auto& [name, leftover] : files)
+        base::writeFileAtomically(folder.path() / name, base::asBytes("partly written"));
+
+    EXPECT_EQ(open().getslotInfo(0).stars, 7);
+    for (const auto& [name, leftover] : files)
+        EXPECT_EQ(fs::exists(folder.path() / name), !leftover) << name;
+}
+
 /// Runs the function in a child process, and gives its id.
 pid_t inChild(const std::function<void()>& run) {
     const pid_t child = fork();
