@@ -1,8 +1,10 @@
 #include "ServicesFixture.h"
 #include "base/Digest.h"
+#include "base/Log.h"
 #include "services/analytics/ExceptionManager.h"
 #include "services/analytics/GameAnalytics.h"
 #include "support/headless/ProgressServices.h"
+#include "support/headless/TemporaryDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +92,33 @@ TEST(Analytics, IsSilentWithoutSettings) {
     const data::AppConfig config;
     HttpClient http;
     EXPECT_NE(dynamic_cast<GameAnalyticsDummy*>(makeAnalytics(http).get()), nullptr);
+}
+
+TEST(Analytics, SaysOnceThatTheTrackerFileCannotBeOpened) {
+    const support::TemporaryDirectory storage;
+    const struct {
+        const char* name;
+        std::string file;
+        bool told;
+    } cases[] = {
+        {"in a missing folder", storage.path() / "missing/usage.jsonl", true},
+        {"a folder", storage.path(), true},
+        {"none named", "", false},
+    };
+    for (const auto& [name, file, told] : cases) {
+        std::vector<std::string> lines;
+        const base::log::Capture log([&](base::log::Level, std::string_view line) { lines.emplace_back(line); });
+        data::DeploymentSettings settings;
+        settings.analytics.trackerFile = file;
+        const data::AppConfig config(settings);
+        HttpClient http;
+        const auto analytics = makeAnalytics(http);
+        analytics->TrackView("Main");
+        analytics->TrackEvent("Level", "Start", "", 1);
+
+        EXPECT_EQ(lines.size(), told ? 1U : 0U) << name;
+        EXPECT_THAT(lines, testing::Each(testing::HasSubstr("analytics.trackerFile"))) << name;
+    }
 }
 
 TEST(DeviceInfo, ReadsBuildProperties) {

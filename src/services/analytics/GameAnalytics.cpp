@@ -1,5 +1,6 @@
 #include "services/analytics/GameAnalytics.h"
 
+#include "base/Log.h"
 #include "data/AppConfig.h"
 #include "data/Resources.h"
 #include "progress/GameState.h"
@@ -103,8 +104,12 @@ std::unique_ptr<Analytics> makeAnalytics(HttpClient& http) {
     std::unique_ptr<FileTracker> tracker;
     if (config.withGA)
         tracker = std::make_unique<FileTracker>(config.analytics.trackerFile, config.analytics.gatoken);
-    if (tracker && !tracker->isSupported())
+    if (tracker && !tracker->isSupported()) {
+        // Without a file named the tracker is off on purpose; with one, somebody expects the reports in it.
+        if (!config.analytics.trackerFile.empty())
+            base::log::warning("analytics.trackerFile: the file cannot be opened, so usage reports are not kept");
         tracker.reset();
+    }
 
     std::unique_ptr<DCTracker> collector;
     if (config.withDC && !config.analytics.datacollectorURL.empty())
