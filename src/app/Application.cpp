@@ -128,18 +128,17 @@ void Application::wireOnlineServices() {
 }
 
 /// Progress that cannot be written is kept and tried again; the player is told once a run. A store that cannot be
-/// read is set aside, and the player, who finds the slots empty, is told why.
+/// read is set aside, and the player, who finds the slots empty, is told why, in a later run if not in this one.
 void Application::watchSave() {
     Services& services = *_services;
-    services.connections += _runtime.betweenFrames.connect(
-        [&services, toldFailure = false, toldUnreadable = !services.save.openedUnreadable()]() mutable {
-            if (!services.shell)
-                return;
-            if (!toldUnreadable)
-                toldUnreadable = services.shell->showUnreadableSave();
-            if (!toldFailure && services.save.failing())
-                toldFailure = services.shell->showSaveFailure();
-        });
+    services.connections += _runtime.betweenFrames.connect([&services, toldFailure = false]() mutable {
+        if (!services.shell)
+            return;
+        if (services.save.openedUnreadable() && services.shell->showUnreadableSave())
+            services.save.toldUnreadable();
+        if (!toldFailure && services.save.failing())
+            toldFailure = services.shell->showSaveFailure();
+    });
 }
 
 void Application::wireSettings() {

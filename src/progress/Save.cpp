@@ -2,8 +2,14 @@
 
 #include "base/Error.h"
 
+#include <utility>
+
 namespace progress {
 namespace {
+
+/// Kept while the player has not been told that the progress was lost: the first run after the loss writes fresh
+/// slots, and may end before the notice is shown.
+constexpr const char* LOSS_UNTOLD_KEY = "lossuntold";
 
 std::string slotKey(int slot) {
     return fmt::format("slot{}", slot);
@@ -13,7 +19,8 @@ std::string slotKey(int slot) {
 
 Save::Save(const std::filesystem::path& folder, const SlotFormat& format, data::Locale systemLocale)
     : _format(format), _systemLocale(systemLocale), _store(folder / "gamesave"),
-      _slots(SLOT_COUNT, format.newSlot()), _preferences{systemLocale} {
+      _slots(SLOT_COUNT, format.newSlot()), _preferences{systemLocale},
+      _lossUntold(_store.openedUnreadable() || _store.opened()[LOSS_UNTOLD_KEY].toNumber(0) != 0) {
     read(_store.opened());
     if (isLaterVersion(_store.opened()))
         _store.keepOpenedBeforeWriting("newer");
@@ -61,6 +68,11 @@ void Save::reset() {
     apply();
 }
 
+void Save::toldUnreadable() {
+    if (std::exchange(_lossUntold, false))
+        apply();
+}
+
 void Save::apply() {
     base::Object stored;
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -69,6 +81,8 @@ void Save::apply() {
     stored.set("sfx", _preferences.sfx ? 1 : 0);
     stored.set("music", _preferences.music ? 1 : 0);
     stored.set("ver", VERSION);
+    if (_lossUntold)
+        stored.set(LOSS_UNTOLD_KEY, 1);
     _store.flush(std::move(stored));
 }
 

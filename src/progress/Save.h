@@ -47,7 +47,10 @@ public:
     /// The last flush could not be written. The store tries again with the next one, and when it closes.
     [[nodiscard]] bool failing() const { return _store.failing(); }
     /// A store was found but could not be read, nor its copy: the slots are new, and the damaged file is set aside.
-    [[nodiscard]] bool openedUnreadable() const { return _store.openedUnreadable(); }
+    /// The store remembers it from run to run until the player has been told.
+    [[nodiscard]] bool openedUnreadable() const { return _lossUntold; }
+    /// The player now knows that the progress was lost.
+    void toldUnreadable();
 
     [[nodiscard]] const SlotFormat& format() const { return _format; }
 
@@ -60,6 +63,7 @@ private:
     LocalStore _store;
     std::vector<SlotData> _slots;
     Preferences _preferences;
+    bool _lossUntold;
 };
 
 } // namespace progress

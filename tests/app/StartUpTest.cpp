@@ -176,6 +176,20 @@ TEST(StartUp, SaysOnceOnTheSlotPanelThatTheSavedProgressCouldNotBeRead) {
     }
 }
 
+TEST(StartUp, SaysInALaterRunThatTheSavedProgressWasLostIfTheFirstEndedBeforeTheSlotPanel) {
+    support::GameHarness game;
+    base::writeFileAtomically(game.options.storageDirectory / "gamesave", base::asBytes("ROADHOLD and nothing else"));
+    game.start();
+    game.quit();
+    for (const std::string_view notice : {"Saved progress could not be read.\nThe damaged file is kept.", ""}) {
+        game.start();
+        game.tap("startbtn");
+        game.advance(1);
+        EXPECT_EQ(noticeText(game, "saveUnreadable"), notice);
+        game.quit();
+    }
+}
+
 TEST(StartUp, ADamagedAnimationAtlasIsAFailure) {
     // A band of the picture that loses its last bytes, or has one of them changed, fails its frame's checksum.
     const auto damaged = [](std::string_view key, std::size_t cut, std::uint8_t flip) {
