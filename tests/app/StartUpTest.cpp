@@ -238,6 +238,29 @@ TEST(StartUp, AnUnreadableRecordingIsAFailure) {
     }
 }
 
+TEST(StartUp, ADownloadThatTricklesHoldsTheTitleNoLongerThanHalfAMinute) {
+    const support::LoopbackServer server;
+    const support::PackageCopy package;
+    package.write("assets/external.json", R"({"url": ")" + server.url("/trickle/assets.zip") + R"("})");
+    support::GameHarness game;
+    game.options.packageDirectory = package.path();
+    bool downloading = false;
+    const base::Connection frames = game.runtime().betweenFrames.connect([&] {
+        if (const auto* bar = game.find<widgets::ProgressBar>("progressBar"))
+            downloading = downloading || bar->status().starts_with("Downloading resources");
+    });
+    const auto began = std::chrono::steady_clock::now();
+    game.start();
+    const auto held = std::chrono::steady_clock::now() - began;
+
+    EXPECT_TRUE(downloading);
+    EXPECT_TRUE(game.shows("startbtn"));
+    // The order of the ten seconds for which a request may stand still, not of minutes.
+    EXPECT_LT(held, std::chrono::seconds(45));
+    EXPECT_FALSE(std::filesystem::exists(game.options.storageDirectory / "assets/external.json"))
+        << "fetched again next time";
+}
+
 TEST(StartUp, GoesOnWithoutTheArchive) {
     const support::LoopbackServer server;
     const support::PackageCopy package;

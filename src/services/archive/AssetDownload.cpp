@@ -19,7 +19,9 @@ constexpr const char* FOLDER_KEY = "assets";
 constexpr const char* STAGING_KEY = "assets.partial";
 
 constexpr std::size_t MAX_ARCHIVE_SIZE = 128U << 20U;
-constexpr auto TIMEOUT = std::chrono::minutes(10);
+/// The title waits for the download, so a server that sends a byte now and then, never standing still long enough to
+/// be dropped, must not hold it for long. What has not come by then is fetched again at a later start.
+constexpr auto TIMEOUT = std::chrono::seconds(30);
 
 /// Empty for a descriptor that is missing or damaged.
 std::string urlIn(const fs::path& descriptor) {

@@ -44,7 +44,8 @@ private:
 /// Brings the optional archive that the package's "assets/external.json" names into private storage.
 ///
 /// The archive is unpacked beside its place and moved there in one step, its descriptor with it, so the game sees
-/// all of it or none. After any failure the game goes on with its packaged files, and the next start tries again.
+/// all of it or none. After any failure the game goes on with its packaged files, and the next start tries again; a
+/// download that takes longer than half a minute fails, since the title waits for it.
 /// The files are checked before they are moved in: one that the game could not load is left out, and the package's
 /// copy serves in its place.
 class AssetDownload {

@@ -12,10 +12,13 @@
 namespace support {
 
 /// A real HTTP server on a free port of this machine. It is an object store below "/store/", and misbehaves in
-/// each of the `FAULTS` below "/NAME/".
+/// each of the `FAULTS` below "/NAME/". Below "/trickle/" it sends a kilobyte one byte every `TRICKLE_INTERVAL`: it
+/// never stands still for long, and takes far longer than any request may, so only a request's time limit ends it.
 class LoopbackServer {
 public:
     static constexpr std::array FAULTS = {"missing", "error", "hang", "cutoff", "oversized"};
+    static constexpr auto TRICKLE_INTERVAL = std::chrono::seconds(1);
+    static constexpr std::size_t TRICKLE_SIZE = 1024;
 
     LoopbackServer() {
         addStore();
@@ -83,12 +86,28 @@ private:
                 return false;
             });
         });
+        addFault("trickle", [this](httplib::Response& response) {
+            response.set_content_provider(TRICKLE_SIZE, BINARY, [this](std::size_t, std::size_t, auto& sink) {
+                return pause(TRICKLE_INTERVAL) && sink.write("x", 1);
+            });
+        });
         addFault("oversized", [](httplib::Response& response) {
             response.set_chunked_content_provider(BINARY, [](std::size_t, httplib::DataSink& sink) {
                 static const std::string endless(1U << 16U, 'x');
                 return sink.write(endless.data(), endless.size());
             });
         });
+    }
+
+    /// False when the server stops meanwhile.
+    bool pause(std::chrono::milliseconds span) const {
+        constexpr auto STEP = std::chrono::milliseconds(5);
+        for (std::chrono::milliseconds waited{}; waited < span; waited += STEP) {
+            if (_stopping)
+                return false;
+            std::this_thread::sleep_for(STEP);
+        }
+        return !_stopping;
     }
 
     static constexpr const char* BINARY = "application/octet-stream";
