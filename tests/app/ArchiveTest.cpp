@@ -140,6 +140,30 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayIsRefused) {
     expectTheSaveKept();
 }
 
+TEST_F(ArchiveTest, AnAnimationDescriptionIsHeldToTheBandedPicturesThatServeIt) {
+    const std::string fits = "assets/atlas1.json";
+    const std::string beyond = "assets/atlas2.json";
+    const std::string list = "assets/levels/leveldescriptor.json";
+    const auto read = [&](const std::string& key) {
+        return std::string(base::asText(base::readFile(package.path() / key).value()));
+    };
+    // The package's pictures of the second atlas are 2816 pixels wide at full size.
+    std::string moved = read(beyond);
+    const std::size_t frame = moved.find(R"("x":)");
+    moved.replace(frame, moved.find(',', frame) - frame, R"("x":3000)");
+    const support::TemporaryDirectory scratch;
+    server.put("assets.zip",
+               zipOf({{fits, read(fits)}, {beyond, moved}, {list, read(list)}}, scratch.path() / "made.zip"));
+
+    game.start();
+    EXPECT_TRUE(fs::exists(stored(fits)));
+    EXPECT_TRUE(fs::exists(stored(list)));
+    EXPECT_FALSE(fs::exists(stored(beyond)));
+    // Left out before it was installed, rather than set aside once the game found it wanting.
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
+    expectTheSaveKept();
+}
+
 TEST_F(ArchiveTest, AStoredPreviewThatFailsIsSetAside) {
     const std::string key = "assets/levels/level001/preview2.jpg";
     base::writeFileAtomically(stored("assets/external.json"), base::asBytes(descriptor));

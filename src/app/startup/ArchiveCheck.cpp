@@ -7,6 +7,7 @@
 #include "levels/LevelManager.h"
 #include "media/pictures/PictureFile.h"
 #include "media/pictures/TexturesAsset.h"
+#include "platform/BandedPicture.h"
 #include "view/animations/AnimationCache.h"
 #include "view/animations/AnimationDescription.h"
 
@@ -122,7 +123,12 @@ public:
         if (files.brings(key))
             return _pictureSizes.at(key);
         const auto packaged = files.packaged(key);
-        return packaged ? std::optional(platform::PictureSize::of(*packaged)) : std::nullopt;
+        if (!packaged)
+            return std::nullopt;
+        // The package ships the animation atlases in bands, which only their own header describes.
+        if (platform::BandedPicture::recognises(*packaged))
+            return platform::BandedPicture::sizeOf(*packaged);
+        return platform::PictureSize::of(*packaged);
     }
 
 private:
