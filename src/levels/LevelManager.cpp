@@ -11,6 +11,7 @@
 #include "levels/SurvivalLevels.h"
 
 #include <algorithm>
+#include <set>
 
 namespace levels {
 
@@ -78,12 +79,32 @@ std::vector<LevelManager::Entry> LevelManager::readEntries(const data::JsonReade
     return entries;
 }
 
+void LevelManager::requireProgressKept(const std::vector<Entry>& entries, const std::vector<Entry>& packaged,
+                                       std::string_view key) {
+    if (entries.size() < packaged.size())
+        throw base::Error("{}: the game is made for {} levels, and the list holds {}", key, packaged.size(),
+                          entries.size());
+    for (std::size_t place = 0; place < packaged.size(); ++place)
+        if (entries[place].id != packaged[place].id)
+            throw base::Error("{}: levels[{}] is \"{}\", where the progress of \"{}\" is kept", key, place,
+                              entries[place].id, packaged[place].id);
+    std::set<std::string_view> named;
+    for (const Entry& entry : entries)
+        if (!named.insert(entry.id).second)
+            throw base::Error("{}: the level \"{}\" is named twice", key, entry.id);
+}
+
 std::vector<LevelManager::Entry> LevelManager::readList(Category category) const {
     const std::string folder = resolvePath(category);
     const std::string key = folder + LIST_FILE;
-    // A stored list that names a level which cannot be read gives way to the package's too.
+    const auto packagedList = base::readFile(_assets.packagePath(key));
+    const std::vector<Entry> packaged =
+        packagedList ? readEntries(data::JsonReader::parse(base::asText(*packagedList), key), category)
+                     : std::vector<Entry>{};
+    // A stored list that names a level which cannot be read, or that would move progress, gives way to the package's.
     return _assets.read(key, [&](base::ByteView bytes) {
         std::vector<Entry> entries = readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
+        requireProgressKept(entries, packaged, key);
         for (Entry& entry : entries) {
             const std::string levelKey = folder + entry.id + "/data.json";
             const data::JsonReader level = _assets.read(levelKey, [&levelKey](base::ByteView level) {

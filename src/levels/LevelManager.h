@@ -53,6 +53,11 @@ public:
     [[nodiscard]] static std::string resolvePath(Category category = Category::Levels);
     /// The entries of a list, without their texts. Throws base::Error for a list that cannot be played.
     [[nodiscard]] static std::vector<Entry> readEntries(const data::JsonReader& list, Category category);
+    /// Progress is kept by a level's place in its list, so another copy of a list keeps the package's levels at their
+    /// places, and may only add levels after them, none of them twice. Throws base::Error, naming the list, when it
+    /// does not.
+    static void requireProgressKept(const std::vector<Entry>& entries, const std::vector<Entry>& packaged,
+                                    std::string_view key);
     [[nodiscard]] std::optional<int> getNumByID(std::string_view id, Category category = Category::Levels) const;
 
     /// In the current locale; empty for a number that the list lacks.

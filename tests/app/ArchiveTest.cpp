@@ -102,41 +102,85 @@ TEST_F(ArchiveTest, ADownloadedFileIsCheckedBeforeItIsInstalled) {
     expectTheSaveKept();
 }
 
-TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayIsRefused) {
+TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRefused) {
     const std::string story = "assets/levels/leveldescriptor.json";
     const std::string survival = "assets/levels-addon/leveldescriptor.json";
-    const auto storyList = [](const std::string& lastEntry) {
+    std::vector<std::string> ours;
+    for (int level = 1; level <= 16; ++level)
+        ours.push_back(fmt::format("level{:03}", level));
+    /// The entries of a list, the last one as it is given.
+    const auto storyList = [](const std::vector<std::string>& ids, std::string_view lastEntry) {
         std::string entries;
-        for (int level = 1; level < 16; ++level)
-            entries += fmt::format(R"({{"id": "level{:03}"}}, )", level);
-        return R"({"levels": [)" + entries + lastEntry + "]}";
+        for (const std::string& id : ids)
+            entries += fmt::format(R"({{"id": "{}"}}, )", id);
+        return R"({"levels": [)" + entries + std::string(lastEntry) + "]}";
     };
+    const std::vector<std::string> fifteen(ours.begin(), ours.end() - 1);
+    const std::vector<std::string> reversedButFirst(ours.rbegin(), ours.rend() - 1);
+    std::vector<std::string> insertedFirst = {"level017"};
+    insertedFirst.insert(insertedFirst.end(), ours.begin(), ours.end());
+    std::vector<std::string> namedTwice = ours;
+    namedTwice.emplace_back("level001");
     const std::vector<std::pair<std::string, std::string>> lists = {
-        {story, storyList(R"({"id": "level099"})")},
-        {story, storyList(R"({"id": 16})")},
+        {story, storyList(fifteen, R"({"id": "level099"})")},
+        {story, storyList(fifteen, R"({"id": 16})")},
         {story, R"({"levels": {"id": "level001"}})"},
         {story, R"({"levels": []})"},
+        {story, storyList(reversedButFirst, R"({"id": "level001"})")},
+        {story, storyList(insertedFirst, R"({"id": "level018"})")},
+        {story, storyList(namedTwice, R"({"id": "level002"})")},
         {survival,
          R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}, {"id": "level-endless-002", "challenge": 2}]})"},
         {survival, R"({"levels": [{"id": "level-endless-001", "challenge": "Viper"}]})"},
     };
-    const std::string goodKey = "assets/levels/level002/data.json";
-    const std::string good(base::asText(base::readFile(package.path() / goodKey).value()));
+    // Levels that the package lacks, which a list may add.
+    const std::string good(base::asText(base::readFile(package.path() / "assets/levels/level002/data.json").value()));
+    const Files added = {{"assets/levels/level017/data.json", good}, {"assets/levels/level018/data.json", good}};
     for (const auto& [key, list] : lists) {
         SCOPED_TRACE(list);
         const support::TemporaryDirectory scratch;
-        server.put("assets.zip", zipOf({{key, list}, {goodKey, good}}, scratch.path() / "made.zip"));
+        Files files = added;
+        files.emplace_back(key, list);
+        server.put("assets.zip", zipOf(files, scratch.path() / "made.zip"));
         game.quit();
         fs::remove_all(stored("assets"));
         game.start();
-        EXPECT_TRUE(fs::exists(stored(goodKey)));
+        for (const auto& [level, content] : added)
+            EXPECT_TRUE(fs::exists(stored(level)));
         EXPECT_FALSE(fs::exists(stored(key)));
         // The lists are read before the archive is in: its files serve from the next start on.
         game.quit();
         game.openMap();
-        EXPECT_EQ(levels::LevelManager::getInstance().levelsCount(), 16);
+        std::vector<std::string> played;
+        for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
+            played.push_back(entry.id);
+        EXPECT_EQ(played, ours);
         EXPECT_EQ(levels::LevelManager::getInstance().additionalCount(), 2);
     }
+    expectTheSaveKept();
+}
+
+TEST_F(ArchiveTest, AnAnimationDescriptionIsHeldToTheBandedPicturesThatServeIt) {
+    const std::string fits = "assets/atlas1.json";
+    const std::string beyond = "assets/atlas2.json";
+    const std::string list = "assets/levels/leveldescriptor.json";
+    const auto read = [&](const std::string& key) {
+        return std::string(base::asText(base::readFile(package.path() / key).value()));
+    };
+    // The package's pictures of the second atlas are 2816 pixels wide at full size.
+    std::string moved = read(beyond);
+    const std::size_t frame = moved.find(R"("x":)");
+    moved.replace(frame, moved.find(',', frame) - frame, R"("x":3000)");
+    const support::TemporaryDirectory scratch;
+    server.put("assets.zip",
+               zipOf({{fits, read(fits)}, {beyond, moved}, {list, read(list)}}, scratch.path() / "made.zip"));
+
+    game.start();
+    EXPECT_TRUE(fs::exists(stored(fits)));
+    EXPECT_TRUE(fs::exists(stored(list)));
+    EXPECT_FALSE(fs::exists(stored(beyond)));
+    // Left out before it was installed, rather than set aside once the game found it wanting.
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
     expectTheSaveKept();
 }
 

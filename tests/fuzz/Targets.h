@@ -17,6 +17,8 @@ bool amf3(base::ByteView bytes);
 bool store(base::ByteView bytes);
 bool cloud(base::ByteView bytes);
 bool archive(base::ByteView bytes);
+/// The checks that leave a file of a downloaded archive out.
+bool download(base::ByteView bytes);
 bool animations(base::ByteView bytes);
 bool paths(base::ByteView bytes);
 bool level(base::ByteView bytes);
@@ -27,9 +29,9 @@ struct Target {
     bool (*run)(base::ByteView);
 };
 
-inline constexpr Target TARGETS[] = {{"amf3", amf3},       {"store", store},           {"cloud", cloud},
-                                     {"archive", archive}, {"animations", animations}, {"paths", paths},
-                                     {"level", level}};
+inline constexpr Target TARGETS[] = {{"amf3", amf3},       {"store", store},       {"cloud", cloud},
+                                     {"archive", archive}, {"download", download}, {"animations", animations},
+                                     {"paths", paths},     {"level", level}};
 
 inline const data::Tables& tables() {
     static const data::Tables tables;

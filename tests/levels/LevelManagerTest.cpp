@@ -74,6 +74,40 @@ TEST_F(LevelManagerTest, RefusesIdsThatLeaveTheFolder) {
     }
 }
 
+TEST_F(LevelManagerTest, AStoredListThatWouldMoveProgressGivesWayToThePackages) {
+    const std::string key = "assets/levels/leveldescriptor.json";
+    assets.copyTo("assets/levels/third/data.json", base::asBytes(SMALL_LEVEL));
+    const auto listOf = [](const std::vector<std::string>& ids) {
+        std::string entries;
+        for (const std::string& id : ids)
+            entries += (entries.empty() ? "" : ", ") + fmt::format(R"({{"id": "{}"}})", id);
+        return R"({"levels": [)" + entries + "]}";
+    };
+    const std::vector<std::string> packaged = {"first", "second"};
+    const std::vector<std::pair<std::vector<std::string>, bool>> lists = {
+        {{"second", "first"}, false},
+        {{"third", "first", "second"}, false},
+        {{"first", "second", "first", "second"}, false},
+        {{"first", "second", "third", "third"}, false},
+        {{"first"}, false},
+        // A level after the package's moves nothing.
+        {{"first", "second", "third"}, true},
+    };
+    for (const auto& [ids, kept] : lists) {
+        const std::string list = listOf(ids);
+        SCOPED_TRACE(list);
+        assets.copyTo(key, base::asBytes(list));
+        const LevelManager levels = catalogue();
+        std::vector<std::string> read;
+        for (const LevelManager::Entry& entry : levels.getLevelPool(Category::Levels))
+            read.push_back(entry.id);
+        EXPECT_EQ(read, kept ? ids : packaged);
+        const auto aside = base::readFile(storage.path() / data::AssetManager::SET_ASIDE_FOLDER / key);
+        EXPECT_EQ(aside ? std::string(base::asText(*aside)) : "", kept ? "" : list);
+        std::filesystem::remove_all(storage.path() / data::AssetManager::SET_ASIDE_FOLDER);
+    }
+}
+
 TEST_F(LevelManagerTest, ASurvivalLevelThatCannotBeBuiltSaysSo) {
     EXPECT_THAT([&] { return catalogue().getLevel(0, Category::Challenge); },
                 ThrowsMessage<data::DataError>(HasSubstr("long/data.json: spawnpaths")));

@@ -7,6 +7,7 @@
 #include "levels/LevelManager.h"
 #include "media/pictures/PictureFile.h"
 #include "media/pictures/TexturesAsset.h"
+#include "platform/BandedPicture.h"
 #include "view/animations/AnimationCache.h"
 #include "view/animations/AnimationDescription.h"
 
@@ -122,7 +123,12 @@ public:
         if (files.brings(key))
             return _pictureSizes.at(key);
         const auto packaged = files.packaged(key);
-        return packaged ? std::optional(platform::PictureSize::of(*packaged)) : std::nullopt;
+        if (!packaged)
+            return std::nullopt;
+        // The package ships the animation atlases in bands, which only their own header describes.
+        if (platform::BandedPicture::recognises(*packaged))
+            return platform::BandedPicture::sizeOf(*packaged);
+        return platform::PictureSize::of(*packaged);
     }
 
 private:
@@ -138,7 +144,7 @@ private:
     std::map<std::string, platform::PictureSize> _pictureSizes;
 };
 
-/// A list names only levels that the game will find, and no fewer than the package's list.
+/// A list names only levels that the game will find, and keeps the progress of the package's levels.
 void checkLevelList(const UnpackedArchive& files, const std::string& key, base::ByteView content) {
     const levels::Category category = *levelListOf(key);
     const auto entries =
@@ -146,13 +152,10 @@ void checkLevelList(const UnpackedArchive& files, const std::string& key, base::
     for (const auto& entry : entries)
         if (!files.read(levels::LevelManager::resolvePath(category) + entry.id + "/data.json"))
             throw base::Error("{}: the level \"{}\" has no level file", key, entry.id);
-    if (const auto packaged = files.packaged(key)) {
-        const auto ours =
-            levels::LevelManager::readEntries(data::JsonReader::parse(base::asText(*packaged), key), category);
-        if (entries.size() < ours.size())
-            throw base::Error("{}: the game is made for {} levels, and the list holds {}", key, ours.size(),
-                              entries.size());
-    }
+    if (const auto packaged = files.packaged(key))
+        levels::LevelManager::requireProgressKept(
+            entries, levels::LevelManager::readEntries(data::JsonReader::parse(base::asText(*packaged), key), category),
+            key);
 }
 
 /// Leaves out the archive's part of each picture and region list that do not go together: a picture must hold every
