@@ -8,13 +8,15 @@ namespace {
 
 constexpr std::array FIRST_UPGRADES{110, 210, 310};
 
-/// Asks only where no unit stands, and only when the player can pay for one there: the arrow pauses the battle, and
-/// nothing is earned during a pause, so a player who cannot pay would wait for ever. A lesson that does not ask
-/// withdraws what the last one asked for.
+/// Asks only where no unit stands, and only when the player can pay for what the arrow names there, or for any unit
+/// when it names none: the arrow pauses the battle, and nothing is earned during a pause, so a player who cannot pay
+/// would wait for ever. A lesson that does not ask withdraws what the last one asked for.
 void askFor(const world::World& world, Orders& orders, const DeployRequest& request) {
     const world::Location& location = *world.getLocations().at(request.location);
     const std::vector<Offer> offers = orders.offers(location);
-    const bool payable = std::ranges::count(offers, Verdict::Allowed, &Offer::verdict) > 0;
+    const bool payable = request.item == data::NO_ITEM
+                             ? std::ranges::count(offers, Verdict::Allowed, &Offer::verdict) > 0
+                             : orders.check(location, request.item) == Verdict::Allowed;
     orders.requestDeploy(location.unit() || !payable ? std::nullopt : std::optional(request));
 }
 

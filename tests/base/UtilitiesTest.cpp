@@ -72,7 +72,21 @@ TEST(Math, CutsAnyNumberSafely) {
     EXPECT_EQ(toInt(NOT_A_NUMBER), 0);
     EXPECT_EQ(toInt(1e300), INT32_MAX);
     EXPECT_EQ(toInt(-INFINITE), INT32_MIN);
-    for (const auto& [value, rounded] : {std::pair(2.5, 3), {-2.5, -2}, {-2.51, -3}, {NOT_A_NUMBER, 0}})
+    // Products that are whole or halves on paper come out just below them in binary; true fractions stay fractions.
+    constexpr double START_BONUS = 1.15;
+    for (const auto& [value, cut] : {std::pair(200 * START_BONUS, 230),
+                                     {-200 * START_BONUS, -230},
+                                     {229.9999999, 229},
+                                     {1e-300, 0},
+                                     {0.999999999999, 0}})
+        EXPECT_EQ(toInt(value), cut) << value;
+    for (const auto& [value, rounded] : {std::pair(2.5, 3),
+                                         {-2.5, -2},
+                                         {-2.51, -3},
+                                         {NOT_A_NUMBER, 0},
+                                         {50 * START_BONUS, 58},
+                                         {-50 * START_BONUS, -57},
+                                         {2.4999999, 2}})
         EXPECT_EQ(roundHalfUp(value), rounded) << value;
 }
 

@@ -84,5 +84,36 @@ TEST_F(SpecialLevels, TheFirstLevelTeachesInOrderAndHandsOutTheStrikes) {
                             Lesson{HealthPresentation, 5, true, true}));
 }
 
+TEST_F(SpecialLevels, TheFirstLevelAsksForAScoutOnlyWhenThePlayerCanPayForOne) {
+    // The scout costs 100 points; a rifleman, which the same post offers, costs 50.
+    const struct {
+        int points;
+        bool asked;
+    } cases[] = {{0, false}, {65, false}, {99, false}, {100, true}};
+    for (const auto& row : cases) {
+        const int points = row.points;
+        SCOPED_TRACE(points);
+        const sim::Mission mission = campaign.mission("level001");
+        sim::Battle first(*mission.level, {campaign.tables()});
+        world::World& world = first.world();
+        base::Connection holding;
+        std::optional<std::optional<DeployRequest>> request;
+        const auto listener = mission.level->tutorialCue.connect([&](TutorialCue cue) {
+            // From the lesson before, the points stay where they are, whatever the battle earns.
+            if (cue == TutorialCue::ReconPresentation) {
+                world.setCache(points);
+                holding = world.cacheChanged.connect([&world, points] { world.setCache(points); });
+            } else if (cue == TutorialCue::Build3Tower) {
+                request = first.orders().deployRequest();
+            }
+        });
+        const auto player = sim::playerKind("tutorial").create("level001", 1);
+        while (!request && !first.isOver())
+            first.step(*player);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->has_value(), row.asked);
+    }
+}
+
 } // namespace
 } // namespace levels

@@ -195,6 +195,31 @@ TEST_F(TutorialTest, APlayerWhoCannotPayIsNotAskedForAUnit) {
     EXPECT_EQ(game().orders().deployRequest(), std::nullopt);
 }
 
+TEST_F(TutorialTest, APlayerWhoCanPayForARiflemanButNotForTheScoutIsNotAskedForTheScout) {
+    static constexpr int POINTS = 65; // a rifleman costs 50, the scout 100
+    dismissOverlays();
+    deploy(1);
+    tap("btnplay");
+    ASSERT_TRUE(runUntil([this] { return shows("TutorialDeploy3"); }, 120));
+    deploy(2);
+    world::World& world = game().world();
+    base::Connection holding;
+    bool asked = false;
+    const base::Connection lessons = game().level().tutorialCue.connect([&](levels::TutorialCue cue) {
+        if (cue == levels::TutorialCue::ReconPresentation) {
+            world.setCache(POINTS);
+            holding = world.cacheChanged.connect([&world] { world.setCache(POINTS); });
+        }
+        asked = asked || cue == levels::TutorialCue::Build3Tower;
+    });
+    ASSERT_TRUE(runUntil([this] { return shows("TutorialRecon"); }, 120));
+    tap("NextButton");
+    ASSERT_TRUE(runUntil([&asked] { return asked; }, 10));
+    advance(0.5);
+    EXPECT_FALSE(shows("TutorialDeploy1"));
+    EXPECT_EQ(game().state().get(), State::Play);
+}
+
 TEST_F(TutorialTest, ARestartClearsTheHintsAndBeginsAgain) {
     dismissOverlays();
     tap("btnconfig");

@@ -53,7 +53,7 @@ void Location::upgradeSkill(int skill) {
     removeUnit();
     if (item) {
         deploy(*item);
-        const double moneyBack = std::trunc(_world.skills().value(Skill::MoneyBack, data::NET_GENERAL));
+        const double moneyBack = base::toInt(_world.skills().value(Skill::MoneyBack, data::NET_GENERAL));
         _refund = base::toInt(_refund + REFUND_SHARE * (1 + moneyBack / 100) * price);
         if (_item)
             _world.upgrade.emit(situation);

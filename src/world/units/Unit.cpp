@@ -17,7 +17,7 @@ constexpr double SLOWEST_SPIN_SHARE = 0.5;
 
 Unit::Unit(World& world, const data::UnitInfo& info, const Position3D& position, Side side, const UnitTraits& traits)
     : Target(position),
-      _health(side == Side::Defender ? info.hp : std::trunc(info.hp * data::hitPointFactor(world.difficulty()))),
+      _health(side == Side::Defender ? info.hp : base::toInt(info.hp * data::hitPointFactor(world.difficulty()))),
       _visibility(info.visibility), _armor(info.armor), _world(world), _info(info), _side(side), _net(info.net),
       _moveShot(info.moveShot), _traits(traits), _maxHealth(_health) {
     setDefaultSpeed(info.speed);
