@@ -110,8 +110,10 @@ TEST_F(AssetDownloadTest, AFailureLeavesNoFiles) {
     server.put("short", good.substr(0, good.size() / 2));
     server.put("flipped", flipped);
     server.put("bomb", zip({{"a", "first"}, {"b", std::string(100'000, '0')}}));
+    // Each of these is within the limit of 1000 bytes; together they are not.
+    server.put("bombs", zip({{"a", std::string(600, '0')}, {"b", std::string(600, '0')}}));
 
-    for (const std::string name : {"garbage", "empty", "short", "flipped", "bomb"})
+    for (const std::string name : {"garbage", "empty", "short", "flipped", "bomb", "bombs"})
         EXPECT_THAT(startWith("/store/" + name), IsEmpty()) << name;
     for (const std::string fault : support::LoopbackServer::FAULTS)
         EXPECT_THAT(startWith("/" + fault + "/a.zip"), IsEmpty()) << fault;
