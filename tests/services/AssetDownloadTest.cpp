@@ -119,5 +119,18 @@ TEST_F(AssetDownloadTest, AFailureLeavesNoFiles) {
         EXPECT_THAT(startWith("/" + fault + "/a.zip"), IsEmpty()) << fault;
 }
 
+TEST_F(AssetDownloadTest, CountsKilobytesOf1024BytesAndRoundsHalvesUpward) {
+    base::writeFileAtomically(assets.packagePath("assets/external.json"),
+                              base::asBytes(R"({"url": ")" + server.url("/stall/1535-of-102912") + R"("})"));
+    const AssetDownload download(assets, http);
+    const double halfway = 1535.0 / 102912;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         download.progress() != halfway && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+        http.poll();
+    // 1535 bytes are 1.499 KB, and 102912 bytes 100.5 KB.
+    EXPECT_EQ(download.status(), "Downloading resources: 1 KB / 101 KB");
+}
+
 } // namespace
 } // namespace services
