@@ -1518,6 +1518,9 @@ Scene forceWaveExplanation(const Variant& variant) {
     rows.push_back(
         number(box, "background: 5 higher than the text", 5, 0.01, "its height less the text's, cut to a whole number",
                [=](Probe& probe) { return background(probe).height - std::trunc(probe.get(desc).bounds().height); }));
+    // 0x0E101A at 0.8, then the pattern "bg2x2", which lays nothing on every other line.
+    rows.push_back(paintRow(box, "background: fill 0xCC0E101A, at a clear line of its pattern",
+                            "tooltipForceWave/background", {20.5, 11.5}, 0xCC0E101A, 1));
     rows.push_back(number(box, "hand cursor", 1, 0, "1 when the box shows a hand cursor",
                           [](Probe& probe) { return probe.get("tooltipForceWave").useHandCursor() ? 1.0 : 0.0; }));
     rows.push_back(number(box, "gone after a click", 0, 0, "1 when \"tooltipForceWave\" is shown", [](Probe& probe) {
