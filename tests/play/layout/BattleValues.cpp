@@ -540,8 +540,7 @@ std::vector<Row> shrinkingToastRows() {
                               return end->scale;
                           }));
     rows.push_back(number(subject, "touched toast: shrinks in 0.4 s", 0.4, 0.5 / 60,
-                          "from the pointer's coming onto it until it leaves",
-                          [=](Probe&) { return end->seconds; }));
+                          "from the pointer's coming onto it until it leaves", [=](Probe&) { return end->seconds; }));
     return rows;
 }
 

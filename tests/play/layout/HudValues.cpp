@@ -627,8 +627,8 @@ Scene cardByTheTopMargin() {
                                     roomAbove(probe, 7, 10);
                                     return probe.stageBox("minitooltip200").y - centreOf(probe, "item200").y;
                                 }));
-    scene.rows.push_back(number(menu, "card 10 from the top by the rule above: above the item, on the margin of 10",
-                                25, 0.6, "the item's centre less the bottom of \"minitooltip200\", on the stage",
+    scene.rows.push_back(number(menu, "card 10 from the top by the rule above: above the item, on the margin of 10", 25,
+                                0.6, "the item's centre less the bottom of \"minitooltip200\", on the stage",
                                 [=](Probe& probe) {
                                     probe.game.click(centreOf(probe, "itemClose"));
                                     probe.wait(0.5);
@@ -2024,12 +2024,12 @@ Scene lostUnit() {
 
 std::vector<Scene> hudScenes(const Variant& variant) {
     return {
-        hudAtStart(),        ringMenu(),     hoverPreview(), cardByTheTopMargin(),         touchPreview(),   reconCard(variant),
+        hudAtStart(),        ringMenu(),     hoverPreview(),         touchPreview(),   reconCard(variant),
         deployedLabel(),     strikeCourse(), forceWaveHint(variant), survivalClock(),  forceWaveExplanation(variant),
         forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
         lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
         artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
-        levelNames(variant), twoItems()};
+        levelNames(variant), twoItems(),     cardByTheTopMargin()};
 }
 
 } // namespace layout

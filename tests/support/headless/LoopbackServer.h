@@ -86,15 +86,15 @@ private:
         });
         _server.Get(R"(/stall/(\d+)-of-(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::size_t sent = std::stoul(request.matches[1]);
-            response.set_content_provider(
-                std::stoul(request.matches[2]), BINARY,
-                [this, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    if (offset < sent)
-                        return sink.write(std::string(sent - offset, 'x').data(), sent - offset);
-                    while (!_stopping)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    return false;
-                });
+            response.set_content_provider(std::stoul(request.matches[2]), BINARY,
+                                          [this, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset < sent)
+                                                  return sink.write(std::string(sent - offset, 'x').data(),
+                                                                    sent - offset);
+                                              while (!_stopping)
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                              return false;
+                                          });
         });
         addFault("oversized", [](httplib::Response& response) {
             response.set_chunked_content_provider(BINARY, [](std::size_t, httplib::DataSink& sink) {
