@@ -58,6 +58,16 @@ TEST_F(GameStateTest, AWonSurvivalRunBooksNoStoryProgress) {
     EXPECT_FALSE(state.getMapStory(1).isWon());
 }
 
+TEST_F(GameStateTest, OnlyARunLongerThanTheRecordIsANewRecord) {
+    // A run that only equals the record has not beaten it.
+    for (const auto& [elapsed, isRecord] : {std::pair{90.4, true}, {90.0, false}, {89.6, false}}) {
+        state.setDefault({.levelnumber = 1, .type = initialGamestate::Type::Challenge, .mode = "Magnet"});
+        state.UpdateRecord(90);
+        state.RegisterEvent(event::GameOver{.stars = 0, .elapsed = elapsed});
+        EXPECT_EQ(state.getAddonTimeInfo().isRecord, isRecord) << elapsed << " s against a record of 90 s";
+    }
+}
+
 TEST_F(GameStateTest, ATestRunCountsButChangesNoSlot) {
     state.setDefault({.testlevel = true});
     state.RegisterEvent(Kills{.killed = 9, .acckey = 1, .tankkills = 9});

@@ -110,11 +110,26 @@ TEST_F(AssetDownloadTest, AFailureLeavesNoFiles) {
     server.put("short", good.substr(0, good.size() / 2));
     server.put("flipped", flipped);
     server.put("bomb", zip({{"a", "first"}, {"b", std::string(100'000, '0')}}));
+    // Each of these is within the limit of 1000 bytes; together they are not.
+    server.put("bombs", zip({{"a", std::string(600, '0')}, {"b", std::string(600, '0')}}));
 
-    for (const std::string name : {"garbage", "empty", "short", "flipped", "bomb"})
+    for (const std::string name : {"garbage", "empty", "short", "flipped", "bomb", "bombs"})
         EXPECT_THAT(startWith("/store/" + name), IsEmpty()) << name;
     for (const std::string fault : support::LoopbackServer::FAULTS)
         EXPECT_THAT(startWith("/" + fault + "/a.zip"), IsEmpty()) << fault;
+}
+
+TEST_F(AssetDownloadTest, CountsKilobytesOf1024BytesAndRoundsHalvesUpward) {
+    base::writeFileAtomically(assets.packagePath("assets/external.json"),
+                              base::asBytes(R"({"url": ")" + server.url("/stall/1535-of-102912") + R"("})"));
+    const AssetDownload download(assets, http);
+    const double halfway = 1535.0 / 102912;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         download.progress() != halfway && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+        http.poll();
+    // 1535 bytes are 1.499 KB, and 102912 bytes 100.5 KB.
+    EXPECT_EQ(download.status(), "Downloading resources: 1 KB / 101 KB");
 }
 
 } // namespace

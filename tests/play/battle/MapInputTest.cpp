@@ -70,6 +70,32 @@ TEST(MapInput, AFlingGlidesOnAndComesToRest) {
     EXPECT_EQ(battle.centreOf("location1"), atRest);
 }
 
+TEST(MapInput, ADragOrAGlideOfTheMapEndsTheHintOfALabel) {
+    BattleFixture battle;
+    battle.begin();
+    battle.order(1, 100);
+    battle.zoomTo(2);
+
+    // The label moves along under a drag that begins on it, so the pointer never leaves it.
+    const Point label = battle.centreOf("location1");
+    battle.moveTo(label);
+    battle.advance(0.5);
+    ASSERT_TRUE(battle.shows("minitooltip100"));
+    battle.drag(label, label + Point{40, 0});
+    EXPECT_EQ(battle.find("minitooltip100"), nullptr) << "after a drag";
+
+    // A fling, and the pointer comes onto the label while the map glides on: the hint that the roll-over brings goes
+    // with the glide's step on that same frame, not only once the label has slid from under the pointer.
+    battle.press(GROUND);
+    for (int move = 1; move <= 6; ++move) {
+        const Point pixel = battle.stage().toPixels(GROUND - Point{2, 2} * move);
+        battle.stage().handle(platform::PointerInput{platform::PointerAction::Move, pixel.x, pixel.y, true});
+    }
+    battle.release(GROUND - Point{12, 12});
+    battle.moveTo(battle.centreOf("location1"));
+    EXPECT_EQ(battle.find("minitooltip100"), nullptr) << "during a glide";
+}
+
 TEST(MapInput, AZoomBeyondItsSoftLimitEasesBackOnceTheHandIsOff) {
     BattleFixture battle;
     battle.begin();

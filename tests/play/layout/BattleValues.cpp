@@ -1,5 +1,6 @@
 #include "display/text/TextField.h"
 #include "game/Game.h"
+#include "game/notices/AchieveWidget.h"
 #include "game/notices/NewEnemyTip.h"
 #include "play/layout/LayoutTable.h"
 #include "view/View.h"
@@ -516,6 +517,33 @@ std::vector<Row> touchedToastRows() {
     return rows;
 }
 
+/// How a touched toast ends, read on the frame it leaves.
+struct Shrinking {
+    double scale = -1;
+    double seconds = -1;
+};
+
+std::vector<Row> shrinkingToastRows() {
+    const std::string subject = "achievement toasts";
+    const std::string toast(TOAST);
+    auto end = std::make_shared<Shrinking>();
+    std::vector<Row> rows;
+    rows.push_back(number(subject, "touched toast: shrinks to 0.2", 0.2, 0.001,
+                          "its scale as it leaves, after the pointer came onto it", [=](Probe& probe) {
+                              auto& widget = probe.get<game::AchieveWidget>(toast);
+                              const double touched = probe.game.clock().now();
+                              const base::Connection leaving = widget.left.connect([&widget, &probe, end, touched] {
+                                  *end = {widget.scaleX(), probe.game.clock().now() - touched};
+                              });
+                              probe.game.moveTo(widget.stageBounds().center());
+                              probe.waitUntil([&] { return end->seconds >= 0; }, "the toast to leave", 2);
+                              return end->scale;
+                          }));
+    rows.push_back(number(subject, "touched toast: shrinks in 0.4 s", 0.4, 0.5 / 60,
+                          "from the pointer's coming onto it until it leaves", [=](Probe&) { return end->seconds; }));
+    return rows;
+}
+
 void callStrike(Probe& probe) {
     openLevel(probe);
     tap(probe, "buttonBomb");
@@ -622,6 +650,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
          .rows = tipRows(tip)},
         {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
+        {.name = "achievement toast touched, to its end", .open = callStrike, .rows = shrinkingToastRows()},
     };
 }
 

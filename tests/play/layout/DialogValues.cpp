@@ -928,6 +928,12 @@ std::vector<Scene> pauseScenes(const Variant& variant, Point fill) {
         openPauseMenu(probe);
         time.mark(probe);
     };
+    // Halfway through its 1.5 s the cubic ease-out has covered 1 - 0.5^3 of the 540 degrees. The spin starts on the
+    // frame of the tap, one frame before the menu is seen.
+    pause.rows.push_back(
+        time.at(0.75 - 1.0 / 60, number(subject, "logo: 472.5 degrees halfway through its 1.5 s spin", 472.5, 1,
+                                        "the rotation of \"logo\", a frame short of 0.75 s",
+                                        [](Probe& probe) { return degrees(probe.get("settings/logo").rotation()); })));
     pause.rows.push_back(
         time.at(0.75, number(subject, "logo: turning as it grows", 1, 0, "the rotation of \"logo\"", [](Probe& probe) {
                     const double turned = degrees(probe.get("settings/logo").rotation());

@@ -573,6 +573,72 @@ Scene touchPreview() {
     return scene;
 }
 
+/// Where the name card of item 200 would stand above its item by the rule, from the top of the screen.
+double roomAboveItem(Probe& probe) {
+    return centreOf(probe, "item200").y - 25 - probe.stageBox("minitooltip200").height;
+}
+
+/// Scrolls the zoomed map, without a fling, until the name card of item 200 in the ring menu of location 0 would
+/// stand, above its item by the rule, this far from the top of the screen. Leaves the pointer on the item.
+void placeCardAbove(Probe& probe, double top) {
+    for (int attempt = 0;; ++attempt) {
+        openMenu(probe, 0);
+        probe.game.moveTo(centreOf(probe, "item200"));
+        probe.wait(0.6);
+        const double shift = top - roomAboveItem(probe);
+        if (std::abs(shift) < 0.5 || attempt == 3)
+            return;
+        probe.game.click(centreOf(probe, "itemClose"));
+        probe.wait(0.5);
+        const Point ground{400, 400};
+        const Point to = ground + Point{0, std::round(shift)};
+        probe.game.press(ground);
+        // The first moves of a press only tell a drag from a tap; these stand still, so that none of the way is lost.
+        probe.game.moveTo(ground);
+        probe.game.moveTo(ground);
+        for (int frame = 1; frame <= 10; ++frame)
+            probe.game.moveTo(ground + (to - ground) * (frame / 10.0));
+        // A hand that rests before it lifts does not fling the map.
+        probe.wait(0.3);
+        probe.game.release(to);
+        probe.wait(0.1);
+    }
+}
+
+/// Where the name card stands beside its item when the room above it is just within, or just on, the margin of 10 to
+/// the top of the screen. The zoomed map scrolls by whole steps of 2, which the two places follow.
+Scene cardByTheTopMargin() {
+    Scene scene{.name = "ring menu: a card by the top margin", .open = [](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.zoom({400, 250}, 2);
+                    probe.wait(0.5);
+                    placeCardAbove(probe, 8);
+                }};
+    const std::string menu = "ring menu tooltips";
+    // The scene must meet the margin: the room above must fall within the wanted range.
+    const auto roomAbove = [](Probe& probe, double from, double to) {
+        const double room = roomAboveItem(probe);
+        if (room < from || room >= to)
+            throw base::Error("above its item the card would stand {} from the top, not from {} to {}", room, from, to);
+    };
+    scene.rows.push_back(number(menu, "card 8 from the top by the rule above: below the item, within the margin of 10",
+                                25, 0.6, "the top of \"minitooltip200\" less the item's centre, on the stage",
+                                [=](Probe& probe) {
+                                    roomAbove(probe, 7, 10);
+                                    return probe.stageBox("minitooltip200").y - centreOf(probe, "item200").y;
+                                }));
+    scene.rows.push_back(number(menu, "card 10 from the top by the rule above: above the item, on the margin of 10", 25,
+                                0.6, "the item's centre less the bottom of \"minitooltip200\", on the stage",
+                                [=](Probe& probe) {
+                                    probe.game.click(centreOf(probe, "itemClose"));
+                                    probe.wait(0.5);
+                                    placeCardAbove(probe, 10);
+                                    roomAbove(probe, 10, 11);
+                                    return centreOf(probe, "item200").y - probe.stageBox("minitooltip200").bottom();
+                                }));
+    return scene;
+}
+
 /// Taps on two items of a ring menu: each first tap previews, and only a second tap on the same item confirms.
 Scene twoItems() {
     Scene scene{.name = "ring menu: taps on two items", .open = [](Probe& probe) {
@@ -1518,6 +1584,9 @@ Scene forceWaveExplanation(const Variant& variant) {
     rows.push_back(
         number(box, "background: 5 higher than the text", 5, 0.01, "its height less the text's, cut to a whole number",
                [=](Probe& probe) { return background(probe).height - std::trunc(probe.get(desc).bounds().height); }));
+    // 0x0E101A at 0.8, then the pattern "bg2x2", which lays nothing on every other line.
+    rows.push_back(paintRow(box, "background: fill 0xCC0E101A, at a clear line of its pattern",
+                            "tooltipForceWave/background", {20.5, 11.5}, 0xCC0E101A, 1));
     rows.push_back(number(box, "hand cursor", 1, 0, "1 when the box shows a hand cursor",
                           [](Probe& probe) { return probe.get("tooltipForceWave").useHandCursor() ? 1.0 : 0.0; }));
     rows.push_back(number(box, "gone after a click", 0, 0, "1 when \"tooltipForceWave\" is shown", [](Probe& probe) {
@@ -1960,7 +2029,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
         forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
         lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
         artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
-        levelNames(variant), twoItems()};
+        levelNames(variant), twoItems(),     cardByTheTopMargin()};
 }
 
 } // namespace layout

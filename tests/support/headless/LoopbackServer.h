@@ -14,6 +14,8 @@ namespace support {
 /// A real HTTP server on a free port of this machine. It is an object store below "/store/", and misbehaves in
 /// each of the `FAULTS` below "/NAME/". Below "/trickle/" it sends a kilobyte one byte every `TRICKLE_INTERVAL`: it
 /// never stands still for long, and takes far longer than any request may, so only a request's time limit ends it.
+/// Below "/stall/SENT-of-SIZE" it announces SIZE bytes, sends SENT of them and then waits, for a download that is
+/// caught halfway.
 class LoopbackServer {
 public:
     static constexpr std::array FAULTS = {"missing", "error", "hang", "cutoff", "oversized"};
@@ -90,6 +92,18 @@ private:
             response.set_content_provider(TRICKLE_SIZE, BINARY, [this](std::size_t, std::size_t, auto& sink) {
                 return pause(TRICKLE_INTERVAL) && sink.write("x", 1);
             });
+        });
+        _server.Get(R"(/stall/(\d+)-of-(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t sent = std::stoul(request.matches[1]);
+            response.set_content_provider(std::stoul(request.matches[2]), BINARY,
+                                          [this, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset < sent)
+                                                  return sink.write(std::string(sent - offset, 'x').data(),
+                                                                    sent - offset);
+                                              while (!_stopping)
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                              return false;
+                                          });
         });
         addFault("oversized", [](httplib::Response& response) {
             response.set_chunked_content_provider(BINARY, [](std::size_t, httplib::DataSink& sink) {
