@@ -36,6 +36,13 @@ display::Tree& vectorTree() {
     return display::Stage::getInstance().vectorTree();
 }
 
+void showResult(ScreenLevels& map, const BattleResult& result) {
+    if (result.survival)
+        map.Update(*result.survival);
+    else
+        map.Update(result.map, result.stars);
+}
+
 display::Container& addLayer(std::string name) {
     auto& layer = vectorTree().add<display::Container>();
     layer.setName(std::move(name));
@@ -193,26 +200,25 @@ void Main::followLauncher(ScreenLevels& map) {
             background->removeFromParent();
     });
     map.listen(launcher.launchFailed, [&map] { map.launchFailed.emit(); });
-    map.listen(launcher.finished, [&map](const BattleResult& result) {
-        if (result.survival)
-            map.Update(*result.survival);
+    map.listen(launcher.replayed, [&map](const BattleResult& result) { showResult(map, result); });
+    map.listen(launcher.menuRequested, [this, &map](const std::optional<BattleResult>& result) {
+        if (result && _ads.ads())
+            _ads.showAds(AdsType::Preloader, [this, &map, result] { returnToMap(map, result); });
         else
-            map.Update(result.map, result.stars);
-    });
-    map.listen(launcher.menuRequested, [this, &map](bool playedToEnd) {
-        if (playedToEnd && _ads.ads())
-            _ads.showAds(AdsType::Preloader, [this, &map] { returnToMap(map); });
-        else
-            returnToMap(map);
+            returnToMap(map, result);
     });
 }
 
-void Main::returnToMap(ScreenLevels& map) {
+/// Once the map is back in its place, so that the player sees the stars fill and the next tile open.
+void Main::returnToMap(ScreenLevels& map, const std::optional<BattleResult>& result) {
     display::DisplayObject& background = addBackground();
     background.setAlpha(0);
     background.tween(ScreenLevels::SLIDE_SECONDS).alpha(1).ease(display::Ease::OutCubic);
     _menuContainer.setVisible(true);
-    map.slideBack();
+    map.slideBack([&map, result] {
+        if (result)
+            showResult(map, *result);
+    });
 }
 
 } // namespace app

@@ -44,7 +44,7 @@ private:
     display::DisplayObject& addBackground();
     void addLevelsScreen();
     void followLauncher(screens::ScreenLevels& map);
-    void returnToMap(screens::ScreenLevels& map);
+    void returnToMap(screens::ScreenLevels& map, const std::optional<BattleResult>& result);
 
     GpuPreloader& _preloader;
     platform::Timer _battlePreloading;
