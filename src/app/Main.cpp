@@ -36,6 +36,13 @@ display::Tree& vectorTree() {
     return display::Stage::getInstance().vectorTree();
 }
 
+void showResult(ScreenLevels& map, const BattleResult& result) {
+    if (result.survival)
+        map.Update(*result.survival);
+    else
+        map.Update(result.map, result.stars);
+}
+
 display::Container& addLayer(std::string name) {
     auto& layer = vectorTree().add<display::Container>();
     layer.setName(std::move(name));
@@ -60,24 +67,36 @@ Main::~Main() {
 }
 
 bool Main::showSaveFailure() {
-    if (_menuContainer.findByName(StartUpScreen::NAME) || showsSaveNotice())
+    if (_menuContainer.findByName(StartUpScreen::NAME) || saveNotice())
         return false;
     vectorTree().add<SaveNotice>(SaveNotice::FAILURE, "SAVEFAILED");
+    placeSaveNotice();
     return true;
 }
 
-/// The panel covers the status line, so the words stand above it.
 bool Main::showUnreadableSave() {
-    const auto* panel = _menuContainer.findByName(SaveSelectPanel::NAME);
-    if (!panel || showsSaveNotice())
+    if (!_menuContainer.findByName(SaveSelectPanel::NAME) || saveNotice())
         return false;
-    vectorTree().add<SaveNotice>(SaveNotice::UNREADABLE, "SAVEUNREADABLE", panel->stageBounds().y);
+    vectorTree().add<SaveNotice>(SaveNotice::UNREADABLE, "SAVEUNREADABLE");
+    placeSaveNotice();
     return true;
 }
 
-/// Two would stand on one line.
-bool Main::showsSaveNotice() const {
-    return vectorTree().findByName(SaveNotice::FAILURE) || vectorTree().findByName(SaveNotice::UNREADABLE);
+/// Only one at a time: two would stand in one place.
+SaveNotice* Main::saveNotice() const {
+    for (const char* name : {SaveNotice::FAILURE, SaveNotice::UNREADABLE})
+        if (auto* notice = dynamic_cast<SaveNotice*>(vectorTree().findByName(name)))
+            return notice;
+    return nullptr;
+}
+
+/// The slot panel covers the status line, so the words stand above it.
+void Main::placeSaveNotice() {
+    SaveNotice* notice = saveNotice();
+    if (!notice)
+        return;
+    const display::DisplayObject* panel = _menuContainer.findByName(SaveSelectPanel::NAME);
+    notice->standAbove(panel ? std::optional(panel->stageBounds().y) : std::nullopt);
 }
 
 void Main::startAds() {
@@ -136,12 +155,15 @@ void Main::changeLocale(data::Locale locale) {
     save.apply();
     data::GlobalVars::getInstance().locale = locale;
     addMainScreen(locale);
+    if (SaveNotice* notice = saveNotice())
+        notice->retell();
 }
 
 void Main::showSaveScreen() {
     auto& panel = _menuContainer.add<SaveSelectPanel>();
     panel.setPosition((data::fillWidth() - SaveSelectPanel::WIDTH) / 2,
                       data::fillHeight() - SaveSelectPanel::HEIGHT - SAVE_PANEL_MARGIN);
+    placeSaveNotice();
     // Not `listen`, which ends with the panel's removal: the panel has removed itself when it says so.
     panel.closed
         .connect([this] {
@@ -193,26 +215,25 @@ void Main::followLauncher(ScreenLevels& map) {
             background->removeFromParent();
     });
     map.listen(launcher.launchFailed, [&map] { map.launchFailed.emit(); });
-    map.listen(launcher.finished, [&map](const BattleResult& result) {
-        if (result.survival)
-            map.Update(*result.survival);
+    map.listen(launcher.replayed, [&map](const BattleResult& result) { showResult(map, result); });
+    map.listen(launcher.menuRequested, [this, &map](const std::optional<BattleResult>& result) {
+        if (result && _ads.ads())
+            _ads.showAds(AdsType::Preloader, [this, &map, result] { returnToMap(map, result); });
         else
-            map.Update(result.map, result.stars);
-    });
-    map.listen(launcher.menuRequested, [this, &map](bool playedToEnd) {
-        if (playedToEnd && _ads.ads())
-            _ads.showAds(AdsType::Preloader, [this, &map] { returnToMap(map); });
-        else
-            returnToMap(map);
+            returnToMap(map, result);
     });
 }
 
-void Main::returnToMap(ScreenLevels& map) {
+/// Once the map is back in its place, so that the player sees the stars fill and the next tile open.
+void Main::returnToMap(ScreenLevels& map, const std::optional<BattleResult>& result) {
     display::DisplayObject& background = addBackground();
     background.setAlpha(0);
     background.tween(ScreenLevels::SLIDE_SECONDS).alpha(1).ease(display::Ease::OutCubic);
     _menuContainer.setVisible(true);
-    map.slideBack();
+    map.slideBack([&map, result] {
+        if (result)
+            showResult(map, *result);
+    });
 }
 
 } // namespace app

@@ -12,6 +12,8 @@ class ScreenLevels;
 
 namespace app {
 
+class SaveNotice;
+
 /// The shell: leads the player from the start-up through the title screen and the save slots to the level map, and
 /// passes between that map and the launcher.
 ///
@@ -31,7 +33,8 @@ public:
     bool showUnreadableSave();
 
 private:
-    [[nodiscard]] bool showsSaveNotice() const;
+    [[nodiscard]] SaveNotice* saveNotice() const;
+    void placeSaveNotice();
     void startAds();
     void addMainScreen(data::Locale locale);
     void finishStartUp();
@@ -44,7 +47,7 @@ private:
     display::DisplayObject& addBackground();
     void addLevelsScreen();
     void followLauncher(screens::ScreenLevels& map);
-    void returnToMap(screens::ScreenLevels& map);
+    void returnToMap(screens::ScreenLevels& map, const std::optional<BattleResult>& result);
 
     GpuPreloader& _preloader;
     platform::Timer _battlePreloading;

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "data/AssetManager.h"
 #include "data/GlobalVars.h"
+#include "display/scene/Shape.h"
 #include "display/text/TextField.h"
 #include "platform/Window.h"
 #include "progress/GameState.h"
@@ -90,6 +91,15 @@ TEST(StartUp, LoadsTheAnimationAtlasesOneAFrameBeforeTheStartButton) {
     EXPECT_TRUE(view::AnimationCache::getInstance().next() == std::nullopt);
 }
 
+/// The words of the notice of that name; empty while there is none.
+std::string noticeText(support::GameHarness& game, std::string_view name) {
+    for (const auto* field : game.findAll<display::TextField>())
+        for (const display::DisplayObject* above = field; above; above = above->parent())
+            if (above->name() == name)
+                return field->text();
+    return "";
+}
+
 TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
     // A folder below a file takes no writes, also from root.
     const support::TemporaryDirectory root;
@@ -99,8 +109,7 @@ TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
     game.options.storageDirectory = blocker / "data";
     game.start();
     ASSERT_TRUE(game.runUntil([&] { return game.shows("saveFailure"); }, 2));
-    const auto& notice = game.get<display::Container>("saveFailure");
-    EXPECT_EQ(dynamic_cast<const display::TextField&>(notice.childAt(0)).text(), "Progress cannot be saved");
+    EXPECT_EQ(noticeText(game, "saveFailure"), "Progress cannot be saved");
 
     game.openMap();
     progress::GameState::getInstance().setLastDifficulty(2);
@@ -113,13 +122,45 @@ TEST(StartUp, SaysOnceThatProgressCannotBeSavedAndWritesItWhenItCan) {
     EXPECT_EQ(store["slot0"]["playdifficulty"].number(), 2);
 }
 
-/// The words of the notice of that name; empty while there is none.
-std::string noticeText(support::GameHarness& game, std::string_view name) {
-    for (const auto* field : game.findAll<display::TextField>())
-        for (const display::DisplayObject* above = field; above; above = above->parent())
-            if (above->name() == name)
-                return field->text();
-    return "";
+/// The sum of the three channels.
+int brightness(display::Rgb color) {
+    return static_cast<int>((color >> 16U & 0xFFU) + (color >> 8U & 0xFFU) + (color & 0xFFU));
+}
+
+TEST(StartUp, TheNoticeThatProgressCannotBeSavedIsReadableClearOfTheSlotsAndInTheLanguageChosen) {
+    for (const auto& [width, height] : {std::pair{800, 500}, {1280, 800}}) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        const support::TemporaryDirectory root;
+        base::writeFileAtomically(root.path() / "blocker", base::asBytes("a file"));
+        support::GameHarness game({.pixelWidth = width, .pixelHeight = height});
+        game.options.storageDirectory = root.path() / "blocker/data";
+        game.start();
+        ASSERT_TRUE(game.runUntil([&] { return game.shows("saveFailure"); }, 2)) << size;
+
+        // On the bright title picture, the words stand on a dark ground: just inside its left edge, beside the
+        // letters, the picture shows at most half as bright as without the notice.
+        auto& notice = game.get<display::Container>("saveFailure");
+        const auto grounds = notice.findAll<display::Shape>();
+        ASSERT_FALSE(grounds.empty()) << size << ": no ground beneath the words";
+        const display::Rect ground = grounds.front()->stageBounds();
+        const display::Point beside{ground.x + 1, ground.center().y};
+        const int shown = brightness(game.colorAt(beside));
+        notice.setVisible(false);
+        const int bare = brightness(game.colorAt(beside));
+        notice.setVisible(true);
+        EXPECT_LE(2 * shown, bare) << size << ": at " << beside.x << ", " << beside.y;
+
+        game.tap("Flag_RU");
+        game.await("startbtn");
+        EXPECT_EQ(noticeText(game, "saveFailure"), "Прогресс не удаётся сохранить") << size;
+
+        game.tap("startbtn");
+        game.advance(0.5);
+        ASSERT_TRUE(game.shows("saveFailure")) << size;
+        const display::Rect above = game.get("saveFailure").stageBounds();
+        EXPECT_GE(above.y, 0) << size;
+        EXPECT_LE(above.y + above.height, game.get("saveselect").stageBounds().y) << size << ": clear of the slots";
+    }
 }
 
 TEST(StartUp, SaysOnceOnTheSlotPanelThatTheSavedProgressCouldNotBeRead) {

@@ -214,5 +214,35 @@ TEST_F(TouchMapTest, ASwipePastTheEndSpringsBackAndLeavesNoMomentumForTheNextTap
     EXPECT_TRUE(shows("briefing"));
 }
 
+TEST_F(TouchMapTest, AFingerThatLeavesThePanelEndsTheDragThere) {
+    // The panel spans x 25 to 775 and y 60 to 435 of the stage; a page is 750 wide and tile 1 rests at x 53.
+    const struct {
+        std::string_view way;
+        Point from, out, sweptTo;
+    } cases[] = {
+        {"below, with the drag begun", {160, 330}, {100, 490}, {700, 490}},
+        {"below, before the drag began", {400, 330}, {400, 490}, {10, 490}},
+        {"beside", {120, 200}, {5, 200}, {5, 490}},
+    };
+    for (const auto& [way, from, out, sweptTo] : cases) {
+        state.setScreenState("gameselector", 0);
+        openMap();
+        press(from);
+        for (int frame = 1; frame <= 10; ++frame)
+            moveTo(from + (out - from) * (frame / 10.0));
+        settle();
+        const int left = page();
+        EXPECT_EQ(tile(1).stageBounds().x, 53 - 750 * left) << way << ": at rest while the finger is away";
+
+        for (int frame = 1; frame <= 10; ++frame)
+            moveTo(out + (sweptTo - out) * (frame / 10.0));
+        EXPECT_EQ(tile(1).stageBounds().x, 53 - 750 * left) << way << ": no longer following the finger";
+        release(sweptTo);
+        settle();
+        EXPECT_EQ(page(), left) << way << ": the release outside turns nothing";
+        EXPECT_FALSE(shows("briefing")) << way;
+    }
+}
+
 } // namespace
 } // namespace screens

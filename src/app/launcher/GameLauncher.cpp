@@ -118,7 +118,7 @@ void GameLauncher::failLaunch(const std::exception& error) {
     closeLevel();
     _overlay.add<dialogs::FormLoadFailure>();
     if (wasRestart)
-        menuRequested.emit(false);
+        menuRequested.emit(std::nullopt);
     else
         launchFailed.emit();
 }
@@ -142,7 +142,7 @@ void GameLauncher::showPauseMenu() {
     menu.listen(menu.restartClick, [this] { restartLevel(); });
     menu.listen(menu.menuClick, [this] {
         closeLevel();
-        menuRequested.emit(false);
+        menuRequested.emit(std::nullopt);
     });
 }
 
@@ -151,14 +151,13 @@ void GameLauncher::showGameOver(bool won) {
     auto& dialog = _overlay.addChild(makeGameOverDialog(won, result.survival.has_value()));
     dialog.listen(dialog.restartClick, [this, result] {
         restartLevel();
-        finished.emit(result);
+        replayed.emit(result);
     });
     dialog.listen(dialog.menuClick, [this, result, won] {
         if (won || result.survival)
             GameState::getInstance().setSpawned(_game->world().knownEnemies());
         closeLevel();
-        finished.emit(result);
-        menuRequested.emit(true);
+        menuRequested.emit(result);
     });
 }
 

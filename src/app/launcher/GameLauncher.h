@@ -6,6 +6,8 @@
 #include "progress/InitialGamestate.h"
 #include "progress/LevelStatistics.h"
 
+#include <optional>
+
 namespace dialogs {
 class Tutorial;
 }
@@ -37,10 +39,11 @@ public:
     base::Signal<> gameStarted;
     /// The level could not be started, and the player has been told. No battle runs.
     base::Signal<> launchFailed;
-    /// The player has left a finished battle, for the map or for a restart.
-    base::Signal<const BattleResult&> finished;
-    /// The battle has been closed and the menus should come back. True when it was played to its end.
-    base::Signal<bool> menuRequested;
+    /// The player replays a finished battle. The map, hidden beneath the new one, may take its result at once.
+    base::Signal<const BattleResult&> replayed;
+    /// The battle has been closed and the menus should come back: with its result when it was played to its end,
+    /// which the map should show once it stands in its place again.
+    base::Signal<const std::optional<BattleResult>&> menuRequested;
 
     /// Does nothing while a battle runs.
     void startLevel(const progress::initialGamestate& request);

@@ -14,7 +14,7 @@ constexpr double LINE_RISE = 150 - 4 - 10;
 constexpr double SHOWN_SECONDS = 6;
 constexpr double FADE_SECONDS = 0.5;
 
-// A notice on a ground of its own, in device pixels. The ground is as opaque as that of the start-up's failure.
+// The ground, in device pixels. It is as opaque as that of the start-up's failure.
 constexpr double SIDE_MARGIN = 40;
 constexpr double PADDING = 4;
 constexpr double GAP = 6;
@@ -22,28 +22,36 @@ constexpr double GROUND_ALPHA = 0.7;
 
 } // namespace
 
-SaveNotice::SaveNotice(std::string_view name, std::string_view textKey, std::optional<double> above) {
-    const auto& geometry = data::ScreenGeometry::getInstance();
+SaveNotice::SaveNotice(std::string_view name, std::string_view textKey) : _textKey(textKey) {
     setName(std::string(name));
     setTouchable(false);
-    setScale(1 / geometry.scale);
-    std::string words = data::Text::replacePlaceholders(data::Resources::getText(textKey));
-    if (!above) {
-        auto& line = add<media::SmartTextField>(std::move(words), "progress-status");
-        line.setWidth(geometry.deviceWidth);
-        line.setY(geometry.deviceHeight - LINE_RISE);
-    } else {
-        auto& ground = add<display::Shape>();
-        auto& text = add<media::SmartTextField>(std::move(words), "progress-status");
-        text.wrapAt(geometry.deviceWidth - 2 * SIDE_MARGIN);
-        text.setAnchor(display::Align::Center, display::VerticalAlign::Bottom);
-        const double bottom = *above * geometry.scale - GAP;
-        text.setPosition(geometry.deviceWidth / 2.0, bottom - PADDING);
-        const display::Point size{text.textWidth() + 2 * PADDING, text.textHeight() + 2 * PADDING};
-        ground.fillRect({(geometry.deviceWidth - size.x) / 2, bottom - size.y, size.x, size.y},
-                        {display::BLACK, GROUND_ALPHA});
-    }
+    setScale(1 / data::ScreenGeometry::getInstance().scale);
+    build();
     tween(FADE_SECONDS).delay(SHOWN_SECONDS).alpha(0).onComplete([this] { removeFromParent(); });
+}
+
+void SaveNotice::standAbove(std::optional<double> stageY) {
+    _above = stageY;
+    build();
+}
+
+void SaveNotice::build() {
+    const auto& geometry = data::ScreenGeometry::getInstance();
+    removeChildren();
+    auto& ground = add<display::Shape>();
+    auto& text = add<media::SmartTextField>(data::Text::replacePlaceholders(data::Resources::getText(_textKey)),
+                                            "progress-status");
+    text.wrapAt(geometry.deviceWidth - 2 * SIDE_MARGIN);
+    if (_above) {
+        text.setAnchor(display::Align::Center, display::VerticalAlign::Bottom);
+        text.setPosition(geometry.deviceWidth / 2.0, *_above * geometry.scale - GAP - PADDING);
+    } else {
+        text.setAnchor(display::Align::Center, display::VerticalAlign::Top);
+        text.setPosition(geometry.deviceWidth / 2.0, geometry.deviceHeight - LINE_RISE);
+    }
+    const display::Point size{text.textWidth() + 2 * PADDING, text.textHeight() + 2 * PADDING};
+    const double top = _above ? *_above * geometry.scale - GAP - size.y : geometry.deviceHeight - LINE_RISE - PADDING;
+    ground.fillRect({(geometry.deviceWidth - size.x) / 2, top, size.x, size.y}, {display::BLACK, GROUND_ALPHA});
 }
 
 } // namespace app

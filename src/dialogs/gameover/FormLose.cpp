@@ -31,7 +31,10 @@ std::string capitals(std::string_view key) {
 FormLose::FormLose() : FormGameOver({.size = SIZE, .logo = {.code = "defeatlogo"}}) {
     setName("gamelose");
     const Rect panel = PANEL.translated(frame().topLeft());
-    addChild(media::GraphicTools::getPanel(panel, DEFAULT_SHADOW_COLOR)).setName("panel");
+    // A plain shade, without the ring of other panels.
+    auto& shade = addChild(media::GraphicTools::getRectangle(panel.width, panel.height, DEFAULT_SHADOW_COLOR));
+    shade.setName("panel");
+    shade.setPosition(panel.topLeft());
     bringToFront(*logo());
     auto& title = add<SmartTextField>(capitals("LOOSE"), "form-gameover-title");
     title.setName("title");

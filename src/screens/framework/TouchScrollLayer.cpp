@@ -7,6 +7,7 @@
 #include "progress/GameState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace screens {
 namespace {
@@ -65,12 +66,20 @@ void TouchScrollLayer::setCurrentState(int page) {
 
 void TouchScrollLayer::listenToSwipes(BasicScreen& owner) {
     _connections += owner.connect(Pointer::Down, [this](PointerEvent& event) {
+        _pressed = true;
         _previousX = event.position.x * pixelsPerPoint();
         _swipe.press(_previousX, now());
     });
-    _connections +=
-        owner.connect(Pointer::Drag, [this](PointerEvent& event) { drag(event.position.x * pixelsPerPoint()); });
-    _connections += owner.connect(Pointer::Release, [this](PointerEvent&) { release(); });
+    _connections += owner.connect(Pointer::Drag, [this](PointerEvent& event) {
+        if (_pressed)
+            drag(event.position.x * pixelsPerPoint());
+    });
+    // A finger that leaves the panel lets go of the pages there, and its later release is its own affair.
+    for (const Pointer end : {Pointer::Release, Pointer::RollOut})
+        _connections += owner.connect(end, [this](PointerEvent&) {
+            if (std::exchange(_pressed, false))
+                release();
+        });
     on(Pointer::Click,
        [this](PointerEvent& event) {
            if (_swallowsClicks)

@@ -41,6 +41,8 @@ private:
     int _page = 0;
     TouchScreenPaginator* _paginator = nullptr;
     SwipeTracker _swipe;
+    /// From a press on the owner until its release or until the pointer leaves the owner.
+    bool _pressed = false;
     double _previousX = 0;
     /// From the start of a drag until the pages are at rest again.
     bool _swallowsClicks = false;

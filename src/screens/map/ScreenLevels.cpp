@@ -76,10 +76,14 @@ void ScreenLevels::returnScreen() {
     }
 }
 
-void ScreenLevels::slideBack() {
+void ScreenLevels::slideBack(std::function<void()> arrived) {
     restorePreviews();
     setVisible(true);
-    tween(SLIDE_SECONDS).x(BORDERLEFTRIGHT).onComplete([this] { returnScreen(); });
+    tween(SLIDE_SECONDS).x(BORDERLEFTRIGHT).onComplete([this, arrived = std::move(arrived)] {
+        returnScreen();
+        if (arrived)
+            arrived();
+    });
 }
 
 void ScreenLevels::Update(int map, int stars) {

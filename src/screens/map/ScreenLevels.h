@@ -4,6 +4,7 @@
 #include "progress/LevelStatistics.h"
 #include "screens/framework/BasicScreen.h"
 
+#include <functional>
 #include <vector>
 
 namespace widgets {
@@ -35,8 +36,8 @@ public:
 
     /// Puts the map in its place and makes it active again, after a battle or another screen.
     void returnScreen();
-    /// Slides in from the left, and then does the same. Previews come back as workers decode them.
-    void slideBack();
+    /// Slides in from the left, does the same and then calls `arrived`. Previews come back as workers decode them.
+    void slideBack(std::function<void()> arrived = {});
 
     /// Shows the result of a story battle: the level's number from 1, and the stars won (0 after a loss). It also
     /// refreshes the counter "stars" in the menu container.

@@ -796,6 +796,13 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
     add(lose.rows, modalRows(subject, "gamelose", fill, {556, 362}, true));
     add(lose.rows, boxRows(subject, "inner panel", "gamelose/panel", {40, 35, 476, 252}, 0.5, frame));
     lose.rows.push_back(paintRow(subject, "inner panel: the shadow colour", "gamelose/panel", {238, 200}, SHADOW));
+    // Filled and nothing more: no ring along its edges.
+    for (const auto& [edge, local] : {std::pair{"left", Point{0.5, 126}},
+                                      {"top", Point{238, 0.5}},
+                                      {"right", Point{475.5, 126}},
+                                      {"bottom", Point{238, 251.5}}})
+        lose.rows.push_back(paintRow(subject, fmt::format("inner panel: the shadow colour at its {} edge", edge),
+                                     "gamelose/panel", local, SHADOW));
     add(lose.rows, titleRows(subject, "gamelose", "gamelose", 50, variant.russian() ? "ПОРАЖЕНИЕ" : "DEFEAT"));
     lose.rows.push_back(number(subject, "difficulty choice: top", 100, 0.5, "the bounds of \"difficulty\"",
                                [=](Probe& probe) { return probe.box("gamelose/difficulty", frame).y; }));

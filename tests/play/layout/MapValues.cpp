@@ -401,10 +401,10 @@ Scene snapScene(const Variant& /*variant*/) {
                         probe.wait(SLIDE_SECONDS / 2 - 1.0 / 60);
                     },
                 .followsSize = true};
-    scene.rows.push_back(numberOf(PAGES, "snap: half-way through its 0.3 s, eased out by the cube",
-                                  PANEL_WIDTH * (1 - std::pow(0.5, 3)), 1,
-                                  "the x of the scroll rectangle of \"gameselector/pages\" 0.15 s after the click",
-                                  [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
+    scene.rows.push_back(
+        numberOf(PAGES, "snap: half-way through its 0.3 s, eased out by the cube", PANEL_WIDTH * (1 - std::pow(0.5, 3)),
+                 1, "the x of the scroll rectangle of \"gameselector/pages\" 0.15 s after the map is back",
+                 [](Probe& probe) { return probe.get("gameselector/pages").scrollRect()->x; }));
     return scene;
 }
 
@@ -764,9 +764,17 @@ Scene afterBattleScene(const Variant& /*variant*/) {
 
 double windowX(Probe& probe);
 
+/// The way back to the map after a won battle.
+struct WayBack {
+    /// From the click on Continue until the star counter first showed the win.
+    double shownAfter = std::nan("");
+    /// When the map stood in its place again.
+    double back = 0;
+};
+
 /// Wins the story level of the index on a small battle of its own and goes back to the map by the win dialog's
-/// Continue; gives the moment of that click.
-double winAsLevel(Probe& probe, int index) {
+/// Continue, and on until the map stands in its place.
+WayBack winAsLevel(Probe& probe, int index) {
     progress::initialGamestate request;
     request.levelnumber = index;
     request.leveldata = support::smallBattle();
@@ -785,8 +793,21 @@ double winAsLevel(Probe& probe, int index) {
     if (!game.runUntil([&] { return game.shows("gamewin"); }, 300))
         throw base::Error("The battle was not won");
     game.advance(4);
+    const std::string before = probe.text("stars/count");
     game.tap("btncontinue");
-    return game.clock().now();
+    const double clicked = game.clock().now();
+    const display::DisplayObject& map = game.get("gameselector");
+    WayBack way;
+    for (;; game.step()) {
+        if (std::isnan(way.shownAfter) && probe.text("stars/count") != before)
+            way.shownAfter = game.clock().now() - clicked;
+        if (map.x() == PANEL_X && !std::isnan(way.shownAfter))
+            break;
+        if (game.clock().now() - clicked > 2 * SLIDE_SECONDS + 1)
+            throw base::Error("The map did not come back with the win");
+    }
+    way.back = game.clock().now();
+    return way;
 }
 
 /// A measure read when the given time has passed since the moment held.
@@ -815,7 +836,7 @@ std::vector<Scene> pageTurnScenes() {
                .open =
                    [=](Probe& probe) {
                        openPreparedMap(probe, 1, prepareWonBefore<8>);
-                       *eighth = winAsLevel(probe, 7);
+                       *eighth = winAsLevel(probe, 7).back;
                    },
                .followsSize = true};
     turn.rows.push_back(numberOf(MAP, "page: still the first 1.95 s after the win", 0, 0.5,
@@ -833,7 +854,7 @@ std::vector<Scene> pageTurnScenes() {
                    .open =
                        [=](Probe& probe) {
                            openPreparedMap(probe, 1, prepareWonBefore<16>);
-                           *last = winAsLevel(probe, 15);
+                           *last = winAsLevel(probe, 15).back;
                        },
                    .followsSize = true};
     const auto lockOf = [](Probe& probe) { return probe.get("addonpreview1/lock").alpha(); };
@@ -854,23 +875,30 @@ std::vector<Scene> pageTurnScenes() {
 }
 
 /// A first win of level 2, played on a small battle of its own, and the map that the win dialog returns to; the
-/// rows read the map's course from the click on Continue, each at its moment, in order.
+/// rows read the map's course from the moment it stands in its place again, each at its moment, in order.
 Scene firstWinScene(const Variant& /*variant*/) {
-    auto clicked = std::make_shared<double>();
+    auto way = std::make_shared<WayBack>();
+    auto back = std::make_shared<double>();
     Scene scene{.name = "level map, the course of a first win",
                 .open =
                     [=](Probe& probe) {
                         openPreparedMap(probe, 1, prepareFirstWin);
-                        *clicked = winAsLevel(probe, 1);
+                        *way = winAsLevel(probe, 1);
+                        *back = way->back;
                     },
                 .followsSize = true};
-    const auto at = [clicked](double seconds, std::function<double(Probe&)> read) {
-        return atMoment(clicked, seconds, std::move(read));
+    const auto at = [back](double seconds, std::function<double(Probe&)> read) {
+        return atMoment(back, seconds, std::move(read));
     };
     const auto alphaOf = [](std::string path) { return [=](Probe& probe) { return probe.get(path).alpha(); }; };
     auto& rows = scene.rows;
     const std::string won = "lvlpreview2";
     const std::string opened = "lvlpreview3";
+    // Nothing changes while the map slides back, which takes 0.3 s from the click, one frame of which has passed when
+    // the click is over.
+    rows.push_back(numberOf(COUNTER, "number: the win shown once the map is back at x 25", SLIDE_SECONDS, 1.01 / 60,
+                            "the seconds from the click on Continue until \"stars/count\" first shows the win",
+                            [=](Probe&) { return way->shownAfter; }));
     // At once: the frame and "NEWMISSION" of the won tile go, its stars stand at 0.3, and the counter counts the new
     // stars.
     rows.push_back(shownRow(TILES, "won at once: frame", won + "/frame", false));
@@ -881,29 +909,30 @@ Scene firstWinScene(const Variant& /*variant*/) {
                             [](Probe& probe) { return std::stoi(probe.text("stars/count")) > 3 ? 1.0 : 0.0; }));
     // The next tile's frame starts to glow at once, over 1 s, easing out by the cube.
     rows.push_back(numberOf(TILES, "opening tile: frame's glow half-way on", 0.5 * (1 - std::pow(0.5, 3)), 0.01,
-                            "the glow opacity of \"lvlpreview3/frame\" 0.5 s after the click",
+                            "the glow opacity of \"lvlpreview3/frame\" 0.5 s after the map is back",
                             at(0.5, [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; })));
     // Star 1 brightens from 0.5 s over 1 s, easing out by the cube: half-way at 1 s.
     rows.push_back(numberOf(TILES, "won: star1 half-way through its brightening", 0.3 + 0.7 * (1 - std::pow(0.5, 3)),
-                            0.02, "the opacity of \"lvlpreview2/star1\" 1 s after the click",
+                            0.02, "the opacity of \"lvlpreview2/star1\" 1 s after the map is back",
                             at(1, alphaOf(won + "/star1"))));
     // The lock, the preview and the frame of the opening tile: 1 s from 1.5 s, half-way at 2 s.
     rows.push_back(numberOf(TILES, "opening tile: lock half-way out", std::pow(0.5, 3), 0.02,
-                            "the opacity of \"lvlpreview3/lock\" 2 s after the click",
+                            "the opacity of \"lvlpreview3/lock\" 2 s after the map is back",
                             at(2, alphaOf(opened + "/lock"))));
     rows.push_back(numberOf(TILES, "opening tile: preview half-way in", 1 - std::pow(0.5, 3), 0.02,
-                            "the opacity of \"lvlpreview3/preview\" 2 s after the click",
+                            "the opacity of \"lvlpreview3/preview\" 2 s after the map is back",
                             alphaOf(opened + "/preview")));
     rows.push_back(numberOf(TILES, "opening tile: \"NEWMISSION\" half-way in", 1 - std::pow(0.5, 3), 0.02,
-                            "the opacity of \"lvlpreview3/newmission\" 2 s after the click",
+                            "the opacity of \"lvlpreview3/newmission\" 2 s after the map is back",
                             alphaOf(opened + "/newmission")));
     rows.push_back(numberOf(TILES, "opening tile: frame half-way in, linearly", 0.5, 0.02,
-                            "the opacity of \"lvlpreview3/frame\" 2 s after the click", alphaOf(opened + "/frame")));
+                            "the opacity of \"lvlpreview3/frame\" 2 s after the map is back",
+                            alphaOf(opened + "/frame")));
     rows.push_back(numberOf(TILES, "opening tile: frame's glow fully on after 1 s", 0.5, 0.01,
-                            "the glow opacity of \"lvlpreview3/frame\" 2 s after the click",
+                            "the glow opacity of \"lvlpreview3/frame\" 2 s after the map is back",
                             [=](Probe& probe) { return probe.get(opened + "/frame").glow().alpha; }));
     rows.push_back(numberOf(TILES, "opening tile: lock gone after 2.5 s", 0, 0,
-                            "whether \"lvlpreview3/lock\" is shown 2.6 s after the click",
+                            "whether \"lvlpreview3/lock\" is shown 2.6 s after the map is back",
                             at(2.6, [=](Probe& probe) { return probe.has(opened + "/lock") ? 1.0 : 0.0; })));
     return scene;
 }
