@@ -90,13 +90,17 @@ SaveNotice* Main::saveNotice() const {
     return nullptr;
 }
 
-/// The slot panel covers the status line, so the words stand above it.
+/// The slot panel covers the status line, so the words stand above it; on the title they keep clear of its flags.
 void Main::placeSaveNotice() {
     SaveNotice* notice = saveNotice();
     if (!notice)
         return;
-    const display::DisplayObject* panel = _menuContainer.findByName(SaveSelectPanel::NAME);
-    notice->standAbove(panel ? std::optional(panel->stageBounds().y) : std::nullopt);
+    if (const display::DisplayObject* panel = _menuContainer.findByName(SaveSelectPanel::NAME))
+        notice->standAbove(panel->stageBounds().y);
+    else if (const display::DisplayObject* menu = _menuContainer.findByName(TitleMenu::NAME))
+        notice->standAtStatus(menu->stageBounds().bottom());
+    else
+        notice->standAtStatus();
 }
 
 void Main::startAds() {
@@ -145,6 +149,7 @@ void Main::showPlayBtn() {
         menu.removeFromParent();
         showSaveScreen();
     });
+    placeSaveNotice();
     media::MusicManager::getInstance().setState(media::MusicMode::Main);
 }
 
@@ -155,8 +160,7 @@ void Main::changeLocale(data::Locale locale) {
     save.apply();
     data::GlobalVars::getInstance().locale = locale;
     addMainScreen(locale);
-    if (SaveNotice* notice = saveNotice())
-        notice->retell();
+    placeSaveNotice();
 }
 
 void Main::showSaveScreen() {

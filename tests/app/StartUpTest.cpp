@@ -149,10 +149,18 @@ TEST(StartUp, TheNoticeThatProgressCannotBeSavedIsReadableClearOfTheSlotsAndInTh
         const int bare = brightness(game.colorAt(beside));
         notice.setVisible(true);
         EXPECT_LE(2 * shown, bare) << size << ": at " << beside.x << ", " << beside.y;
+        // The flags stay whole in sight, so that the language can be seen and chosen.
+        const auto clearOfTheFlags = [&game, &size] {
+            const display::Rect words = game.get("saveFailure").stageBounds();
+            for (const char* flag : {"Flag_EN", "Flag_RU"})
+                EXPECT_GE(words.y, game.get(flag).stageBounds().bottom()) << size << ": " << flag;
+        };
+        clearOfTheFlags();
 
         game.tap("Flag_RU");
         game.await("startbtn");
         EXPECT_EQ(noticeText(game, "saveFailure"), "Прогресс не удаётся сохранить") << size;
+        clearOfTheFlags();
 
         game.tap("startbtn");
         game.advance(0.5);

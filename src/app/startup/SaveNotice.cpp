@@ -6,6 +6,8 @@
 #include "display/scene/Shape.h"
 #include "media/text/SmartTextField.h"
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -30,8 +32,14 @@ SaveNotice::SaveNotice(std::string_view name, std::string_view textKey) : _textK
     tween(FADE_SECONDS).delay(SHOWN_SECONDS).alpha(0).onComplete([this] { removeFromParent(); });
 }
 
-void SaveNotice::standAbove(std::optional<double> stageY) {
+void SaveNotice::standAbove(double stageY) {
     _above = stageY;
+    build();
+}
+
+void SaveNotice::standAtStatus(double clearOfStageY) {
+    _above.reset();
+    _clearOf = clearOfStageY;
     build();
 }
 
@@ -42,15 +50,16 @@ void SaveNotice::build() {
     auto& text = add<media::SmartTextField>(data::Text::replacePlaceholders(data::Resources::getText(_textKey)),
                                             "progress-status");
     text.wrapAt(geometry.deviceWidth - 2 * SIDE_MARGIN);
+    const double statusTop = std::max(geometry.deviceHeight - LINE_RISE, _clearOf * geometry.scale + GAP + PADDING);
     if (_above) {
         text.setAnchor(display::Align::Center, display::VerticalAlign::Bottom);
         text.setPosition(geometry.deviceWidth / 2.0, *_above * geometry.scale - GAP - PADDING);
     } else {
         text.setAnchor(display::Align::Center, display::VerticalAlign::Top);
-        text.setPosition(geometry.deviceWidth / 2.0, geometry.deviceHeight - LINE_RISE);
+        text.setPosition(geometry.deviceWidth / 2.0, statusTop);
     }
     const display::Point size{text.textWidth() + 2 * PADDING, text.textHeight() + 2 * PADDING};
-    const double top = _above ? *_above * geometry.scale - GAP - size.y : geometry.deviceHeight - LINE_RISE - PADDING;
+    const double top = _above ? *_above * geometry.scale - GAP - size.y : statusTop - PADDING;
     ground.fillRect({(geometry.deviceWidth - size.x) / 2, top, size.x, size.y}, {display::BLACK, GROUND_ALPHA});
 }
 

@@ -21,17 +21,18 @@ public:
     /// Where the start-up's status stands, until told otherwise.
     SaveNotice(std::string_view name, std::string_view textKey);
 
-    /// Just above that height of the stage: for a place where a panel covers the status line. Without it, where the
-    /// start-up's status stands.
-    void standAbove(std::optional<double> stageY);
-    /// Says it again in the language now in force.
-    void retell() { build(); }
+    /// Just above that height of the stage: for a place where a panel covers the status line.
+    void standAbove(double stageY);
+    /// Where the start-up's status stands, but no higher than that height of the stage, so that what ends there stays
+    /// in sight: on a small screen the title's flags reach down to the status line.
+    void standAtStatus(double clearOfStageY = 0);
 
 private:
     void build();
 
     std::string _textKey;
     std::optional<double> _above;
+    double _clearOf = 0;
 };
 
 } // namespace app

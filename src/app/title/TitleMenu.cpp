@@ -17,7 +17,7 @@ constexpr double FLAG_GAP = 22;
 } // namespace
 
 TitleMenu::TitleMenu() {
-    setName("titleMenu");
+    setName(NAME);
     auto& start = add<widgets::MainMenuButtonStart>();
     start.setPosition((data::fillWidth() - start.width()) / 2, data::fillHeight() - BUTTON_RISE);
     start.onClick([this] { started.emit(); });

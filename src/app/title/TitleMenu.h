@@ -8,6 +8,8 @@ namespace app {
 /// The start button, over one flag for each language.
 class TitleMenu : public display::Container {
 public:
+    static constexpr const char* NAME = "titleMenu";
+
     TitleMenu();
 
     base::Signal<> started;
