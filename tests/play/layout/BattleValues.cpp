@@ -544,6 +544,67 @@ std::vector<Row> shrinkingToastRows() {
     return rows;
 }
 
+/// A rifleman deployed on an empty location: its label grows in and the empty marker fades away, both in 0.3 s.
+std::vector<Row> swapTimeRows(const Chosen& chosen) {
+    const std::string subject = "location labels";
+    const auto label = [chosen] { return fmt::format("location{0}/label{0}", *chosen); };
+    const auto marker = [chosen] { return fmt::format("location{0}/marker{0}", *chosen); };
+    auto since = std::make_shared<double>(-1);
+    // The release that confirms the item is a frame of its own.
+    const auto elapsed = [since](Probe& probe) {
+        if (*since < 0)
+            *since = probe.game.clock().now() - 1.0 / 60;
+        return probe.game.clock().now() - *since;
+    };
+    return {number(subject, "label: grown in 0.3 s", 0.3, 0.5 / 60,
+                   "from the confirming tap, whose frame came before the scene opened, until its scale is 1",
+                   [=](Probe& probe) {
+                       (void)elapsed(probe);
+                       probe.waitUntil([&] { return probe.get(label()).scaleX() == 1; }, "the label to grow", 1);
+                       return elapsed(probe);
+                   }),
+            number(subject, "empty marker: faded out in 0.3 s", 0.3, 0.5 / 60,
+                   "from the confirming tap until it is hidden", [=](Probe& probe) {
+                       probe.waitUntil([&] { return !probe.get(marker()).visible(); }, "the marker to go", 1);
+                       return elapsed(probe);
+                   })};
+}
+
+/// Two toasts, that of the first strike below that of the first forced wave; the player touches the lower one.
+std::vector<Row> twoToastRows() {
+    const std::string subject = "achievement toasts";
+    const std::string lower(TOAST);
+    const std::string upper = "toast21";
+    std::vector<Row> rows;
+    // Toasts 48 high stand 10 apart and 10 above the bottom edge: their middles at -(24 + 10) and -(48 + 10) - 34.
+    rows.push_back(number(subject, "second toast: middle down from the box's origin", -92, 0.01,
+                          "its place in its holder, once it has settled",
+                          [=](Probe& probe) { return probe.get(upper).position().y; }));
+    auto left = std::make_shared<double>(-1);
+    rows.push_back(number(
+        subject, "second toast: moves down once the first has gone", -34, 0.01,
+        "its place in its holder, once it stands still after the first was touched", [=](Probe& probe) {
+            auto& widget = probe.get<game::AchieveWidget>(lower);
+            const base::Connection leaving = widget.left.connect([&probe, left] { *left = probe.game.clock().now(); });
+            probe.game.moveTo(widget.stageBounds().center());
+            probe.waitUntil([&] { return *left >= 0; }, "the first toast to leave", 2);
+            // It stands still once a frame leaves it where it was; two seconds are far more than it needs.
+            double before = probe.get(upper).position().y;
+            for (int frame = 0; frame < 120; ++frame) {
+                probe.game.step();
+                const double y = probe.get(upper).position().y;
+                if (y == before)
+                    break;
+                before = y;
+            }
+            return before;
+        }));
+    rows.push_back(number(subject, "second toast: moves down in 0.4 s", 0.4, 0.02,
+                          "from the first toast's leaving until the second stands still",
+                          [=](Probe& probe) { return probe.game.clock().now() - 1.0 / 60 - *left; }));
+    return rows;
+}
+
 void callStrike(Probe& probe) {
     openLevel(probe);
     tap(probe, "buttonBomb");
@@ -651,6 +712,23 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
         {.name = "achievement toast touched, to its end", .open = callStrike, .rows = shrinkingToastRows()},
+        {.name = "a unit just deployed, until its label stands",
+         .open =
+             [=](Probe& probe) {
+                 openMenu(probe);
+                 tap(probe, "item100");
+             },
+         .rows = swapTimeRows(chosen)},
+        {.name = "two achievement toasts",
+         .open =
+             [](Probe& probe) {
+                 callStrike(probe);
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return probe.has("toast21"); }, 5))
+                     throw base::Error("no toast came for the first forced wave");
+                 probe.wait(1.5);
+             },
+         .rows = twoToastRows()},
     };
 }
 
