@@ -3,6 +3,7 @@
 #include "game/notices/AchieveWidget.h"
 #include "game/notices/NewEnemyTip.h"
 #include "play/layout/LayoutTable.h"
+#include "progress/Achievements.h"
 #include "view/View.h"
 #include "world/World.h"
 
@@ -605,6 +606,32 @@ std::vector<Row> twoToastRows() {
     return rows;
 }
 
+/// A third toast, that of the third deployment, comes over those of the first strike and the first forced wave.
+std::vector<Row> thirdToastRows(const std::shared_ptr<double>& arrived) {
+    const std::string subject = "achievement toasts";
+    const std::string second = "toast21";
+    auto settled = std::make_shared<double>(-1);
+    return {number(subject, "first toast: pushed out by the third", 0, 0, "1 while it is shown, as the third comes",
+                   [](Probe& probe) { return probe.has(std::string(TOAST)) ? 1.0 : 0.0; }),
+            number(subject, "second toast: slides to the lowest slot in 1.4 s", 1.4, 0.02,
+                   "from the third toast's coming until the second stands still",
+                   [=](Probe& probe) {
+                       // Two and a half seconds are far more than its slide needs.
+                       double before = probe.get(second).position().y;
+                       for (int frame = 0; frame < 150; ++frame) {
+                           probe.game.step();
+                           const double y = probe.get(second).position().y;
+                           if (y == before)
+                               break;
+                           before = y;
+                       }
+                       *settled = before;
+                       return probe.game.clock().now() - 1.0 / 60 - *arrived;
+                   }),
+            number(subject, "second toast: in the lowest slot", -34, 0.01,
+                   "its place in its holder, once it has settled", [=](Probe&) { return *settled; })};
+}
+
 void callStrike(Probe& probe) {
     openLevel(probe);
     tap(probe, "buttonBomb");
@@ -637,6 +664,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         probe.wait(0.5);
     };
     const auto tip = std::make_shared<std::string>();
+    const auto arrived = std::make_shared<double>(-1);
 
     return {
         {.name = "battle start", .open = chooseLocation, .rows = labelRows(chosen)},
@@ -729,6 +757,30 @@ std::vector<Scene> battleScenes(const Variant& variant) {
                  probe.wait(1.5);
              },
          .rows = twoToastRows()},
+        // Read with a finger, which rests on nothing: a mouse left over a toast would wipe it away.
+        {.name = "three achievement toasts",
+         .open =
+             [arrived](Probe& probe) {
+                 callStrike(probe);
+                 tap(probe, "forceWave0");
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return probe.has("toast21"); }, 5))
+                     throw base::Error("no toast came for the first forced wave");
+                 const base::Connection noted = progress::Achievements::getInstance().achieved.connect(
+                     [&probe, arrived](int) { *arrived = probe.game.clock().now(); });
+                 for (int location = 0; location < 3; ++location) {
+                     tap(probe, fmt::format("location{}", location));
+                     probe.wait(0.5);
+                     tap(probe, "item100");
+                     tap(probe, "item100");
+                     if (!probe.has("toast31"))
+                         probe.wait(0.2);
+                 }
+                 if (!probe.has("toast31"))
+                     throw base::Error("no toast came for the third deployment");
+             },
+         .rows = thirdToastRows(arrived),
+         .input = Scene::Input::Touch},
     };
 }
 
