@@ -2063,6 +2063,27 @@ Scene priceTagSlide() {
                                 }));
     return scene;
 }
+
+Scene menuShrink() {
+    auto since = std::make_shared<double>(0);
+    auto opened = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu shrinking away", .open = [since, opened](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                    *opened = probe.get("locationMenu").scaleX();
+                    probe.game.click(centreOf(probe, "itemClose"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    // After 0.1 s of waiting, half of its 0.3 s shrink: the ease in and out with overshoot is at its middle there.
+    scene.rows.push_back(number("ring menu", "closing: half shrunk 0.15 s after its 0.1 s delay", 0.5, 0.02,
+                                "its scale 0.25 s after the tap on the close item, over its scale when open",
+                                [since, opened](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return now() - *since >= 0.25 - 1e-9; });
+                                    return probe.get("locationMenu").scaleX() / *opened;
+                                }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& variant) {
@@ -2072,7 +2093,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
         forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
         lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
         artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
-        levelNames(variant), twoItems(),     cardByTheTopMargin(),   priceTagSlide()};
+        levelNames(variant), twoItems(),     cardByTheTopMargin(),   priceTagSlide(),  menuShrink()};
 }
 
 } // namespace layout
