@@ -757,6 +757,31 @@ std::vector<Scene> battleScenes(const Variant& variant) {
                  probe.wait(1.5);
              },
          .rows = twoToastRows()},
+        {.name = "achievement toast left alone",
+         .open = callStrike,
+         .rows = {number("achievement toasts", "toast: gone 5 s and a 1 s fade after it came", 6, 0.02,
+                         "from the frame it came until it has gone",
+                         [](Probe& probe) {
+                             const double came = probe.game.clock().now();
+                             probe.waitUntil([&] { return !probe.has(std::string(TOAST)); }, "the toast to go", 8);
+                             return probe.game.clock().now() - came;
+                         })}},
+        {.name = "new-enemy tip left alone",
+         .open =
+             [=](Probe& probe) {
+                 openLevel(probe);
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return !probe.game.findAll<game::NewEnemyTip>().empty(); }, 60))
+                     throw base::Error("no new enemy came");
+                 *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
+             },
+         .rows = {number("new-enemy tips", "tip: gone 60 s of play and a 1 s fade after it came", 61, 0.05,
+                         "from the frame it came until it has gone, the battle in play throughout",
+                         [=](Probe& probe) {
+                             const double came = probe.game.clock().now();
+                             probe.waitUntil([&] { return !probe.has(*tip); }, "the tip to go", 65);
+                             return probe.game.clock().now() - came;
+                         })}},
         // Read with a finger, which rests on nothing: a mouse left over a toast would wipe it away.
         {.name = "three achievement toasts",
          .open =
