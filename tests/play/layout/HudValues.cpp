@@ -2047,12 +2047,19 @@ Scene lostUnit() {
 
 Scene priceTagSlide() {
     auto since = std::make_shared<double>(0);
-    Scene scene{.name = "a ring menu's price tags sliding in", .open = [since](Probe& probe) {
+    Scene scene{.name = "a ring menu's cells and price tags sliding in", .open = [since](Probe& probe) {
                     launch(probe, richBattle());
                     probe.game.click(centreOf(probe, "location0"));
                     *since = now() - 1.0 / 60;
                 }};
     scene.input = Scene::Input::Both;
+    // From the middle to 50 above it: after 0.1 s of waiting, half of its 0.2 s move, where the ease in and out with
+    // overshoot is at its middle.
+    scene.rows.push_back(number("ring menu", "cell 4: half way out after its 0.1 s delay", -25, 0.5,
+                                "its place in the menu, 0.2 s after the tap", [since](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return now() - *since >= 0.2 - 1e-9; });
+                                    return probe.get("locationMenu/position4").y();
+                                }));
     // From the item's middle, 0 in the item, to 39 above it: after 0.15 s of waiting, half of its 0.2 s slide eases out
     // by the cube to 1 - 0.5^3 of the way.
     scene.rows.push_back(number("ring menu", "price tag: half way through its slide after its 0.15 s delay",
