@@ -25,7 +25,7 @@ TEST(Dial, LightsEveryTickThatProgressHasPassed) {
 
 TEST(ButtonHelper, TheDiscBlinksAndThenStaysRedUntilTheAircraftIsReplaced) {
     for (const auto& [spawnReady, red] :
-         {std::pair{0.0, false}, {0.03, true}, {0.04, false}, {0.09, true}, {0.5, true}, {1.0, false}})
+         {std::pair{0.0, false}, {0.03, true}, {0.04, false}, {0.09, true}, {0.11, true}, {0.5, true}, {1.0, false}})
         EXPECT_EQ(ButtonHelper::isDiscRed(spawnReady), red) << spawnReady;
 }
 
@@ -43,6 +43,30 @@ TEST(TipBox, HoldsTheNewestFourTipsForAMinuteOfPlay) {
     EXPECT_DOUBLE_EQ(box.childAt(3).y(), 29 + 3 * 54);
     media.advance(2.5);
     EXPECT_EQ(box.numChildren(), 0);
+}
+
+TEST(TipBox, BringsEachTipInBelowTheOthersAndMovesThemUpInAFewTenthsOfASecond) {
+    support::MediaFixture media;
+    BattleState state;
+    auto& box = media.vectorTree().add<TipBox>(state);
+    for (const char* code : {"TerroristRebel", "TerroristATV", "TerroristH3", "TerroristM60"})
+        box.show(code);
+    media.advance(1);
+    // A fifth pushes the first out: the second moves up from 29 + 54 to 29 in 0.3 s, easing out by the cube, and the
+    // fifth comes in under the three others at 3.5 x 58, growing from nothing in 0.3 s with an overshoot.
+    box.show("TerroristT54");
+    const display::DisplayObject& second = box.childAt(0);
+    const display::DisplayObject& fifth = box.childAt(3);
+    EXPECT_DOUBLE_EQ(fifth.x(), 25);
+    EXPECT_DOUBLE_EQ(fifth.y(), 203);
+    EXPECT_DOUBLE_EQ(fifth.scaleX(), 0);
+    media.advance(0.15);
+    EXPECT_NEAR(second.y(), 83 - 54 * (1 - 0.5 * 0.5 * 0.5), 0.01);
+    EXPECT_NEAR(fifth.scaleX(), 1 + 2.70158 * -0.125 + 1.70158 * 0.25, 0.001);
+    media.advance(0.15);
+    EXPECT_DOUBLE_EQ(second.y(), 29);
+    EXPECT_DOUBLE_EQ(fifth.y(), 29 + 3 * 54);
+    EXPECT_DOUBLE_EQ(fifth.scaleX(), 1);
 }
 
 TEST(InteligenceTooltip, CorrectedValuesCarryTheSkillsInWholeHundredths) {

@@ -120,6 +120,29 @@ TEST(BattleCourse, OnlySlowPlayLowersTheQuality) {
     EXPECT_TRUE(battle.runUntil([&] { return settings.dust; }, 10));
 }
 
+TEST(BattleCourse, TheQualityMovesOnlyOutsideTheBandOf35To45FramesASecond) {
+    // Ten seconds of play at a frame rate: the harness's frame is 1/60 s, and the clock runs on by the rest.
+    const auto playAt = [](BattleFixture& battle, double rate) {
+        for (int frame = 0; frame < 10 * rate; ++frame) {
+            battle.clock().advance(1 / rate - 1.0 / 60);
+            battle.step();
+        }
+    };
+    for (const auto& [lowered, rate, dust] :
+         {std::tuple{false, 36.0, true}, {false, 34.0, false}, {true, 44.0, false}, {true, 46.0, true}}) {
+        BattleFixture battle;
+        battle.begin();
+        const progress::Settings& settings = progress::Settings::getInstance();
+        battle.pressKey(Key::Space);
+        if (lowered) {
+            playAt(battle, 20);
+            ASSERT_FALSE(settings.dust);
+        }
+        playAt(battle, rate);
+        EXPECT_EQ(settings.dust, dust) << rate << " frames a second";
+    }
+}
+
 TEST(BattleCourse, KeysDoNothingUnderADialog) {
     BattleFixture battle;
     battle.begin();

@@ -1,5 +1,6 @@
 #include "data/Resources.h"
 #include "play/battle/BattleFixture.h"
+#include "view/markers/Markers.h"
 #include "world/strikes/StrikeUnits.h"
 
 namespace play {
@@ -75,6 +76,9 @@ TEST(Strikes, BoughtSkillsBringTheUpgradedStrikes) {
     battle.pressKey(Key::Digit2);
     battle.click(BattleFixture::OPEN_GROUND);
     EXPECT_TRUE(newestUnit<world::UnitBM21>());
+    // The salvo marks 25 places where its rockets fall; the upgraded air strike marks none.
+    const auto zones = battle.findAll<view::StrikeZone>();
+    EXPECT_EQ(std::ranges::count_if(zones, [](const auto* zone) { return BattleFixture::isShown(*zone); }), 25);
     EXPECT_THAT(battle.missingContent(), testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "game/notices/AchieveWidget.h"
 #include "game/notices/NewEnemyTip.h"
 #include "play/layout/LayoutTable.h"
+#include "progress/Achievements.h"
 #include "view/View.h"
 #include "world/World.h"
 
@@ -544,6 +545,93 @@ std::vector<Row> shrinkingToastRows() {
     return rows;
 }
 
+/// A rifleman deployed on an empty location: its label grows in and the empty marker fades away, both in 0.3 s.
+std::vector<Row> swapTimeRows(const Chosen& chosen) {
+    const std::string subject = "location labels";
+    const auto label = [chosen] { return fmt::format("location{0}/label{0}", *chosen); };
+    const auto marker = [chosen] { return fmt::format("location{0}/marker{0}", *chosen); };
+    auto since = std::make_shared<double>(-1);
+    // The release that confirms the item is a frame of its own.
+    const auto elapsed = [since](Probe& probe) {
+        if (*since < 0)
+            *since = probe.game.clock().now() - 1.0 / 60;
+        return probe.game.clock().now() - *since;
+    };
+    return {number(subject, "label: grown in 0.3 s", 0.3, 0.5 / 60,
+                   "from the confirming tap, whose frame came before the scene opened, until its scale is 1",
+                   [=](Probe& probe) {
+                       (void)elapsed(probe);
+                       probe.waitUntil([&] { return probe.get(label()).scaleX() == 1; }, "the label to grow", 1);
+                       return elapsed(probe);
+                   }),
+            number(subject, "empty marker: faded out in 0.3 s", 0.3, 0.5 / 60,
+                   "from the confirming tap until it is hidden", [=](Probe& probe) {
+                       probe.waitUntil([&] { return !probe.get(marker()).visible(); }, "the marker to go", 1);
+                       return elapsed(probe);
+                   })};
+}
+
+/// Two toasts, that of the first strike below that of the first forced wave; the player touches the lower one.
+std::vector<Row> twoToastRows() {
+    const std::string subject = "achievement toasts";
+    const std::string lower(TOAST);
+    const std::string upper = "toast21";
+    std::vector<Row> rows;
+    // Toasts 48 high stand 10 apart and 10 above the bottom edge: their middles at -(24 + 10) and -(48 + 10) - 34.
+    rows.push_back(number(subject, "second toast: middle down from the box's origin", -92, 0.01,
+                          "its place in its holder, once it has settled",
+                          [=](Probe& probe) { return probe.get(upper).position().y; }));
+    auto left = std::make_shared<double>(-1);
+    rows.push_back(number(
+        subject, "second toast: moves down once the first has gone", -34, 0.01,
+        "its place in its holder, once it stands still after the first was touched", [=](Probe& probe) {
+            auto& widget = probe.get<game::AchieveWidget>(lower);
+            const base::Connection leaving = widget.left.connect([&probe, left] { *left = probe.game.clock().now(); });
+            probe.game.moveTo(widget.stageBounds().center());
+            probe.waitUntil([&] { return *left >= 0; }, "the first toast to leave", 2);
+            // It stands still once a frame leaves it where it was; two seconds are far more than it needs.
+            double before = probe.get(upper).position().y;
+            for (int frame = 0; frame < 120; ++frame) {
+                probe.game.step();
+                const double y = probe.get(upper).position().y;
+                if (y == before)
+                    break;
+                before = y;
+            }
+            return before;
+        }));
+    rows.push_back(number(subject, "second toast: moves down in 0.4 s", 0.4, 0.02,
+                          "from the first toast's leaving until the second stands still",
+                          [=](Probe& probe) { return probe.game.clock().now() - 1.0 / 60 - *left; }));
+    return rows;
+}
+
+/// A third toast, that of the third deployment, comes over those of the first strike and the first forced wave.
+std::vector<Row> thirdToastRows(const std::shared_ptr<double>& arrived) {
+    const std::string subject = "achievement toasts";
+    const std::string second = "toast21";
+    auto settled = std::make_shared<double>(-1);
+    return {number(subject, "first toast: pushed out by the third", 0, 0, "1 while it is shown, as the third comes",
+                   [](Probe& probe) { return probe.has(std::string(TOAST)) ? 1.0 : 0.0; }),
+            number(subject, "second toast: slides to the lowest slot in 1.4 s", 1.4, 0.02,
+                   "from the third toast's coming until the second stands still",
+                   [=](Probe& probe) {
+                       // Two and a half seconds are far more than its slide needs.
+                       double before = probe.get(second).position().y;
+                       for (int frame = 0; frame < 150; ++frame) {
+                           probe.game.step();
+                           const double y = probe.get(second).position().y;
+                           if (y == before)
+                               break;
+                           before = y;
+                       }
+                       *settled = before;
+                       return probe.game.clock().now() - 1.0 / 60 - *arrived;
+                   }),
+            number(subject, "second toast: in the lowest slot", -34, 0.01,
+                   "its place in its holder, once it has settled", [=](Probe&) { return *settled; })};
+}
+
 void callStrike(Probe& probe) {
     openLevel(probe);
     tap(probe, "buttonBomb");
@@ -576,6 +664,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         probe.wait(0.5);
     };
     const auto tip = std::make_shared<std::string>();
+    const auto arrived = std::make_shared<double>(-1);
 
     return {
         {.name = "battle start", .open = chooseLocation, .rows = labelRows(chosen)},
@@ -651,6 +740,72 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
         {.name = "achievement toast touched, to its end", .open = callStrike, .rows = shrinkingToastRows()},
+        {.name = "a unit just deployed, until its label stands",
+         .open =
+             [=](Probe& probe) {
+                 openMenu(probe);
+                 tap(probe, "item100");
+             },
+         .rows = swapTimeRows(chosen)},
+        {.name = "two achievement toasts",
+         .open =
+             [](Probe& probe) {
+                 callStrike(probe);
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return probe.has("toast21"); }, 5))
+                     throw base::Error("no toast came for the first forced wave");
+                 probe.wait(1.5);
+             },
+         .rows = twoToastRows()},
+        {.name = "achievement toast left alone",
+         .open = callStrike,
+         .rows = {number("achievement toasts", "toast: gone 5 s and a 1 s fade after it came", 6, 0.02,
+                         "from the frame it came until it has gone",
+                         [](Probe& probe) {
+                             const double came = probe.game.clock().now();
+                             probe.waitUntil([&] { return !probe.has(std::string(TOAST)); }, "the toast to go", 8);
+                             return probe.game.clock().now() - came;
+                         })}},
+        {.name = "new-enemy tip left alone",
+         .open =
+             [=](Probe& probe) {
+                 openLevel(probe);
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return !probe.game.findAll<game::NewEnemyTip>().empty(); }, 60))
+                     throw base::Error("no new enemy came");
+                 *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
+             },
+         .rows = {number("new-enemy tips", "tip: gone 60 s of play and a 1 s fade after it came", 61, 0.05,
+                         "from the frame it came until it has gone, the battle in play throughout",
+                         [=](Probe& probe) {
+                             const double came = probe.game.clock().now();
+                             probe.waitUntil([&] { return !probe.has(*tip); }, "the tip to go", 65);
+                             return probe.game.clock().now() - came;
+                         })}},
+        // Read with a finger, which rests on nothing: a mouse left over a toast would wipe it away.
+        {.name = "three achievement toasts",
+         .open =
+             [arrived](Probe& probe) {
+                 callStrike(probe);
+                 tap(probe, "forceWave0");
+                 tap(probe, "forceWave0");
+                 if (!probe.game.runUntil([&] { return probe.has("toast21"); }, 5))
+                     throw base::Error("no toast came for the first forced wave");
+                 const base::Connection noted = progress::Achievements::getInstance().achieved.connect(
+                     [&probe, arrived](int) { *arrived = probe.game.clock().now(); });
+                 for (int location = 0; location < 3; ++location) {
+                     tap(probe, fmt::format("location{}", location));
+                     probe.wait(0.5);
+                     tap(probe, "item100");
+                     tap(probe, "item100");
+                     if (!probe.has("toast31"))
+                         probe.wait(0.2);
+                 }
+                 if (!probe.has("toast31"))
+                     throw base::Error("no toast came for the third deployment");
+             },
+         .rows = thirdToastRows(arrived),
+         .input = Scene::Input::Touch},
     };
 }
 

@@ -350,6 +350,25 @@ Scene hudAtStart() {
                               probe.wait(10);
                               return litTicks(probe, "forceWave0/dial");
                           }));
+    // The pulse counts frames, 60 a second in a battle: a swell every 60 / 1.6 = 37.5 frames.
+    rows.push_back(number(marker, "pulse: 1.6 swells a second", 1 / 1.6, 0.005,
+                          "the mean time between the frames on which its widget is largest, over 5 s of frames",
+                          [](Probe& probe) {
+                              std::vector<int> peaks;
+                              double before = 0;
+                              bool rising = false;
+                              for (int frame = 0; frame < 300; ++frame) {
+                                  probe.game.step();
+                                  const double scale = probe.get("forceWave0").scaleX();
+                                  if (rising && scale < before)
+                                      peaks.push_back(frame - 1);
+                                  rising = scale > before;
+                                  before = scale;
+                              }
+                              if (peaks.size() < 2)
+                                  throw base::Error("its widget swelled fewer than twice in 5 s");
+                              return (peaks.back() - peaks.front()) / static_cast<double>(peaks.size() - 1) / 60;
+                          }));
     return scene;
 }
 
@@ -1587,6 +1606,11 @@ Scene forceWaveExplanation(const Variant& variant) {
     // 0x0E101A at 0.8, then the pattern "bg2x2", which lays nothing on every other line.
     rows.push_back(paintRow(box, "background: fill 0xCC0E101A, at a clear line of its pattern",
                             "tooltipForceWave/background", {20.5, 11.5}, 0xCC0E101A, 1));
+    // Corners rounded by 5: the arc about (5, 5) passes 4.3 from (2.5, 1.5) and 5.7 from (0.5, 1.5).
+    rows.push_back(paintRow(box, "background: its corner rounded by 5, inside the arc", "tooltipForceWave/background",
+                            {2.5, 1.5}, 0xCC0E101A, 1));
+    rows.push_back(paintRow(box, "background: its corner rounded by 5, outside the arc", "tooltipForceWave/background",
+                            {0.5, 1.5}, 0x00000000, 1));
     rows.push_back(number(box, "hand cursor", 1, 0, "1 when the box shows a hand cursor",
                           [](Probe& probe) { return probe.get("tooltipForceWave").useHandCursor() ? 1.0 : 0.0; }));
     rows.push_back(number(box, "gone after a click", 0, 0, "1 when \"tooltipForceWave\" is shown", [](Probe& probe) {
@@ -2020,6 +2044,53 @@ Scene lostUnit() {
                           [](Probe& probe) { return probe.box("label0/body/healthBar", "label0").width; }));
     return scene;
 }
+
+Scene priceTagSlide() {
+    auto since = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu's cells and price tags sliding in", .open = [since](Probe& probe) {
+                    launch(probe, richBattle());
+                    probe.game.click(centreOf(probe, "location0"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    // From the middle to 50 above it: after 0.1 s of waiting, half of its 0.2 s move, where the ease in and out with
+    // overshoot is at its middle.
+    scene.rows.push_back(number("ring menu", "cell 4: half way out after its 0.1 s delay", -25, 0.5,
+                                "its place in the menu, 0.2 s after the tap", [since](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return now() - *since >= 0.2 - 1e-9; });
+                                    return probe.get("locationMenu/position4").y();
+                                }));
+    // From the item's middle, 0 in the item, to 39 above it: after 0.15 s of waiting, half of its 0.2 s slide eases out
+    // by the cube to 1 - 0.5^3 of the way.
+    scene.rows.push_back(number("ring menu", "price tag: half way through its slide after its 0.15 s delay",
+                                -39 * (1 - 0.125), 0.5, "the place of the tag of item 200, 0.25 s after the tap",
+                                [since](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return now() - *since >= 0.25 - 1e-9; });
+                                    return probe.get("item200/tag").y();
+                                }));
+    return scene;
+}
+
+Scene menuShrink() {
+    auto since = std::make_shared<double>(0);
+    auto opened = std::make_shared<double>(0);
+    Scene scene{.name = "a ring menu shrinking away", .open = [since, opened](Probe& probe) {
+                    launch(probe, richBattle());
+                    openMenu(probe, 0);
+                    *opened = probe.get("locationMenu").scaleX();
+                    probe.game.click(centreOf(probe, "itemClose"));
+                    *since = now() - 1.0 / 60;
+                }};
+    scene.input = Scene::Input::Both;
+    // After 0.1 s of waiting, half of its 0.3 s shrink: the ease in and out with overshoot is at its middle there.
+    scene.rows.push_back(number("ring menu", "closing: half shrunk 0.15 s after its 0.1 s delay", 0.5, 0.02,
+                                "its scale 0.25 s after the tap on the close item, over its scale when open",
+                                [since, opened](Probe& probe) {
+                                    (void)secondsUntil(probe, [&] { return now() - *since >= 0.25 - 1e-9; });
+                                    return probe.get("locationMenu").scaleX() / *opened;
+                                }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> hudScenes(const Variant& variant) {
@@ -2029,7 +2100,7 @@ std::vector<Scene> hudScenes(const Variant& variant) {
         forceWaveTimeout(),  bonusLabel(),   menuMotion(),           mapInput(),       markerAtTheEdge(),
         lostUnit(),          rankBadge(),    lostAircraft(),         markerFadingIn(), secondSurvivalLevel(),
         artilleryCourse(),   menuSlide(),    speedAfterRestart(),    tutorialCourse(), livesLost(),
-        levelNames(variant), twoItems(),     cardByTheTopMargin()};
+        levelNames(variant), twoItems(),     cardByTheTopMargin(),   priceTagSlide(),  menuShrink()};
 }
 
 } // namespace layout

@@ -123,8 +123,9 @@ public:
 [[nodiscard]] Row text(std::string subject, std::string object, std::string expected, std::string how,
                        std::function<std::string(Probe&)> measure);
 
-/// Four rows: x, y, width and height of the object's bounds in the space of `space` (its parent's when empty). A
-/// negative expected width or height leaves that row out.
+/// Four rows: x, y, width and height of the object's bounds in the space of `space` (its parent's when empty). An
+/// expected x or y of `LEAVE_OUT`, or a negative expected width or height, leaves that row out.
+inline constexpr double LEAVE_OUT = -1;
 [[nodiscard]] std::vector<Row> boxRows(const std::string& subject, const std::string& object, std::string path,
                                        display::Rect expected, double tolerance, std::string space = {});
 /// The object's own opacity.

@@ -153,17 +153,18 @@ std::vector<Row> boxRows(const std::string& subject, const std::string& object, 
                          display::Rect expected, double tolerance, std::string space) {
     const std::string where = space.empty() ? "its parent" : "\"" + space + "\"";
     std::vector<Row> rows;
-    const auto side = [&](const char* name, double value, double display::Rect::*member) {
-        if (value < 0)
+    // Places left of or above the origin are read like any other; only the marker -1 leaves a place out.
+    const auto side = [&](const char* name, double value, double display::Rect::*member, bool place) {
+        if (place ? value == LEAVE_OUT : value < 0)
             return;
         rows.push_back(number(subject, fmt::format("{}: {}", object, name), value, tolerance,
                               fmt::format("the bounds of \"{}\" in the space of {}", path, where),
                               [=](Probe& probe) { return probe.box(path, space).*member; }));
     };
-    side("x", expected.x, &display::Rect::x);
-    side("y", expected.y, &display::Rect::y);
-    side("width", expected.width, &display::Rect::width);
-    side("height", expected.height, &display::Rect::height);
+    side("x", expected.x, &display::Rect::x, true);
+    side("y", expected.y, &display::Rect::y, true);
+    side("width", expected.width, &display::Rect::width, false);
+    side("height", expected.height, &display::Rect::height, false);
     return rows;
 }
 
