@@ -992,6 +992,28 @@ Scene slideScene(const Variant& /*variant*/) {
                                 [button](Probe& probe) { return probe.box(button, "mainMenuContainer").y; }));
     return scene;
 }
+
+/// A tile chosen: the map's buttons sink to the bottom of the fill area in 0.3 s with the engine's default ease-out.
+Scene sinkScene(const Variant& /*variant*/) {
+    auto sunk = std::make_shared<double>();
+    Scene scene{.name = "level map, a tile chosen: the buttons sinking",
+                .open =
+                    [=](Probe& probe) {
+                        probe.game.openMap();
+                        probe.wait(1);
+                        const double line = probe.box("btnHelp", "mainMenuContainer").y;
+                        probe.game.click("lvlpreview1");
+                        *sunk = (probe.box("btnHelp", "mainMenuContainer").y - line) / (500 - line);
+                    },
+                .followsSize = true};
+    // The click lets one frame pass: 1/18 of the sink's time.
+    scene.rows.push_back(numberOf(FRAMEWORK, "bottom buttons: a frame into their 0.3 s sink",
+                                  1.001 * (1 - std::pow(2, -10 * (1.0 / 60) / SLIDE_SECONDS)), 0.005,
+                                  "the share of the way from the button line to 500 that \"btnHelp\" has sunk a frame "
+                                  "after the click",
+                                  [sunk](Probe&) { return *sunk; }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
@@ -1008,7 +1030,8 @@ std::vector<Scene> mapScenes(const Variant& variant) {
                               firstWinScene(variant),
                               swipeScene(variant),
                               snapScene(variant),
-                              slideScene(variant)};
+                              slideScene(variant),
+                              sinkScene(variant)};
     std::ranges::move(pageTurnScenes(), std::back_inserter(scenes));
     return scenes;
 }
