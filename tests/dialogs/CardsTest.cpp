@@ -66,6 +66,17 @@ TEST_F(CardsTest, TheSpeedWordIsTheFirstWhoseBoundTheSpeedPassesStrictly) {
     }
 }
 
+TEST_F(CardsTest, TheArmourIsShownInMillimetres) {
+    // The table holds metres.
+    for (const auto& [code, millimetres] :
+         {std::pair{"TerroristATV", 1.0}, {"TerroristArmoredTruck", 25.0}, {"TerroristT54", 800.0}}) {
+        open<EnemyInfo>(code);
+        const std::string shown = textOf("ARMOR");
+        EXPECT_DOUBLE_EQ(std::stod(shown.substr(0, shown.find(' '))), millimetres) << code << ": " << shown;
+        vectorTree().removeChildren();
+    }
+}
+
 TEST_F(CardsTest, AReconCardShowsTheArmourThatTheTooltipShows) {
     const auto tooltip = game::InteligenceTooltip::getInfo(300).sections[0].rows;
     const auto armor = std::ranges::find(tooltip, "DARMOR", &game::InteligenceInfo::Row::title);
