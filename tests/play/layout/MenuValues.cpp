@@ -846,7 +846,29 @@ std::vector<Scene> encyclopediaScenes() {
                               fmt::format("the scale of \"{}\"", path),
                               [path](Probe& probe) { return probe.get(path).scaleX(); }));
     }
-    return {tiles, page};
+
+    // Each building of the page draws the stars' places afresh; over five openings every one stays within its 15.
+    auto within = std::make_shared<bool>(true);
+    Scene reopened{.name = "general help page, opened five times", .open = [within](Probe& probe) {
+                       openHelpPage(probe, "Misc", "helpMisc");
+                       *within = true;
+                       for (int opening = 0; opening < 5; ++opening) {
+                           for (int index = 0; index < 3; ++index) {
+                               const double shift = probe.get(fmt::format("helpMisc/star{}", index)).x() - W / 2;
+                               *within = *within && shift >= 0 && shift <= 15;
+                           }
+                           probe.game.tap("btnBack");
+                           probe.game.await("encyclopedia");
+                           probe.wait(1);
+                           probe.game.tap("Misc");
+                           probe.game.await("helpMisc");
+                           probe.wait(1);
+                       }
+                   }};
+    reopened.rows.push_back(number(misc, "stars: drawn between W/2 and W/2 + 15 at every opening", 1, 0,
+                                   "1 when the x of each \"helpMisc/star\" lay there at each of five openings",
+                                   [within](Probe&) { return *within ? 1.0 : 0.0; }));
+    return {tiles, page, reopened};
 }
 
 // Help on deploy-location units and enemies.
