@@ -50,6 +50,33 @@ TEST_F(CardsTest, AnUnarmedEnemyHasDashesAndACarrierItsFootnote) {
     EXPECT_THAT(textOf("special"), HasSubstr(Resources::getText(spawn.unit->code + "NAME")));
 }
 
+TEST_F(CardsTest, TheSpeedWordIsTheFirstWhoseBoundTheSpeedPassesStrictly) {
+    // Bounds from the fastest down: above 7, 5.5, 4.5, 3 and 2; a speed on a bound takes the slower word.
+    for (const auto& [code, word, speed] : {std::tuple{"TerroristATV", "ULTRAFAST", "8.5"},
+                                            {"TerroristATV2", "VERYFAST", "7"},
+                                            {"TerroristJeepB", "VERYFAST", "5.6"},
+                                            {"TerroristJeepBS", "FAST", "5.4"},
+                                            {"TerroristTruck", "NORMALSPEED", "4.4"},
+                                            {"TerroristMaleSVD", "NORMALSPEED", "3.2"},
+                                            {"TerroristMaleRPK", "SLOW", "3"},
+                                            {"TerroristT54", "SLOW", "2.3"}}) {
+        open<EnemyInfo>(code);
+        EXPECT_EQ(textOf("SPEED"), Resources::getText(word) + " (" + speed + ")") << code;
+        vectorTree().removeChildren();
+    }
+}
+
+TEST_F(CardsTest, TheArmourIsShownInMillimetres) {
+    // The table holds metres.
+    for (const auto& [code, millimetres] :
+         {std::pair{"TerroristATV", 1.0}, {"TerroristArmoredTruck", 25.0}, {"TerroristT54", 800.0}}) {
+        open<EnemyInfo>(code);
+        const std::string shown = textOf("ARMOR");
+        EXPECT_DOUBLE_EQ(std::stod(shown.substr(0, shown.find(' '))), millimetres) << code << ": " << shown;
+        vectorTree().removeChildren();
+    }
+}
+
 TEST_F(CardsTest, AReconCardShowsTheArmourThatTheTooltipShows) {
     const auto tooltip = game::InteligenceTooltip::getInfo(300).sections[0].rows;
     const auto armor = std::ranges::find(tooltip, "DARMOR", &game::InteligenceInfo::Row::title);

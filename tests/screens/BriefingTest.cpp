@@ -95,5 +95,53 @@ TEST(TypewriterTest, TypesWholeCharactersAndPutsEachSlipRightAtOnce) {
     EXPECT_EQ(empty.shown(), "");
 }
 
+TEST(TypewriterTest, StrikesTheFirstKeyAfterThreeTwentiethsOfASecondAndEachNextWithinATwentieth) {
+    // "b" never slips, so every key struck adds one letter.
+    base::Random random(3);
+    Typewriter typewriter(std::string(400, 'b'), random);
+    typewriter.advance(0.149);
+    EXPECT_EQ(typewriter.shown(), "_");
+    typewriter.advance(0.002);
+    EXPECT_EQ(typewriter.shown(), "b_");
+
+    constexpr double TICK = 0.001;
+    double longest = 0;
+    double since = 0;
+    for (std::size_t shown = typewriter.shown().size(); !typewriter.finished();) {
+        typewriter.advance(TICK);
+        since += TICK;
+        if (typewriter.shown().size() != shown) {
+            longest = std::max(longest, since);
+            since = 0;
+            shown = typewriter.shown().size();
+        }
+    }
+    // The longest of about 400 waits drawn from 0 to 0.05 s, each run out a thousandth of a second at a time.
+    EXPECT_LE(longest, 0.05 + TICK + 1e-9);
+    EXPECT_GT(longest, 0.045);
+}
+
+TEST(TypewriterTest, SlipsOnOneLetterInTenOfTheTableButNeverOnTheLastTwo) {
+    constexpr std::size_t LETTERS = 5000;
+    base::Random random(11);
+    Typewriter typewriter(std::string(LETTERS, 'a'), random);
+    int slips = 0;
+    for (typewriter.advance(1); !typewriter.finished(); typewriter.advance(1))
+        slips += typewriter.shown().ends_with("a_") ? 0 : 1;
+    EXPECT_NEAR(slips / static_cast<double>(LETTERS), 0.1, 0.01);
+
+    // Slips by the place of the letter in a text of three, over many texts.
+    std::array<int, 3> slipsAt{};
+    for (int seed = 0; seed < 400; ++seed) {
+        base::Random each(seed);
+        Typewriter brief("aaa", each);
+        for (brief.advance(1); !brief.finished(); brief.advance(1))
+            if (const std::string page = brief.shown(); !page.ends_with("a_"))
+                ++slipsAt.at(page.size() - 2);
+    }
+    EXPECT_GT(slipsAt[0], 0);
+    EXPECT_EQ(slipsAt[1] + slipsAt[2], 0);
+}
+
 } // namespace
 } // namespace screens

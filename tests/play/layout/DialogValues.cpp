@@ -698,6 +698,43 @@ std::vector<Scene> winScenes(const Variant& variant, Point fill) {
                             })));
     scenes.push_back(course);
 
+    // The entrance once more, read on chosen frames where each stated duration and transition leaves its own figure.
+    // The logo grows in 0.15 s (9 frames) by the sine in and out, the content fades in 0.2 s (12 frames) by the cube
+    // out, and the frame fades in linearly while it zooms from 1.2 by the cube out, both in 0.3 s (18 frames).
+    const Timeline frames;
+    Scene entrance{.name = "win dialog: its entrance frame by frame", .open = [frames](Probe& probe) {
+                       winSmallBattle(probe);
+                       frames.mark(probe);
+                   }};
+    const auto atFrame = [frames](int frame, Row row) { return frames.at(frame / 60.0, std::move(row)); };
+    // Four of its nine frames in: (1 - cos(4/9 x pi)) / 2.
+    entrance.rows.push_back(
+        atFrame(4, number(subject, "logo: 0.413 of its growth four frames into its 0.15 s", 0.413, 0.01,
+                          "its horizontal scale, which grows from 0", scale("gamewin/logo", true))));
+    entrance.rows.push_back(
+        atFrame(4, number(subject, "logo: grows to its height from 0.5", 0.5, 0.01,
+                          "the vertical scale that its growth so far started from: (scaleY - scaleX) / (1 - scaleX)",
+                          [](Probe& probe) {
+                              const double across = probe.get("gamewin/logo").scaleX();
+                              return (probe.get("gamewin/logo").scaleY() - across) / (1 - across);
+                          })));
+    // Six of its twelve frames in: 1 - 0.5^3.
+    entrance.rows.push_back(
+        atFrame(6, number(subject, "content: at 0.875 halfway through its 0.2 s fade", 0.875, 0.01,
+                          "the opacity of \"content\"", [](Probe& probe) { return probe.alpha("gamewin/content"); })));
+    // Six of its eighteen frames in: the scale has come 1 - (2/3)^3 of the way from 1.2 to 1, the opacity a third of
+    // the way to 0.95.
+    entrance.rows.push_back(atFrame(6, number(subject, "frame: at scale 1.059 a third into its 0.3 s zoom from 1.2",
+                                              1.0593, 0.002, "the frame's scale", scale("gamewin/modalframe", true))));
+    entrance.rows.push_back(
+        atFrame(6, number(subject, "frame: at opacity 0.317 a third into its 0.3 s linear fade", 0.3167, 0.01,
+                          "the frame's opacity", [](Probe& probe) { return probe.alpha("gamewin/modalframe"); })));
+    // Medal 1 grows from 0.7 s (frame 42) for 0.35 s (21 frames) by the cube out; eleven frames in: 1 - (10/21)^3.
+    entrance.rows.push_back(
+        atFrame(53, number(subject, "medal 1: at 0.892 of its size eleven frames into its growth", 0.892, 0.01,
+                           "its scale", [=](Probe& probe) { return medal(probe, 0).scaleX(); })));
+    scenes.push_back(entrance);
+
     return scenes;
 }
 
@@ -877,7 +914,22 @@ std::vector<Scene> loseScenes(const Variant& variant, Point fill) {
                  (void)probe.game.await("btnlaunch");
                  return joinedText(probe, "difficulty/selected");
              }));
-    return {lose, choice};
+
+    // The logo of every dialog grows in 0.5 s (30 frames) by the sine in and out, here read on two frames.
+    const Timeline frames;
+    Scene growing{.name = "lose dialog: its logo growing frame by frame", .open = [frames](Probe& probe) {
+                      loseSmallBattle(probe);
+                      frames.mark(probe);
+                  }};
+    // Eight frames in: (1 - cos(8/30 x pi)) / 2, where a linear growth would stand at 0.267.
+    growing.rows.push_back(frames.at(
+        8 / 60.0, number(subject, "logo: 0.165 of its size eight frames into its 0.5 s, eased by the sine", 0.165, 0.01,
+                         "its scale", [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
+    // Fifteen frames in, halfway: (1 - cos(pi / 2)) / 2.
+    growing.rows.push_back(
+        frames.at(15 / 60.0, number(subject, "logo: half its size halfway through its 0.5 s", 0.5, 0.01, "its scale",
+                                    [](Probe& probe) { return probe.get("gamelose/logo").scaleX(); })));
+    return {lose, choice, growing};
 }
 
 /// While a dialog is up, the battle beneath it stands still and takes no taps.

@@ -937,6 +937,24 @@ Scene firstWinScene(const Variant& /*variant*/) {
     return scene;
 }
 
+/// The same first win, for the second star alone: it brightens from 1 s over 1 s, half a second after the first.
+Scene secondStarScene(const Variant& /*variant*/) {
+    auto clicked = std::make_shared<double>();
+    Scene scene{.name = "level map, the course of a first win: the second star",
+                .open =
+                    [=](Probe& probe) {
+                        openPreparedMap(probe, 1, prepareFirstWin);
+                        *clicked = winAsLevel(probe, 1);
+                    },
+                .followsSize = true};
+    // Half-way at 1.5 s, easing out by the cube.
+    scene.rows.push_back(
+        numberOf(TILES, "won: star2 half-way through its brightening", 0.3 + 0.7 * (1 - std::pow(0.5, 3)), 0.015,
+                 "the opacity of \"lvlpreview2/star2\" 1.5 s after the click",
+                 atMoment(clicked, 1.5, [](Probe& probe) { return probe.get("lvlpreview2/star2").alpha(); })));
+    return scene;
+}
+
 /// The scroll window's left, in the map's units.
 double windowX(Probe& probe) {
     return probe.get("gameselector/pages").scrollRect()->x;
@@ -1021,6 +1039,28 @@ Scene slideScene(const Variant& /*variant*/) {
                                 [button](Probe& probe) { return probe.box(button, "mainMenuContainer").y; }));
     return scene;
 }
+
+/// A tile chosen: the map's buttons sink to the bottom of the fill area in 0.3 s with the engine's default ease-out.
+Scene sinkScene(const Variant& /*variant*/) {
+    auto sunk = std::make_shared<double>();
+    Scene scene{.name = "level map, a tile chosen: the buttons sinking",
+                .open =
+                    [=](Probe& probe) {
+                        probe.game.openMap();
+                        probe.wait(1);
+                        const double line = probe.box("btnHelp", "mainMenuContainer").y;
+                        probe.game.click("lvlpreview1");
+                        *sunk = (probe.box("btnHelp", "mainMenuContainer").y - line) / (500 - line);
+                    },
+                .followsSize = true};
+    // The click lets one frame pass: 1/18 of the sink's time.
+    scene.rows.push_back(numberOf(FRAMEWORK, "bottom buttons: a frame into their 0.3 s sink",
+                                  1.001 * (1 - std::pow(2, -10 * (1.0 / 60) / SLIDE_SECONDS)), 0.005,
+                                  "the share of the way from the button line to 500 that \"btnHelp\" has sunk a frame "
+                                  "after the click",
+                                  [sunk](Probe&) { return *sunk; }));
+    return scene;
+}
 } // namespace
 
 std::vector<Scene> mapScenes(const Variant& variant) {
@@ -1037,7 +1077,9 @@ std::vector<Scene> mapScenes(const Variant& variant) {
                               firstWinScene(variant),
                               swipeScene(variant),
                               snapScene(variant),
-                              slideScene(variant)};
+                              slideScene(variant),
+                              sinkScene(variant),
+                              secondStarScene(variant)};
     std::ranges::move(pageTurnScenes(), std::back_inserter(scenes));
     return scenes;
 }

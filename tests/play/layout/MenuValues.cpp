@@ -341,7 +341,26 @@ std::vector<Scene> slotScenes(const Variant& variant) {
                                              [](const auto& child) { return child->name() == "loading"; });
              }));
     add(failed.rows, place(panel, "slot frame at rest after its shake", "saveselect/slotframe1", {24, 0}));
-    return {fresh, begun, complete, confirm, cloud, working, shaking, failed};
+
+    // Once signed in, the download goes out and the button fades out over 1 s with the engine's default exponential
+    // ease-out: six frames in, 1 - 2^(-10 x 0.1) of the way.
+    auto fading = std::make_shared<double>();
+    Scene fade{.name = "cloud button fading out",
+               .open =
+                   [fading](Probe& probe) {
+                       withCloud(probe);
+                       probe.game.tap("dlbtn1");
+                       probe.game.tap("btnFB");
+                       if (!probe.game.runUntil([&probe] { return probe.alpha("saveselect/dlbtn1") < 1; }))
+                           throw base::Error("The cloud button never faded");
+                       probe.game.step(5);
+                       *fading = probe.alpha("saveselect/dlbtn1");
+                   },
+               .followsSize = true};
+    fade.rows.push_back(number(panel, "cloud button: six frames into its 1 s fade", 1 - 1.001 * (1 - std::pow(2, -1.0)),
+                               0.01, "the opacity of \"saveselect/dlbtn1\" on the sixth frame of its fade",
+                               [fading](Probe&) { return *fading; }));
+    return {fresh, begun, complete, confirm, cloud, working, shaking, failed, fade};
 }
 
 // Achievements screen.
@@ -708,7 +727,31 @@ std::vector<Scene> skillScenes(const Variant& variant) {
                                       return probe.box("btnBack", "mainMenuContainer").y == BUTTON_LINE &&
                                              probe.box("btnDone", "mainMenuContainer").y == BUTTON_LINE;
                                   })));
-    return {tree, hint, marker, touch, arrival};
+
+    // A tap on the first of three bought rows refunds all three at once; the free-star number follows a star every
+    // third frame, so its three steps lie six frames apart from the first to the last.
+    Scene counting{.name = "skill tree, the free stars counting up after a refund", .open = [](Probe& probe) {
+                       openSkillTreeWithFiveStars(probe);
+                       for (const char* skill : {"RANGE_1", "DMG_1", "HP_1"})
+                           probe.game.tap(skill);
+                       probe.game.moveTo({0, 0});
+                       probe.wait(1);
+                   }};
+    counting.rows.push_back(number(screen, "free-star number: a star every third frame", 6, 0,
+                                   "the frames from its first to its last change after a click on RANGE_1",
+                                   [](Probe& probe) {
+                                       probe.game.click("RANGE_1");
+                                       std::string shown = probe.text("skills/freestars");
+                                       std::vector<int> changes;
+                                       for (int frame = 0; frame < 60; ++frame) {
+                                           probe.game.step();
+                                           if (probe.text("skills/freestars") != shown)
+                                               changes.push_back(frame);
+                                           shown = probe.text("skills/freestars");
+                                       }
+                                       return changes.size() == 3 ? changes.back() - changes.front() : std::nan("");
+                                   }));
+    return {tree, hint, marker, touch, arrival, counting};
 }
 
 // Encyclopedia hub and general help.
@@ -803,7 +846,29 @@ std::vector<Scene> encyclopediaScenes() {
                               fmt::format("the scale of \"{}\"", path),
                               [path](Probe& probe) { return probe.get(path).scaleX(); }));
     }
-    return {tiles, page};
+
+    // Each building of the page draws the stars' places afresh; over five openings every one stays within its 15.
+    auto within = std::make_shared<bool>(true);
+    Scene reopened{.name = "general help page, opened five times", .open = [within](Probe& probe) {
+                       openHelpPage(probe, "Misc", "helpMisc");
+                       *within = true;
+                       for (int opening = 0; opening < 5; ++opening) {
+                           for (int index = 0; index < 3; ++index) {
+                               const double shift = probe.get(fmt::format("helpMisc/star{}", index)).x() - W / 2;
+                               *within = *within && shift >= 0 && shift <= 15;
+                           }
+                           probe.game.tap("btnBack");
+                           probe.game.await("encyclopedia");
+                           probe.wait(1);
+                           probe.game.tap("Misc");
+                           probe.game.await("helpMisc");
+                           probe.wait(1);
+                       }
+                   }};
+    reopened.rows.push_back(number(misc, "stars: drawn between W/2 and W/2 + 15 at every opening", 1, 0,
+                                   "1 when the x of each \"helpMisc/star\" lay there at each of five openings",
+                                   [within](Probe&) { return *within ? 1.0 : 0.0; }));
+    return {tiles, page, reopened};
 }
 
 // Help on deploy-location units and enemies.

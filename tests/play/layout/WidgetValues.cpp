@@ -775,8 +775,51 @@ std::vector<Scene> widgetScenes(const Variant& variant) {
     launching.rows.push_back(paintRow(SPINNER, "nothing at the centre", "loading", {0.5, 0}, 0, 4));
     launching.rows.push_back(paintRow(SPINNER, "nothing beyond radius 12", "loading", {0.5, -13}, 0, 4));
 
-    return {title, titleMuted, map,      skills,  briefing, briefingList, briefingHover, pause, pauseSwitched,
-            lose,  slots,      clearing, summary, opening,  presentation, win,           glint, launching};
+    // The caption's glow, read six frames into its 0.2 s (12 frames) easing out by the cube: 0.5 x (1 - 0.5^3).
+    auto glowing = std::make_shared<double>();
+    Scene briefingGlow{.name = "briefing, the pointer over an option: its caption's glow frame by frame",
+                       .open = [glowing](Probe& probe) {
+                           openBriefing(probe);
+                           probe.game.click(probe.get("difficulty/selected"));
+                           probe.wait(0.5);
+                           probe.game.moveTo(probe.get("difficulty/opt1").stageBounds().center());
+                           const auto glow = [&probe] { return probe.get("difficulty/opt1/caption").glow().alpha; };
+                           if (!probe.game.runUntil([&] { return glow() > 0; }, 1))
+                               throw base::Error("The caption never glowed");
+                           probe.game.step(5);
+                           *glowing = glow();
+                       }};
+    briefingGlow.rows.push_back(number(DROP_DOWN, "caption's glow six frames into its 0.2 s",
+                                       0.5 * (1 - std::pow(0.5, 3)), 0.005,
+                                       "the glow opacity of \"difficulty/opt1/caption\" on the sixth frame of its rise",
+                                       [glowing](Probe&) { return *glowing; }));
+
+    // A pass carries each streak across its window and its own length, 581 + 150 along the top of the pause menu's
+    // frame, in 0.4 s: 24 frames.
+    auto passing = std::make_shared<double>();
+    Scene glintPass{.name = "pause menu, its light streak passing", .open = [passing](Probe& probe) {
+                        openBattle(probe);
+                        probe.game.tap("btnconfig");
+                        const auto across = [&probe] { return &probe.get("settings/flare/across"); };
+                        if (!probe.game.runUntil([&] { return across()->visible(); }, 5))
+                            throw base::Error("The streak never passed");
+                        const double first = across()->x();
+                        probe.game.step(11);
+                        *passing = (across()->x() - first) / 11 * 24;
+                    }};
+    glintPass.rows.push_back(number(FLARE, "streak along the top: crosses 731 units in 0.4 s", 731, 1,
+                                    "its move over 11 frames of a pass, times 24",
+                                    [passing](Probe&) { return *passing; }));
+    // The dialogs lay it on their frames from the corner (-1, -1).
+    glintPass.rows.push_back(number(FLARE, "streaks: from the frame's corner less one, x", -1, 0.01,
+                                    "the position of \"settings/flare\" on the frame",
+                                    [](Probe& probe) { return probe.get("settings/flare").x(); }));
+    glintPass.rows.push_back(number(FLARE, "streaks: from the frame's corner less one, y", -1, 0.01,
+                                    "the position of \"settings/flare\" on the frame",
+                                    [](Probe& probe) { return probe.get("settings/flare").y(); }));
+    return {title,        titleMuted,    map,   skills,    briefing,     briefingList, briefingHover,
+            pause,        pauseSwitched, lose,  slots,     clearing,     summary,      opening,
+            presentation, win,           glint, launching, briefingGlow, glintPass};
 }
 
 } // namespace layout
