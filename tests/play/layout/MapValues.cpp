@@ -937,21 +937,22 @@ Scene firstWinScene(const Variant& /*variant*/) {
     return scene;
 }
 
-/// The same first win, for the second star alone: it brightens from 1 s over 1 s, half a second after the first.
+/// The same first win, for the second star alone: it brightens from 1 s after the map is back, over 1 s, half a second
+/// after the first.
 Scene secondStarScene(const Variant& /*variant*/) {
-    auto clicked = std::make_shared<double>();
+    auto back = std::make_shared<double>();
     Scene scene{.name = "level map, the course of a first win: the second star",
                 .open =
                     [=](Probe& probe) {
                         openPreparedMap(probe, 1, prepareFirstWin);
-                        *clicked = winAsLevel(probe, 1);
+                        *back = winAsLevel(probe, 1).back;
                     },
                 .followsSize = true};
     // Half-way at 1.5 s, easing out by the cube.
     scene.rows.push_back(
         numberOf(TILES, "won: star2 half-way through its brightening", 0.3 + 0.7 * (1 - std::pow(0.5, 3)), 0.015,
-                 "the opacity of \"lvlpreview2/star2\" 1.5 s after the click",
-                 atMoment(clicked, 1.5, [](Probe& probe) { return probe.get("lvlpreview2/star2").alpha(); })));
+                 "the opacity of \"lvlpreview2/star2\" 1.5 s after the map is back",
+                 atMoment(back, 1.5, [](Probe& probe) { return probe.get("lvlpreview2/star2").alpha(); })));
     return scene;
 }
 
