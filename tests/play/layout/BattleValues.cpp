@@ -663,19 +663,17 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         tap(probe, fmt::format("location{}", *chosen));
         probe.wait(0.5);
     };
+    const auto deployRifleman = [=](Probe& probe) {
+        openMenu(probe);
+        tap(probe, "item100");
+    };
     const auto tip = std::make_shared<std::string>();
     const auto arrived = std::make_shared<double>(-1);
 
     return {
         {.name = "battle start", .open = chooseLocation, .rows = labelRows(chosen)},
         {.name = "ring menu of an empty location", .open = openMenu, .rows = menuRows(chosen)},
-        {.name = "a unit just deployed",
-         .open =
-             [=](Probe& probe) {
-                 openMenu(probe);
-                 tap(probe, "item100");
-             },
-         .rows = deploymentRows(chosen)},
+        {.name = "a unit just deployed", .open = deployRifleman, .rows = deploymentRows(chosen)},
         {.name = "unit card in the ring menu",
          .open =
              [=](Probe& probe) {
@@ -740,13 +738,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
         {.name = "achievement toast touched, to its end", .open = callStrike, .rows = shrinkingToastRows()},
-        {.name = "a unit just deployed, until its label stands",
-         .open =
-             [=](Probe& probe) {
-                 openMenu(probe);
-                 tap(probe, "item100");
-             },
-         .rows = swapTimeRows(chosen)},
+        {.name = "a unit just deployed, until its label stands", .open = deployRifleman, .rows = swapTimeRows(chosen)},
         {.name = "two achievement toasts",
          .open =
              [](Probe& probe) {
