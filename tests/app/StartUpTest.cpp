@@ -287,12 +287,21 @@ TEST(StartUp, AnUnreadableRecordingIsAFailure) {
     }
 }
 
-TEST(StartUp, ADownloadThatTricklesHoldsTheTitleNoLongerThanHalfAMinute) {
-    const support::LoopbackServer server;
-    const support::PackageCopy package;
-    package.write("assets/external.json", R"({"url": ")" + server.url("/trickle/assets.zip") + R"("})");
+/// A game whose package names an archive at that path of a server on this machine.
+struct GameWithArchive {
+    explicit GameWithArchive(const std::string& path) {
+        package.write("assets/external.json", R"({"url": ")" + server.url(path) + R"("})");
+        game.options.packageDirectory = package.path();
+    }
+
+    support::LoopbackServer server;
+    support::PackageCopy package;
     support::GameHarness game;
-    game.options.packageDirectory = package.path();
+};
+
+TEST(StartUp, ADownloadThatTricklesHoldsTheTitleNoLongerThanHalfAMinute) {
+    GameWithArchive trickling("/trickle/assets.zip");
+    support::GameHarness& game = trickling.game;
     bool downloading = false;
     const base::Connection frames = game.runtime().betweenFrames.connect([&] {
         if (const auto* bar = game.find<widgets::ProgressBar>("progressBar"))
@@ -311,12 +320,8 @@ TEST(StartUp, ADownloadThatTricklesHoldsTheTitleNoLongerThanHalfAMinute) {
 }
 
 TEST(StartUp, GoesOnWithoutTheArchive) {
-    const support::LoopbackServer server;
-    const support::PackageCopy package;
-    package.write("assets/external.json", R"({"url": ")" + server.url("/cutoff/assets.zip") + R"("})");
-    support::GameHarness game;
-    game.options.packageDirectory = package.path();
-    game.launch({.levelnumber = 1});
+    GameWithArchive cutOff("/cutoff/assets.zip");
+    cutOff.game.launch({.levelnumber = 1});
 }
 
 } // namespace

@@ -52,16 +52,16 @@ TEST_F(CardsTest, AnUnarmedEnemyHasDashesAndACarrierItsFootnote) {
 
 TEST_F(CardsTest, TheSpeedWordIsTheFirstWhoseBoundTheSpeedPassesStrictly) {
     // Bounds from the fastest down: above 7, 5.5, 4.5, 3 and 2; a speed on a bound takes the slower word.
-    for (const auto& [code, word, speed] : {std::tuple{"TerroristATV", "ULTRAFAST", "8.5"},
-                                            {"TerroristATV2", "VERYFAST", "7"},
-                                            {"TerroristJeepB", "VERYFAST", "5.6"},
-                                            {"TerroristJeepBS", "FAST", "5.4"},
-                                            {"TerroristTruck", "NORMALSPEED", "4.4"},
-                                            {"TerroristMaleSVD", "NORMALSPEED", "3.2"},
-                                            {"TerroristMaleRPK", "SLOW", "3"},
-                                            {"TerroristT54", "SLOW", "2.3"}}) {
+    for (const auto& [code, word, speed] : {std::tuple{"TerroristATV", "Extreme", "8.5"},
+                                            {"TerroristATV2", "Very fast", "7"},
+                                            {"TerroristJeepB", "Very fast", "5.6"},
+                                            {"TerroristJeepBS", "Fast", "5.4"},
+                                            {"TerroristTruck", "Average", "4.4"},
+                                            {"TerroristMaleSVD", "Average", "3.2"},
+                                            {"TerroristMaleRPK", "Slow", "3"},
+                                            {"TerroristT54", "Slow", "2.3"}}) {
         open<EnemyInfo>(code);
-        EXPECT_EQ(textOf("SPEED"), Resources::getText(word) + " (" + speed + ")") << code;
+        EXPECT_EQ(textOf("SPEED"), std::string(word) + " (" + speed + ")") << code;
         vectorTree().removeChildren();
     }
 }

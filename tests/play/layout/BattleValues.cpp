@@ -571,6 +571,20 @@ std::vector<Row> swapTimeRows(const Chosen& chosen) {
                    })};
 }
 
+/// Steps the game until a frame leaves the object at the height where it was, at most the given number of frames, and
+/// gives that height.
+double settledY(Probe& probe, const std::string& path, int frames) {
+    double before = probe.get(path).position().y;
+    for (int frame = 0; frame < frames; ++frame) {
+        probe.game.step();
+        const double y = probe.get(path).position().y;
+        if (y == before)
+            break;
+        before = y;
+    }
+    return before;
+}
+
 /// Two toasts, that of the first strike below that of the first forced wave; the player touches the lower one.
 std::vector<Row> twoToastRows() {
     const std::string subject = "achievement toasts";
@@ -589,16 +603,8 @@ std::vector<Row> twoToastRows() {
             const base::Connection leaving = widget.left.connect([&probe, left] { *left = probe.game.clock().now(); });
             probe.game.moveTo(widget.stageBounds().center());
             probe.waitUntil([&] { return *left >= 0; }, "the first toast to leave", 2);
-            // It stands still once a frame leaves it where it was; two seconds are far more than it needs.
-            double before = probe.get(upper).position().y;
-            for (int frame = 0; frame < 120; ++frame) {
-                probe.game.step();
-                const double y = probe.get(upper).position().y;
-                if (y == before)
-                    break;
-                before = y;
-            }
-            return before;
+            // Two seconds are far more than it needs.
+            return settledY(probe, upper, 120);
         }));
     rows.push_back(number(subject, "second toast: moves down in 0.4 s", 0.4, 0.02,
                           "from the first toast's leaving until the second stands still",
@@ -617,15 +623,7 @@ std::vector<Row> thirdToastRows(const std::shared_ptr<double>& arrived) {
                    "from the third toast's coming until the second stands still",
                    [=](Probe& probe) {
                        // Two and a half seconds are far more than its slide needs.
-                       double before = probe.get(second).position().y;
-                       for (int frame = 0; frame < 150; ++frame) {
-                           probe.game.step();
-                           const double y = probe.get(second).position().y;
-                           if (y == before)
-                               break;
-                           before = y;
-                       }
-                       *settled = before;
+                       *settled = settledY(probe, second, 150);
                        return probe.game.clock().now() - 1.0 / 60 - *arrived;
                    }),
             number(subject, "second toast: in the lowest slot", -34, 0.01,
@@ -668,6 +666,13 @@ std::vector<Scene> battleScenes(const Variant& variant) {
         tap(probe, "item100");
     };
     const auto tip = std::make_shared<std::string>();
+    const auto awaitTip = [=](Probe& probe) {
+        openLevel(probe);
+        tap(probe, "forceWave0");
+        if (!probe.game.runUntil([&] { return !probe.game.findAll<game::NewEnemyTip>().empty(); }, 60))
+            throw base::Error("no new enemy came");
+        *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
+    };
     const auto arrived = std::make_shared<double>(-1);
 
     return {
@@ -725,16 +730,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
                        [](Probe& probe) { return probe.text("minitooltip110/desc"); })}},
         {.name = "map input layer", .open = openLevel, .rows = inputLayerRows(), .followsSize = true},
         {.name = "map zoomed past its soft limit", .open = openLevel, .rows = elasticZoomRows(), .followsSize = true},
-        {.name = "new-enemy tip",
-         .open =
-             [=](Probe& probe) {
-                 openLevel(probe);
-                 tap(probe, "forceWave0");
-                 if (!probe.game.runUntil([&] { return !probe.game.findAll<game::NewEnemyTip>().empty(); }, 60))
-                     throw base::Error("no new enemy came");
-                 *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
-             },
-         .rows = tipRows(tip)},
+        {.name = "new-enemy tip", .open = awaitTip, .rows = tipRows(tip)},
         {.name = "achievement toast", .open = callStrike, .rows = toastRows(russian)},
         {.name = "achievement toast touched", .open = callStrike, .rows = touchedToastRows()},
         {.name = "achievement toast touched, to its end", .open = callStrike, .rows = shrinkingToastRows()},
@@ -759,14 +755,7 @@ std::vector<Scene> battleScenes(const Variant& variant) {
                              return probe.game.clock().now() - came;
                          })}},
         {.name = "new-enemy tip left alone",
-         .open =
-             [=](Probe& probe) {
-                 openLevel(probe);
-                 tap(probe, "forceWave0");
-                 if (!probe.game.runUntil([&] { return !probe.game.findAll<game::NewEnemyTip>().empty(); }, 60))
-                     throw base::Error("no new enemy came");
-                 *tip = probe.game.findAll<game::NewEnemyTip>().front()->name();
-             },
+         .open = awaitTip,
          .rows = {number("new-enemy tips", "tip: gone 60 s of play and a 1 s fade after it came", 61, 0.05,
                          "from the frame it came until it has gone, the battle in play throughout",
                          [=](Probe& probe) {

@@ -1004,14 +1004,20 @@ Scene strikeCourse() {
     return scene;
 }
 
+/// Opens the ring menu of that location in a rich battle, and holds the moment of the tap: one frame before the
+/// click is over.
+std::function<void(Probe&)> openRingMenu(std::string location, std::shared_ptr<double> since) {
+    return [location = std::move(location), since = std::move(since)](Probe& probe) {
+        launch(probe, richBattle());
+        probe.game.click(centreOf(probe, location));
+        *since = now() - 1.0 / 60;
+    };
+}
+
 /// A ring menu opened by the top right corner slides from its location to where it stays inside the screen.
 Scene menuSlide() {
     auto since = std::make_shared<double>(0);
-    Scene scene{.name = "a ring menu sliding inside the screen", .open = [since](Probe& probe) {
-                    launch(probe, richBattle());
-                    probe.game.click(centreOf(probe, "location2"));
-                    *since = now() - 1.0 / 60;
-                }};
+    Scene scene{.name = "a ring menu sliding inside the screen", .open = openRingMenu("location2", since)};
     scene.input = Scene::Input::Both;
     const std::string menu = "ring menu";
     // The menu's place on the stage on the frame after the tap, when it has stopped, and when it last moved.
@@ -1715,11 +1721,7 @@ Scene bonusLabel() {
 
 Scene menuMotion() {
     auto since = std::make_shared<double>(0);
-    Scene scene{.name = "a ring menu opening and closing", .open = [since](Probe& probe) {
-                    launch(probe, richBattle());
-                    probe.game.click(centreOf(probe, "location0"));
-                    *since = now() - 1.0 / 60;
-                }};
+    Scene scene{.name = "a ring menu opening and closing", .open = openRingMenu("location0", since)};
     scene.input = Scene::Input::Both;
     auto& rows = scene.rows;
     const std::string menu = "ring menu";
@@ -2047,11 +2049,7 @@ Scene lostUnit() {
 
 Scene priceTagSlide() {
     auto since = std::make_shared<double>(0);
-    Scene scene{.name = "a ring menu's cells and price tags sliding in", .open = [since](Probe& probe) {
-                    launch(probe, richBattle());
-                    probe.game.click(centreOf(probe, "location0"));
-                    *since = now() - 1.0 / 60;
-                }};
+    Scene scene{.name = "a ring menu's cells and price tags sliding in", .open = openRingMenu("location0", since)};
     scene.input = Scene::Input::Both;
     // From the middle to 50 above it: after 0.1 s of waiting, half of its 0.2 s move, where the ease in and out with
     // overshoot is at its middle.

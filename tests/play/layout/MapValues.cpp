@@ -874,19 +874,21 @@ std::vector<Scene> pageTurnScenes() {
     return {turn, survival};
 }
 
+/// Wins level 2 for the first time, keeping the way back and the moment the map stood in its place again.
+std::function<void(Probe&)> openFirstWin(std::shared_ptr<WayBack> way, std::shared_ptr<double> back) {
+    return [=](Probe& probe) {
+        openPreparedMap(probe, 1, prepareFirstWin);
+        *way = winAsLevel(probe, 1);
+        *back = way->back;
+    };
+}
+
 /// A first win of level 2, played on a small battle of its own, and the map that the win dialog returns to; the
 /// rows read the map's course from the moment it stands in its place again, each at its moment, in order.
 Scene firstWinScene(const Variant& /*variant*/) {
     auto way = std::make_shared<WayBack>();
     auto back = std::make_shared<double>();
-    Scene scene{.name = "level map, the course of a first win",
-                .open =
-                    [=](Probe& probe) {
-                        openPreparedMap(probe, 1, prepareFirstWin);
-                        *way = winAsLevel(probe, 1);
-                        *back = way->back;
-                    },
-                .followsSize = true};
+    Scene scene{.name = "level map, the course of a first win", .open = openFirstWin(way, back), .followsSize = true};
     const auto at = [back](double seconds, std::function<double(Probe&)> read) {
         return atMoment(back, seconds, std::move(read));
     };
@@ -942,11 +944,7 @@ Scene firstWinScene(const Variant& /*variant*/) {
 Scene secondStarScene(const Variant& /*variant*/) {
     auto back = std::make_shared<double>();
     Scene scene{.name = "level map, the course of a first win: the second star",
-                .open =
-                    [=](Probe& probe) {
-                        openPreparedMap(probe, 1, prepareFirstWin);
-                        *back = winAsLevel(probe, 1).back;
-                    },
+                .open = openFirstWin(std::make_shared<WayBack>(), back),
                 .followsSize = true};
     // Half-way at 1.5 s, easing out by the cube.
     scene.rows.push_back(
