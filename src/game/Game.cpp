@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "base/Math.h"
 #include "data/Resources.h"
 #include "display/Stage.h"
 #include "game/BattleReports.h"
@@ -66,6 +67,7 @@ struct Game::Parts {
     std::optional<Notices> notices;
     std::optional<PlayerActions> actions;
     std::optional<CameraControl> camera;
+    display::Ref<PanelInfo> info;
     base::Connections reports = BattleReports::follow(world);
     base::Connections sound = BattleSound::follow(battle, level->announcesWaves());
     base::Connections connections;
@@ -141,6 +143,7 @@ void Game::addControls() {
 
 void Game::addHud(bool withTimer) {
     auto& info = add<PanelInfo>(withTimer);
+    _parts->info = info;
     info.follow(world());
     info.on(display::Pointer::Down, [this] { _semaphore.stopDrag(); });
     add<PanelHelpers>(_parts->battle, _parts->actions->strikes);
@@ -167,6 +170,9 @@ void Game::advance(double seconds) {
     _parts->camera->easeZoom();
     _parts->notices->setSteppedBack(_parts->actions->isBusy());
     _parts->frameLoop.advance(seconds);
+    // After the frame's steps, and so also after the step that ends the battle: the clock agrees with the summary.
+    if (PanelInfo* info = _parts->info.get())
+        info->updateTimer(base::toInt(world().elapsed()));
 }
 
 void Game::finish(const base::Signal<>& result) {

@@ -97,9 +97,7 @@ void PanelInfo::follow(world::World& world) {
     };
     showOn(world.cacheChanged, [&] { countTo(world.cache()); });
     showOn(world.guardChanged, [&] { _lives->setText(std::to_string(world.guard())); });
-    if (_timer)
-        everyFrame([&] { updateTimer(base::toInt(world.elapsed())); });
-    else
+    if (!_timer)
         showOn(world.waveChanged,
                [&] { _waves->setText(fmt::format("{}/{}", world.currentWaveNumber(), world.wavesCount())); });
 }
@@ -123,7 +121,7 @@ void PanelInfo::showCache(int cache) {
 }
 
 void PanelInfo::updateTimer(int seconds) {
-    if (std::exchange(_shownSeconds, seconds) != seconds)
+    if (_timer && std::exchange(_shownSeconds, seconds) != seconds)
         _timer->setText(data::TimeFormat::format(seconds));
 }
 

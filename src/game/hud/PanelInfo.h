@@ -14,8 +14,10 @@ class PanelInfo : public display::Container {
 public:
     explicit PanelInfo(bool withTimer);
 
-    /// Shows this world's figures from now on.
+    /// Shows this world's money, lives and waves from now on.
     void follow(world::World& world);
+    /// Shows a survival level's time of play, in whole seconds. A wave counter ignores it.
+    void updateTimer(int seconds);
 
     /// What the two blocks cover of the stage. A survival level's clock stays within the wave counter's corner.
     [[nodiscard]] static display::Point moneyBlockSize();
@@ -27,7 +29,6 @@ private:
     void addTimerBlock();
     /// Counts from the sum on the screen to the new one.
     void countTo(int cache);
-    void updateTimer(int seconds);
     void showCache(int cache);
 
     display::TextField* _money = nullptr;

@@ -1,7 +1,10 @@
 #include "app/launcher/GameLauncher.h"
+#include "base/Math.h"
+#include "display/text/TextField.h"
 #include "display/texture/TexturePage.h"
 #include "game/notices/AchieveWidget.h"
 #include "game/notices/NewEnemyTip.h"
+#include "levels/Level.h"
 #include "media/Library.h"
 #include "media/audio/MusicManager.h"
 #include "media/audio/SoundManager.h"
@@ -97,6 +100,48 @@ TEST(BattleCourse, TimeRunsOnlyInPlayAndThriceAsFastAtSpeed) {
     EXPECT_NEAR(gameSecondsIn(60), 0.5, 1e-6);
     battle.click("btnplay");
     EXPECT_EQ(gameSecondsIn(60), 0);
+}
+
+TEST(BattleCourse, ASurvivalClockShowsTheWorldsWholeSecondsAfterEveryFrameAndAtTheEnd) {
+    // With one life the first attacker through ends the battle; at speed 3 the clock passes a second every 20 frames.
+    for (const std::string_view level : {"level-endless-001", "level-endless-002"}) {
+        const support::PackageCopy package;
+        const std::string key = fmt::format("assets/levels-addon/{}/data.json", level);
+        std::string data = (std::stringstream() << std::ifstream(package.path() / key).rdbuf()).str();
+        const std::string lives = "\"guard\":20";
+        ASSERT_NE(data.find(lives), std::string::npos) << level;
+        package.write(key, data.replace(data.find(lives), lives.size(), "\"guard\":1"));
+
+        support::GameHarness game;
+        game.options.packageDirectory = package.path();
+        game.launch({.levelnumber = level == "level-endless-001" ? 0 : 1, .type = levels::Category::Challenge});
+        game.dismissOverlays();
+        const world::World& world = support::GameHarness::game().world();
+        // Cut as the game cuts every figure, and as the summary and the record are.
+        const auto wholeSeconds = [&world] { return base::toInt(world.elapsed()); };
+        const auto worldTime = [&] {
+            const int seconds = wholeSeconds();
+            return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        };
+        const auto clock = [&game] {
+            return dynamic_cast<display::TextField&>(*game.get<display::Container>("timerPanel").findByName("timer"))
+                .text();
+        };
+        game.click("btnspeed");
+        game.click("btnplay");
+        int crossings = 0;
+        for (int frame = 0; frame < 60 * 300 && game.game().state().get() != State::GameOver; ++frame) {
+            const int before = wholeSeconds();
+            game.step();
+            crossings += wholeSeconds() - before;
+            ASSERT_EQ(clock(), worldTime()) << level << ", frame " << frame;
+        }
+        ASSERT_EQ(game.game().state().get(), State::GameOver) << level;
+        EXPECT_GT(crossings, 10) << level;
+        const int record = progress::GameState::getInstance().getChallenge(support::GameHarness::game().level().mode);
+        EXPECT_EQ(clock(), fmt::format("{:02}:{:02}:{:02}", record / 3600, record / 60 % 60, record % 60))
+            << level << ": the stored record";
+    }
 }
 
 TEST(BattleCourse, OnlySlowPlayLowersTheQuality) {
