@@ -20,14 +20,26 @@ constexpr std::size_t MAX_STORE_SIZE = 4U << 20U;
 
 } // namespace
 
-LocalStore::LocalStore(fs::path file) : _file(std::move(file)), _backup(_file.string() + ".bak") {
+LocalStore::LocalStore(fs::path file)
+    : _file(std::move(file)), _backup(_file.string() + ".bak"), _unreadableMark(_file.string() + ".unreadable") {
     removeLeftovers();
+    std::error_code failure;
+    _marked = fs::exists(_unreadableMark, failure);
     const Found stored = load(_file);
     _fileIsCurrent = stored == Found::Readable;
+    bool lost = false;
     if (!_fileIsCurrent) {
         const Found backup = load(_backup);
-        _openedUnreadable = backup != Found::Readable && (stored == Found::Damaged || backup == Found::Damaged);
+        lost = backup != Found::Readable && (stored == Found::Damaged || backup == Found::Damaged);
+        // Before anything is moved: once the damaged files are gone, nothing else would tell of the loss.
+        if (lost)
+            markUnreadable();
+        if (stored == Found::Damaged)
+            setAside(_file, "damaged");
+        if (backup == Found::Damaged)
+            setAside(_backup, "damaged");
     }
+    _openedUnreadable = lost || _marked;
     _writer = std::thread([this] { writeLoop(); });
 }
 
@@ -40,11 +52,13 @@ LocalStore::~LocalStore() {
     _writer.join();
 }
 
-void LocalStore::flush(const base::Value& value) {
+void LocalStore::flush(const base::Value& value, Copy copy) {
     base::Bytes bytes = pack(value);
     {
         const std::lock_guard lock(_mutex);
-        _pending = std::move(bytes);
+        if (_pending && _pending->copy == Copy::Same)
+            copy = Copy::Same;
+        _pending = Write{std::move(bytes), copy};
     }
     _changed.notify_all();
 }
@@ -88,8 +102,16 @@ LocalStore::Found LocalStore::load(const fs::path& path) {
         return Found::Readable;
     } catch (const base::Error& error) {
         base::log::warning("{} is unreadable and is set aside: {}", path.string(), error.what());
-        setAside(path, "damaged");
         return Found::Damaged;
+    }
+}
+
+void LocalStore::markUnreadable() {
+    try {
+        base::writeFileAtomically(_unreadableMark, {});
+        _marked = true;
+    } catch (const base::Error& error) {
+        base::log::warning("the loss of {} may go untold: {}", _file.string(), error.what());
     }
 }
 
@@ -156,41 +178,50 @@ void LocalStore::writeLoop() {
     std::unique_lock lock(_mutex);
     for (bool closing = false; !closing;) {
         _changed.wait(lock, [this] { return _pending || _closing; });
-        std::optional<base::Bytes> bytes = std::exchange(_pending, std::nullopt);
-        if (!bytes) {
+        std::optional<Write> next = std::exchange(_pending, std::nullopt);
+        if (!next) {
             // Closing, with a last try at what could not be written.
             closing = true;
-            bytes = std::exchange(_unwritten, std::nullopt);
-            if (!bytes)
+            next = std::exchange(_unwritten, std::nullopt);
+            if (!next)
                 return;
         }
         _writing = true;
         lock.unlock();
-        write(std::move(*bytes));
+        write(std::move(*next));
         lock.lock();
         _writing = false;
         _changed.notify_all();
     }
 }
 
-void LocalStore::write(base::Bytes bytes) {
+void LocalStore::write(Write next) {
+    // This write replaces one that failed, and must leave the copy that that one asked for.
+    if (_unwritten && _unwritten->copy == Copy::Same)
+        next.copy = Copy::Same;
     _unwritten.reset();
-    if (_fileIsCurrent && bytes == _lastGood) {
+    if (_fileIsCurrent && next.bytes == _lastGood && next.copy == Copy::Previous) {
         _failing = false;
         return;
     }
     try {
-        keepForeignFile(bytes);
+        keepForeignFile(next.bytes);
         keepOpened();
-        if (_fileIsCurrent)
+        if (_fileIsCurrent && next.copy == Copy::Previous)
             base::writeFileAtomically(_backup, _lastGood);
-        base::writeFileAtomically(_file, bytes);
-        _lastGood = std::move(bytes);
+        base::writeFileAtomically(_file, next.bytes);
+        // The file first: a run that ends in between leaves the old copy, which is read only if the file is damaged.
+        if (next.copy == Copy::Same)
+            base::writeFileAtomically(_backup, next.bytes);
+        _lastGood = std::move(next.bytes);
         _fileIsCurrent = true;
         _failing = false;
+        std::error_code ignored;
+        if (std::exchange(_marked, false))
+            fs::remove(_unreadableMark, ignored);
     } catch (const base::Error& error) {
         base::log::error("save flush error: {}", error.what());
-        _unwritten = std::move(bytes);
+        _unwritten = std::move(next);
         _failing = true;
     }
 }

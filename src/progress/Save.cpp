@@ -69,11 +69,16 @@ void Save::reset() {
 }
 
 void Save::toldUnreadable() {
+    // The copy forgets it too: a file damaged later would otherwise give way to a copy that tells it again.
     if (std::exchange(_lossUntold, false))
-        apply();
+        write(LocalStore::Copy::Same);
 }
 
 void Save::apply() {
+    write(LocalStore::Copy::Previous);
+}
+
+void Save::write(LocalStore::Copy copy) {
     base::Object stored;
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
         stored.set(slotKey(slot), _format.write(getslotInfo(slot)));
@@ -83,7 +88,7 @@ void Save::apply() {
     stored.set("ver", VERSION);
     if (_lossUntold)
         stored.set(LOSS_UNTOLD_KEY, 1);
-    _store.flush(std::move(stored));
+    _store.flush(stored, copy);
 }
 
 void Save::applyAndWait() {

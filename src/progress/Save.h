@@ -56,6 +56,7 @@ public:
 
 private:
     void read(const base::Value& stored);
+    void write(LocalStore::Copy copy);
     [[nodiscard]] bool isLaterVersion(const base::Value& stored) const;
 
     SlotFormat _format;

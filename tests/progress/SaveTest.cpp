@@ -7,6 +7,7 @@
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +264,58 @@ TEST_F(SaveTest, KeepsWhatCouldNotBeWrittenUntilItCan) {
         EXPECT_EQ(LocalStore::unpack(base::readFile(store).value())["stars"].number(), changedAgain ? 2 : 1);
         fs::remove_all(blocker);
     }
+}
+
+TEST_F(SaveTest, ALostStoreIsToldUntilThePlayerKnowsAndThenNeverAgain) {
+    const base::ByteView garbage = base::asBytes("ROADHOLD and nothing else");
+    base::writeFileAtomically(file, garbage);
+    base::writeFileAtomically(file.string() + ".bak", garbage);
+    {
+        Save save = open();
+        EXPECT_TRUE(save.openedUnreadable());
+        save.getslotInfo(0).stars = 5;
+        save.apply();
+    }
+    {
+        Save save = open();
+        EXPECT_TRUE(save.openedUnreadable()) << "until the player has been told";
+        save.toldUnreadable();
+    }
+    base::Bytes store = *base::readFile(file);
+    store.resize(store.size() / 2);
+    base::writeFileAtomically(file, store);
+
+    Save save = open();
+    EXPECT_EQ(save.getslotInfo(0).stars, 5) << "from the copy";
+    EXPECT_FALSE(save.openedUnreadable()) << "a damaged store with a good copy tells nothing";
+}
+
+TEST_F(SaveTest, ALossOutlivesARunInWhichNothingCouldBeWritten) {
+    // A run that ends between setting the damaged files aside and writing the new store: here, one that may write
+    // nothing but empty files.
+    const base::ByteView garbage = base::asBytes("ROADHOLD and nothing else");
+    base::writeFileAtomically(file, garbage);
+    base::writeFileAtomically(file.string() + ".bak", garbage);
+    const pid_t child = inChild([&] {
+        const rlimit nothing{0, 0};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &nothing) != 0 || !open().openedUnreadable())
+            _exit(1);
+    });
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(fs::exists(file)) << "the store could not be written";
+    EXPECT_EQ(base::readFile(file.string() + ".damaged-1"), base::Bytes(garbage.begin(), garbage.end()));
+
+    EXPECT_TRUE(open().openedUnreadable()) << "the run that writes the new store";
+    {
+        Save save = open();
+        EXPECT_TRUE(save.openedUnreadable()) << "the run after it, which tells";
+        save.toldUnreadable();
+    }
+    EXPECT_FALSE(open().openedUnreadable());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 4) << "the store, its copy and two damaged";
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
