@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "app/startup/StartUpScreen.h"
 #include "base/Log.h"
-#include "display/Runtime.h"
 #include "platform/ErrorBox.h"
 #include "platform/Heap.h"
 
@@ -17,24 +16,39 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 constexpr const char* BOX_TITLE = "Roadhold";
 
-int play(CommandLine line) {
+int fail(std::string_view reason, int status = EXIT_FAILURE) {
+    base::log::error("{}", reason);
+    platform::errorbox::show(BOX_TITLE, reason);
+    return status;
+}
+
+int playInAWindow(CommandLine line) {
     platform::heap::beginLoading();
     platform::SystemClock clock;
-    std::optional<display::Runtime> runtime;
+    std::unique_ptr<display::Runtime> runtime;
     try {
-        runtime.emplace(display::RuntimeOptions{.window = line.window}, clock);
+        runtime = std::make_unique<display::Runtime>(display::RuntimeOptions{.window = line.window}, clock);
     } catch (const std::exception& error) {
-        base::log::error("{} ({})", StartUpScreen::FAILURE_TEXT, error.what());
-        return EXIT_FAILURE;
+        return fail(fmt::format("{} ({})", StartUpScreen::FAILURE_TEXT, error.what()));
     }
-
     line.application.systemLanguage = platform::Window::systemLanguage();
-    const Application application(*runtime, line.application);
-    runtime->run();
-    return application.hasFailedToStart() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return play(std::move(runtime), line.application);
 }
 
 } // namespace
+
+int play(std::unique_ptr<display::Runtime> runtime, const ApplicationOptions& options) {
+    std::string failure;
+    try {
+        const Application application(*runtime, options);
+        runtime->run();
+        return application.hasFailedToStart() ? EXIT_FAILURE : EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    runtime.reset();
+    return fail(failure);
+}
 
 int runProgram(int argc, const char* const* argv) {
     int failureStatus = EXIT_USAGE;
@@ -43,14 +57,15 @@ int runProgram(int argc, const char* const* argv) {
         if (!line.answer.empty())
             return std::fputs(line.answer.c_str(), stdout) < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
         failureStatus = EXIT_FAILURE;
-        return play(line);
+        return playInAWindow(line);
     } catch (const DataFolderError& error) {
-        base::log::error("{}", error.what());
-        platform::errorbox::show(BOX_TITLE, error.what());
-        return failureStatus;
+        return fail(error.what(), failureStatus);
     } catch (const std::exception& error) {
-        base::log::error("{}", error.what());
-        return failureStatus;
+        if (failureStatus == EXIT_USAGE) {
+            base::log::error("{}", error.what());
+            return failureStatus;
+        }
+        return fail(error.what(), failureStatus);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "platform/ErrorBox.h"
+#include "support/game/PackageCopy.h"
 #include "support/headless/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,31 @@ TEST(Program, ADataFolderThatCannotBeMadeIsToldInABoxAsWell) {
         unsetenv("XDG_DATA_HOME");
     else
         setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+}
+
+TEST(Program, AStartUpThatCannotGoOnIsToldInABoxNamingTheFile) {
+    const support::PackageCopy package;
+    const std::string key = "assets/levels/level003/data.json";
+    const auto level = base::readFile(package.path() / key).value();
+    package.write(key, base::asText(level).substr(0, level.size() / 2));
+    const support::TemporaryDirectory storage;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    const platform::errorbox::Handler real = platform::errorbox::replace(
+        [&](std::string_view title, std::string_view message) { boxes.emplace_back(title, message); });
+    platform::VirtualClock clock;
+    testing::internal::CaptureStderr();
+    const int status =
+        play(std::make_unique<display::Runtime>(
+                 display::RuntimeOptions{.window = {.offscreen = true}, .audio = platform::AudioOutput::None}, clock),
+             {.packageDirectory = package.path(), .storageDirectory = storage.path()});
+    const std::string printed = testing::internal::GetCapturedStderr();
+    platform::errorbox::replace(real);
+
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(boxes.size(), 1U) << printed;
+    EXPECT_EQ(boxes[0].first, "Roadhold");
+    EXPECT_THAT(boxes[0].second, HasSubstr(key));
+    EXPECT_THAT(printed, HasSubstr(boxes[0].second)) << "the terminal hears the same reason";
 }
 
 } // namespace
