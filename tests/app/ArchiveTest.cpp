@@ -123,6 +123,8 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRef
     namedTwice.emplace_back("level001");
     const std::vector<std::pair<std::string, std::string>> lists = {
         {story, storyList(fifteen, R"({"id": "level099"})")},
+        // As many levels, none named twice, but another in the package's last place would take over its progress.
+        {story, storyList(fifteen, R"({"id": "level017"})")},
         {story, storyList(fifteen, R"({"id": 16})")},
         {story, R"({"levels": {"id": "level001"}})"},
         {story, R"({"levels": []})"},

@@ -86,6 +86,8 @@ TEST_F(LevelManagerTest, AStoredListThatWouldMoveProgressGivesWayToThePackages) 
     const std::vector<std::string> packaged = {"first", "second"};
     const std::vector<std::pair<std::vector<std::string>, bool>> lists = {
         {{"second", "first"}, false},
+        // Only the last place differs: the level there would take over the progress of the one it replaces.
+        {{"first", "third"}, false},
         {{"third", "first", "second"}, false},
         {{"first", "second", "first", "second"}, false},
         {{"first", "second", "third", "third"}, false},
