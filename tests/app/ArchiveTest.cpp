@@ -162,6 +162,42 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRef
     expectTheSaveKept();
 }
 
+TEST_F(ArchiveTest, ADownloadedLevelThatCannotBePlayedIsLeftOutWithTheListThatAddsIt) {
+    const std::string list = "assets/levels/leveldescriptor.json";
+    const std::string broken = "assets/levels/level017/data.json";
+    const std::string goodKey = "assets/levels/level002/data.json";
+    std::vector<std::string> ours;
+    std::string entries;
+    for (int level = 1; level <= 16; ++level) {
+        ours.push_back(fmt::format("level{:03}", level));
+        entries += fmt::format(R"({{"id": "{}"}}, )", ours.back());
+    }
+    // Its names read, as the list needs them, but it has no roads to send a wave along.
+    const std::string namesOnly = R"({"texts": {"EN": {"name": "Salt Flats", "desc": "Hold the crossing."}}})";
+    const support::TemporaryDirectory scratch;
+    server.put("assets.zip",
+               zipOf({{list, R"({"levels": [)" + entries + R"({"id": "level017"}]})"},
+                      {broken, namesOnly},
+                      {goodKey, std::string(base::asText(base::readFile(package.path() / goodKey).value()))}},
+                     scratch.path() / "made.zip"));
+
+    game.start();
+    EXPECT_TRUE(fs::exists(stored(goodKey)));
+    EXPECT_FALSE(fs::exists(stored(broken)));
+    EXPECT_FALSE(fs::exists(stored(list)));
+    // Left out before it was installed, rather than set aside once the game found it wanting.
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
+
+    game.quit();
+    game.openMap();
+    std::vector<std::string> offered;
+    for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
+        offered.push_back(entry.id);
+    EXPECT_EQ(offered, ours);
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
+    expectTheSaveKept();
+}
+
 TEST_F(ArchiveTest, AnAnimationDescriptionIsHeldToTheBandedPicturesThatServeIt) {
     const std::string fits = "assets/atlas1.json";
     const std::string beyond = "assets/atlas2.json";
