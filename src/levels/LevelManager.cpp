@@ -7,6 +7,7 @@
 #include "data/JsonReader.h"
 #include "data/Resources.h"
 #include "levels/Level0.h"
+#include "levels/LevelDescription.h"
 #include "levels/SettingReader.h"
 #include "levels/SurvivalLevels.h"
 
@@ -105,10 +106,19 @@ std::vector<LevelManager::Entry> LevelManager::readList(Category category) const
     return _assets.read(key, [&](base::ByteView bytes) {
         std::vector<Entry> entries = readEntries(data::JsonReader::parse(base::asText(bytes), key), category);
         requireProgressKept(entries, packaged, key);
-        for (Entry& entry : entries) {
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            Entry& entry = entries[place];
             const std::string levelKey = folder + entry.id + "/data.json";
-            const data::JsonReader level = _assets.read(levelKey, [&levelKey](base::ByteView level) {
-                return data::JsonReader::parse(base::asText(level), levelKey, TEXT_MEMBERS);
+            // A level that the package lacks has no copy to be played in its place, so the map offers it only if it
+            // reads as a level. The package's levels are read in full when played, where a stored copy that fails
+            // gives way to the package's.
+            const bool added = place >= packaged.size();
+            const data::JsonReader level = _assets.read(levelKey, [&](base::ByteView level) {
+                if (!added)
+                    return data::JsonReader::parse(base::asText(level), levelKey, TEXT_MEMBERS);
+                data::JsonReader whole = data::JsonReader::parse(base::asText(level), levelKey);
+                static_cast<void>(readLevel(whole, _tables));
+                return whole;
             });
             entry.names = readTexts(level, "name");
             entry.descriptions = readTexts(level, "desc");

@@ -27,8 +27,8 @@ struct Preview {
     double scale = 1;
 };
 
-/// The catalogue of playable levels. It reads both lists and the levels' texts once; a level itself is read anew for
-/// each battle. Level numbers count from 0.
+/// The catalogue of playable levels. It reads both lists and the levels' texts once, and in full each level that a
+/// stored list adds to the package's; a level itself is read anew for each battle. Level numbers count from 0.
 class LevelManager : public base::Service<LevelManager> {
 public:
     enum class PathCache { On, Off };

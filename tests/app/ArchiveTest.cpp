@@ -123,6 +123,8 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRef
     namedTwice.emplace_back("level001");
     const std::vector<std::pair<std::string, std::string>> lists = {
         {story, storyList(fifteen, R"({"id": "level099"})")},
+        // As many levels, none named twice, but another in the package's last place would take over its progress.
+        {story, storyList(fifteen, R"({"id": "level017"})")},
         {story, storyList(fifteen, R"({"id": 16})")},
         {story, R"({"levels": {"id": "level001"}})"},
         {story, R"({"levels": []})"},
@@ -157,6 +159,42 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRef
         EXPECT_EQ(played, ours);
         EXPECT_EQ(levels::LevelManager::getInstance().additionalCount(), 2);
     }
+    expectTheSaveKept();
+}
+
+TEST_F(ArchiveTest, ADownloadedLevelThatCannotBePlayedIsLeftOutWithTheListThatAddsIt) {
+    const std::string list = "assets/levels/leveldescriptor.json";
+    const std::string broken = "assets/levels/level017/data.json";
+    const std::string goodKey = "assets/levels/level002/data.json";
+    std::vector<std::string> ours;
+    std::string entries;
+    for (int level = 1; level <= 16; ++level) {
+        ours.push_back(fmt::format("level{:03}", level));
+        entries += fmt::format(R"({{"id": "{}"}}, )", ours.back());
+    }
+    // Its names read, as the list needs them, but it has no roads to send a wave along.
+    const std::string namesOnly = R"({"texts": {"EN": {"name": "Salt Flats", "desc": "Hold the crossing."}}})";
+    const support::TemporaryDirectory scratch;
+    server.put("assets.zip",
+               zipOf({{list, R"({"levels": [)" + entries + R"({"id": "level017"}]})"},
+                      {broken, namesOnly},
+                      {goodKey, std::string(base::asText(base::readFile(package.path() / goodKey).value()))}},
+                     scratch.path() / "made.zip"));
+
+    game.start();
+    EXPECT_TRUE(fs::exists(stored(goodKey)));
+    EXPECT_FALSE(fs::exists(stored(broken)));
+    EXPECT_FALSE(fs::exists(stored(list)));
+    // Left out before it was installed, rather than set aside once the game found it wanting.
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
+
+    game.quit();
+    game.openMap();
+    std::vector<std::string> offered;
+    for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
+        offered.push_back(entry.id);
+    EXPECT_EQ(offered, ours);
+    EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
     expectTheSaveKept();
 }
 

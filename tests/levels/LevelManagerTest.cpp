@@ -74,9 +74,11 @@ TEST_F(LevelManagerTest, RefusesIdsThatLeaveTheFolder) {
     }
 }
 
-TEST_F(LevelManagerTest, AStoredListThatWouldMoveProgressGivesWayToThePackages) {
+TEST_F(LevelManagerTest, AStoredListThatWouldMoveProgressOrOfferAnUnplayableLevelGivesWayToThePackages) {
     const std::string key = "assets/levels/leveldescriptor.json";
     assets.copyTo("assets/levels/third/data.json", base::asBytes(SMALL_LEVEL));
+    // Its names read, but it has no roads, and the package has no copy of it to play instead.
+    assets.copyTo("assets/levels/fourth/data.json", base::asBytes(R"({"texts": {"EN": {"name": "Fourth"}}})"));
     const auto listOf = [](const std::vector<std::string>& ids) {
         std::string entries;
         for (const std::string& id : ids)
@@ -86,10 +88,13 @@ TEST_F(LevelManagerTest, AStoredListThatWouldMoveProgressGivesWayToThePackages) 
     const std::vector<std::string> packaged = {"first", "second"};
     const std::vector<std::pair<std::vector<std::string>, bool>> lists = {
         {{"second", "first"}, false},
+        // Only the last place differs: the level there would take over the progress of the one it replaces.
+        {{"first", "third"}, false},
         {{"third", "first", "second"}, false},
         {{"first", "second", "first", "second"}, false},
         {{"first", "second", "third", "third"}, false},
         {{"first"}, false},
+        {{"first", "second", "fourth"}, false},
         // A level after the package's moves nothing.
         {{"first", "second", "third"}, true},
     };
