@@ -39,6 +39,13 @@ TEST_F(SkillShopTest, SellsOneSkillForEachRowFromTheBottomUpWhileTheStarsLast) {
     EXPECT_EQ(shop.nextRow(1), 2);
 }
 
+TEST_F(SkillShopTest, SpendsTheLastStarsOnASkillThatCostsExactlyThat) {
+    // The first skill of net 1 wears a one-star badge, so a player with one star left can still take it.
+    shop.reset(1);
+    EXPECT_TRUE(buy(1, 1));
+    EXPECT_EQ(shop.freeStars(), 0);
+}
+
 TEST_F(SkillShopTest, AStrikeNetKeepsToTheColumnOfItsFirstRow) {
     EXPECT_TRUE(buy(4, 1, 2));
     EXPECT_FALSE(buy(4, 2, 1));

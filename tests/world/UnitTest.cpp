@@ -196,6 +196,31 @@ TEST_F(RepairTest, HeavyArmourComesBeforeHeavyDamage) {
     EXPECT_EQ(patient->health(), 10);
 }
 
+TEST(Repair, OfEquallyUrgentCasesTakesTheOneFoundLater) {
+    const struct {
+        const char* first;
+        double firstHealth;
+        const char* second;
+        double secondHealth;
+    } cases[] = {{"Walker", 25, "Dummy", 60},
+                 {"Dummy", 60, "Walker", 25},
+                 // Light armour adds less than a whole point, which does not count.
+                 {"Plated", 60, "Dummy", 60},
+                 {"Dummy", 60, "Plated", 60}};
+    for (const auto& each : cases) {
+        Field field;
+        field.send("Mechanic", field.road);
+        const auto first = field.put(each.first, {5, 5, 0});
+        const auto second = field.put(each.second, {5, -5, 0});
+        first->setHealth(each.firstHealth);
+        second->setHealth(each.secondHealth);
+        const Unit* repaired = nullptr;
+        field.connections += field.world.repair.connect([&](Unit&, Unit& patient) { repaired = &patient; });
+        field.runUntil([&] { return repaired != nullptr; });
+        EXPECT_TRUE(repaired == second.get()) << each.second << " after " << each.first << " is not the one repaired";
+    }
+}
+
 TEST_F(RepairTest, EndsWhenThePatientLeaves) {
     startRepair(100);
     world.removeUnit(*patient);

@@ -4,6 +4,7 @@
 #include "support/game/GameHarness.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,6 +61,9 @@ struct Scene {
     std::function<void(Probe&)> open;
     std::vector<Row> rows;
     bool followsSize = false;
+    /// A window of its own, in pixels, in place of the variant's: for values stated for a kind of screen that no
+    /// variant is, such as a small one. Such a scene runs with the 800x500 variants only.
+    std::optional<std::pair<int, int>> window;
     enum class Input : std::uint8_t { Mouse, Touch, Both };
     /// The pointer that the scene is read with.
     Input input = Input::Mouse;

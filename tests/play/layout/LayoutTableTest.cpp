@@ -72,16 +72,19 @@ TEST_P(LayoutTableTest, EveryStatedValueHolds) {
     for (Scene& scene : everyScene(variant)) {
         const bool pointerFits =
             scene.input == Scene::Input::Both || (scene.input == Scene::Input::Touch) == variant.touch;
-        if ((!scene.followsSize && !smallest) || !pointerFits || !chosen(scene))
+        if (((!scene.followsSize || scene.window) && !smallest) || !pointerFits || !chosen(scene))
             continue;
         SCOPED_TRACE("scene " + scene.name);
+        Variant shown = variant;
+        if (scene.window)
+            std::tie(shown.pixelWidth, shown.pixelHeight) = *scene.window;
         support::GameHarness game(
-            {.pixelWidth = variant.pixelWidth, .pixelHeight = variant.pixelHeight, .touch = variant.touch});
+            {.pixelWidth = shown.pixelWidth, .pixelHeight = shown.pixelHeight, .touch = shown.touch});
         game.options.systemLanguage = data::localeCode(variant.locale);
         game.start();
         // Every scene begins with the start-up's work done, whatever the machine's load.
         game.settle();
-        Probe probe(game, variant);
+        Probe probe(game, shown);
         try {
             scene.open(probe);
         } catch (const std::exception& error) {

@@ -643,6 +643,23 @@ std::vector<Scene> skillScenes(const Variant& variant) {
     // pattern: white at 7/255 on every other line, which the drawing evens out to 3.5/255.
     hint.rows.push_back(
         paintRow(screen, "hint box: fill 0x7B0E101A under the pattern \"bg2x2\"", box, {-20, -4.5}, 0x7D151720));
+    // The arc of a corner rounded by r meets the corner's diagonal r (sqrt 2 - 1) from the corner. Ellipses 4 and 8
+    // wide lie only 0.8 apart there, less than a pixel of this window, so the outline is read rather than the paint.
+    hint.rows.push_back(number(
+        screen, "hint box: its corners drawn with an ellipse 4 wide", 4, 0.25,
+        "twice the radius that puts the arc where the top left corner's diagonal enters the outline that it hits",
+        [box](Probe& probe) {
+            display::DisplayObject& drawn = probe.get(box);
+            const Point corner = drawn.localBounds().topLeft();
+            const auto hits = [&](double along) { return drawn.hitTest(corner + Point{1, 1} * along) != nullptr; };
+            double outside = 0;
+            double inside = 4;
+            if (hits(outside) || !hits(inside))
+                throw base::Error("The box's top left corner is square, or rounded far more than by an ellipse 4 wide");
+            for (int halving = 0; halving < 30; ++halving)
+                (hits((outside + inside) / 2) ? inside : outside) = (outside + inside) / 2;
+            return 2 * inside * std::sqrt(2) / (std::sqrt(2) - 1);
+        }));
     for (const int net : {1, 4, 6})
         rows.push_back(
             flag(screen, fmt::format("net {}: its logo below its first row", net), true,

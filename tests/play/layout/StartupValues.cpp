@@ -67,6 +67,12 @@ double pixelScale() {
     return data::ScreenGeometry::getInstance().scale;
 }
 
+/// The size of the status line's letters, in pixels.
+double statusLetterSize(Probe& probe) {
+    display::TextField& line = statusLine(probe);
+    return line.format().size * line.stageBounds().width / line.width() * pixelScale();
+}
+
 void addTitlePicture(Scene& scene, const Variant& variant) {
     // The low-definition picture is the design stage itself; any other is full-aspect, drawn for 16:9 in width and
     // 4:3 in height, and cut to the screen's shape.
@@ -185,10 +191,7 @@ Scene changedLanguage(const Variant& variant) {
                                 [](Probe& probe) { return statusLine(probe).stageBounds().y * pixelScale(); }));
     scene.rows.push_back(number(START_UP, "status: letter size", 22, 0.01,
                                 "its format's size, in pixels (the screens of the table are not small)",
-                                [](Probe& probe) {
-                                    display::TextField& line = statusLine(probe);
-                                    return line.format().size * line.stageBounds().width / line.width() * pixelScale();
-                                }));
+                                statusLetterSize));
     scene.rows.push_back(color(START_UP, "status: colour", 0xFFFFFFFF, 0, "its format's colour, opaque",
                                [](Probe& probe) { return Argb{0xFF000000U | statusLine(probe).format().color}; }));
     scene.rows.push_back(text(START_UP, "status: font", "Play", "its format's family",
@@ -196,6 +199,20 @@ Scene changedLanguage(const Variant& variant) {
     scene.rows.push_back(number(START_UP, "status: bold", 0, 0, "1 when its format is bold",
                                 [](Probe& probe) { return statusLine(probe).format().bold ? 1.0 : 0.0; }));
     addFooter(scene, START_UP, copyright(other));
+    return scene;
+}
+
+/// The start-up screen of a phone, rebuilt for a frame by a change of language. The off-screen window reports 96 dots
+/// to the inch, so 480 x 300 pixels make a screen of 5.9 inches, a small one.
+Scene smallScreen(const Variant& variant) {
+    const data::Locale other = variant.russian() ? data::Locale::English : data::Locale::Russian;
+    Scene scene{
+        .name = "start-up screen on a small screen, after a change of language",
+        .open = [other](Probe& probe) { probe.game.click(probe.get(fmt::format("Flag_{}", data::localeCode(other)))); },
+        .window = std::pair{480, 300}};
+    // "progress-status" is 22 high; a small screen writes it at 0.66 of that.
+    scene.rows.push_back(number(START_UP, "status on a small screen: letter size", 22 * 0.66, 0.01,
+                                "its format's size, in pixels", statusLetterSize));
     return scene;
 }
 
@@ -474,8 +491,9 @@ std::vector<Scene> startupScenes(const Variant& variant) {
                                     const auto battle = tree.childIndex(probe.get("mainDisplaylistContainer"));
                                     return menu && battle && *menu < *battle ? 1.0 : 0.0;
                                 }));
-    std::vector<Scene> scenes{title,     changedLanguage(variant), failedStartUp(variant), atlasSteps(), saveSlots(),
-                              levelMap()};
+    std::vector<Scene> scenes{
+        title,     changedLanguage(variant), smallScreen(variant), failedStartUp(variant), atlasSteps(), saveSlots(),
+        levelMap()};
     std::ranges::move(titlesAgain(variant), std::back_inserter(scenes));
     return scenes;
 }
