@@ -38,6 +38,22 @@ std::string zipOf(const Files& files, const fs::path& scratch) {
     return std::string(base::asText(base::readFile(scratch).value()));
 }
 
+/// The package's story levels, in their order.
+std::vector<std::string> packagedStoryLevels() {
+    std::vector<std::string> ids;
+    for (int level = 1; level <= 16; ++level)
+        ids.push_back(fmt::format("level{:03}", level));
+    return ids;
+}
+
+/// A list of story levels: these, and then the last entry as it is given.
+std::string storyList(const std::vector<std::string>& ids, std::string_view lastEntry) {
+    std::string entries;
+    for (const std::string& id : ids)
+        entries += fmt::format(R"({{"id": "{}"}}, )", id);
+    return R"({"levels": [)" + entries + std::string(lastEntry) + "]}";
+}
+
 /// A game that has been played once, whose package then names an archive on this server.
 class ArchiveTest : public testing::Test {
 protected:
@@ -105,16 +121,7 @@ TEST_F(ArchiveTest, ADownloadedFileIsCheckedBeforeItIsInstalled) {
 TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRefused) {
     const std::string story = "assets/levels/leveldescriptor.json";
     const std::string survival = "assets/levels-addon/leveldescriptor.json";
-    std::vector<std::string> ours;
-    for (int level = 1; level <= 16; ++level)
-        ours.push_back(fmt::format("level{:03}", level));
-    /// The entries of a list, the last one as it is given.
-    const auto storyList = [](const std::vector<std::string>& ids, std::string_view lastEntry) {
-        std::string entries;
-        for (const std::string& id : ids)
-            entries += fmt::format(R"({{"id": "{}"}}, )", id);
-        return R"({"levels": [)" + entries + std::string(lastEntry) + "]}";
-    };
+    const std::vector<std::string> ours = packagedStoryLevels();
     const std::vector<std::string> fifteen(ours.begin(), ours.end() - 1);
     const std::vector<std::string> reversedButFirst(ours.rbegin(), ours.rend() - 1);
     std::vector<std::string> insertedFirst = {"level017"};
@@ -166,17 +173,12 @@ TEST_F(ArchiveTest, ADownloadedLevelThatCannotBePlayedIsLeftOutWithTheListThatAd
     const std::string list = "assets/levels/leveldescriptor.json";
     const std::string broken = "assets/levels/level017/data.json";
     const std::string goodKey = "assets/levels/level002/data.json";
-    std::vector<std::string> ours;
-    std::string entries;
-    for (int level = 1; level <= 16; ++level) {
-        ours.push_back(fmt::format("level{:03}", level));
-        entries += fmt::format(R"({{"id": "{}"}}, )", ours.back());
-    }
+    const std::vector<std::string> ours = packagedStoryLevels();
     // Its names read, as the list needs them, but it has no roads to send a wave along.
     const std::string namesOnly = R"({"texts": {"EN": {"name": "Salt Flats", "desc": "Hold the crossing."}}})";
     const support::TemporaryDirectory scratch;
     server.put("assets.zip",
-               zipOf({{list, R"({"levels": [)" + entries + R"({"id": "level017"}]})"},
+               zipOf({{list, storyList(ours, R"({"id": "level017"})")},
                       {broken, namesOnly},
                       {goodKey, std::string(base::asText(base::readFile(package.path() / goodKey).value()))}},
                      scratch.path() / "made.zip"));
