@@ -77,9 +77,14 @@ void endWithTheBox(int signal) {
     std::raise(signal);
 }
 
+/// In the box's own process, whose group holds whatever SDL starts to show it.
+void endTheBoxGroup(int /*signal*/) {
+    kill(0, SIGKILL);
+}
+
 /// SDL shows the box from a process of its own, or through a helper program, neither of which would end with this
 /// process. So the box is shown from a child in a process group of its own, which an ending signal takes along, as
-/// does a parent that dies of anything else.
+/// does a parent that dies of anything else, even of a signal that it cannot handle.
 void showInChildProcess(const std::string& title, const std::string& message) {
     const pid_t parent = getpid();
     const pid_t child = fork();
@@ -89,7 +94,8 @@ void showInChildProcess(const std::string& title, const std::string& message) {
     }
     if (child == 0) {
         setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        std::signal(SIGTERM, endTheBoxGroup);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(EXIT_FAILURE);
         _exit(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0
