@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "platform/ErrorBox.h"
+#include "support/DisplayHarness.h"
 #include "support/game/PackageCopy.h"
 #include "support/headless/TemporaryDirectory.h"
 
@@ -112,11 +113,12 @@ TEST(Program, AStartUpThatCannotGoOnIsToldInABoxNamingTheFile) {
     const platform::errorbox::Handler real = platform::errorbox::replace(
         [&](std::string_view title, std::string_view message) { boxes.emplace_back(title, message); });
     platform::VirtualClock clock;
+    auto runtime = std::make_unique<display::Runtime>(
+        display::RuntimeOptions{.window = {.offscreen = true}, .audio = platform::AudioOutput::None}, clock);
+    support::keepDriverLoaded();
     testing::internal::CaptureStderr();
     const int status =
-        play(std::make_unique<display::Runtime>(
-                 display::RuntimeOptions{.window = {.offscreen = true}, .audio = platform::AudioOutput::None}, clock),
-             {.packageDirectory = package.path(), .storageDirectory = storage.path()});
+        play(std::move(runtime), {.packageDirectory = package.path(), .storageDirectory = storage.path()});
     const std::string printed = testing::internal::GetCapturedStderr();
     platform::errorbox::replace(real);
 

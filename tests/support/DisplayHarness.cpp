@@ -13,12 +13,6 @@ using platform::PointerAction;
 
 namespace {
 
-/// Closing the window unloads Mesa, whose run-long tables the leak checker would then report as lost.
-void keepDriverLoaded() {
-    for (const char* library : {"libEGL_mesa.so.0", "libgallium_dri.so"})
-        dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Stage::FRAME_RATE));
 }
@@ -36,6 +30,11 @@ Point aimAt(DisplayObject& object) {
 }
 
 } // namespace
+
+void keepDriverLoaded() {
+    for (const char* library : {"libEGL_mesa.so.0", "libgallium_dri.so"})
+        dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 DisplayHarness::DisplayHarness(const HarnessOptions& options)
     : _touch(options.touch),

@@ -18,6 +18,10 @@ struct HarnessOptions {
     bool touch = false;
 };
 
+/// Closing the last window unloads Mesa, whose run-long tables the leak checker would then report as lost. Call it
+/// while a window is open.
+void keepDriverLoaded();
+
 /// The real main loop, off screen and on a virtual clock. Input takes the same way as a player's, so a click on
 /// something covered or hidden does not reach it. Stepping draws nothing, which makes long plays fast.
 class DisplayHarness {
