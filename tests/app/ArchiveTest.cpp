@@ -46,6 +46,14 @@ std::vector<std::string> packagedStoryLevels() {
     return ids;
 }
 
+/// The story levels that the map offers, in their order.
+std::vector<std::string> offeredStoryLevels() {
+    std::vector<std::string> ids;
+    for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
+        ids.push_back(entry.id);
+    return ids;
+}
+
 /// A list of story levels: these, and then the last entry as it is given.
 std::string storyList(const std::vector<std::string>& ids, std::string_view lastEntry) {
     std::string entries;
@@ -160,10 +168,7 @@ TEST_F(ArchiveTest, ALevelListThatNamesWhatTheGameCannotPlayOrMovesProgressIsRef
         // The lists are read before the archive is in: its files serve from the next start on.
         game.quit();
         game.openMap();
-        std::vector<std::string> played;
-        for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
-            played.push_back(entry.id);
-        EXPECT_EQ(played, ours);
+        EXPECT_EQ(offeredStoryLevels(), ours);
         EXPECT_EQ(levels::LevelManager::getInstance().additionalCount(), 2);
     }
     expectTheSaveKept();
@@ -192,10 +197,7 @@ TEST_F(ArchiveTest, ADownloadedLevelThatCannotBePlayedIsLeftOutWithTheListThatAd
 
     game.quit();
     game.openMap();
-    std::vector<std::string> offered;
-    for (const auto& entry : levels::LevelManager::getInstance().getLevelPool(levels::Category::Levels))
-        offered.push_back(entry.id);
-    EXPECT_EQ(offered, ours);
+    EXPECT_EQ(offeredStoryLevels(), ours);
     EXPECT_FALSE(fs::exists(stored(data::AssetManager::SET_ASIDE_FOLDER)));
     expectTheSaveKept();
 }
